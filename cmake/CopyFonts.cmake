@@ -1,0 +1,8 @@
+# Copies each font that exists; a missing one is reported, and the UI falls back to DejaVu.
+foreach(font ${FONTS})
+    if(EXISTS ${font})
+        file(COPY ${font} DESTINATION ${OUT})
+    else()
+        message(WARNING "font not found: ${font}")
+    endif()
+endforeach()

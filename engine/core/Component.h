@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+
+namespace ww {
+
+class SceneObject;
+class Transform;
+class OperationTable;
+class Routine;
+class Collider;
+struct Contact;
+
+/// Base of every behaviour attached to a scene object.
+///
+/// Lifecycle, called by the engine in this order:
+///  - `onCreate`  once, when the component is added. Inside a scene build or a template instantiation the
+///                call waits until the whole hierarchy is built and its fields are set, then runs for every
+///                new component in creation order.
+///  - `onEnable`  each time the component becomes enabled while its object is active in the hierarchy, and
+///                once right after `onCreate` if it is so already.
+///  - `onStart`   once, before the component's first `onUpdate`, at the start of the update phase of the
+///                next frame it is enabled and active in. A component that starts disabled gets `onCreate`
+///                but not `onStart` until it is enabled.
+///  - `onUpdate`  every frame while enabled and active, in creation order.
+///  - `onLateUpdate` every frame after all updates, routines and delayed calls.
+///  - `onDisable` each time it stops being enabled-and-active, and before `onDestroy`.
+///  - `onDestroy` once, at the end of the frame in which the component or its object was destroyed.
+///  - `onTriggerStay`, `onTriggerExit`, `onContact` from the physics step, after it has finished.
+///
+/// Inside any callback a component may create, activate, deactivate and destroy objects and components.
+/// Activation changes take effect at once (callbacks run immediately); destruction is deferred to the end of
+/// the frame, and from the moment it is asked for the target gets no more calls. Components created during
+/// an update get their first update in the next frame.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *m_object; }
+    Transform& transform() const;
+
+    /// The component's own switch; it only runs while enabled and its object is active in the hierarchy.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    /// The class name used in log lines (demangled when possible).
+    std::string typeName() const;
+
+    /// The named operations of this class; see OperationTable. Null when the class declares none.
+    virtual const OperationTable* operations() const { return nullptr; }
+
+    /// Starts `routine` owned by this component: it runs at once up to its first wait, is resumed once per
+    /// frame after updates, and stops when this component's object is deactivated or destroyed.
+    void startRoutine(Routine routine);
+    /// Stops every routine this component owns.
+    void stopAllRoutines();
+
+    /// Calls operation `name` on this component after `seconds` of scaled game time; dropped if the
+    /// component is destroyed first. [Limit: seconds >= 0]
+    void invoke(std::string_view name, float seconds);
+    /// Cancels pending delayed calls of `name` (every one when `name` is empty).
+    void cancelInvoke(std::string_view name = {});
+    /// Whether a delayed call of `name` is pending.
+    bool isInvoking(std::string_view name) const;
+
+    template <class T>
+    T* getComponent() const;
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerStay(Collider& other) { (void)other; }
+    virtual void onTriggerExit(Collider& other) { (void)other; }
+    virtual void onContact(const Contact& contact) { (void)contact; }
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;  // onCreate has run
+    bool m_started = false;  // onStart has run
+    bool m_live = false;     // onEnable ran without a matching onDisable
+    bool m_finished = false; // onDestroy has run
+};
+
+}  // namespace ww
+
+// Scene objects and components are used together; either header gives both.
+#include "engine/core/SceneObject.h"

@@ -1,0 +1,68 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace ww {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::error("SceneObject \"{}\": layer {} is outside 0-31; keeping layer {}", m_name, layer, m_layer);
+        return;
+    }
+    m_layer = layer;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = &m_transform; t; t = t->parent())
+        if (!t->sceneObject().m_active) return false;
+    return true;
+}
+
+SceneObject* SceneObject::parent() const {
+    return m_transform.parent() ? &m_transform.parent()->sceneObject() : nullptr;
+}
+
+std::string SceneObject::path() const {
+    return parent() ? parent()->path() + "/" + m_name : m_name;
+}
+
+SceneObject* SceneObject::findChild(std::string_view path) const {
+    Transform* t = m_transform.find(path);
+    return t ? &t->sceneObject() : nullptr;
+}
+
+void SceneObject::setActive(bool active) {
+    if (m_active == active) return;
+    m_active = active;
+    propagateActivation();
+}
+
+void SceneObject::propagateActivation() {
+    Engine& engine = m_scene->engine();
+    const bool active = activeInHierarchy();
+    for (auto& c : m_components) {
+        if (!active) engine.routines().stopOwnedBy(*c);
+        engine.refreshLife(*c);
+    }
+    // Copy: a callback may reparent children while we walk them.
+    const auto children = m_transform.children();
+    for (Transform* child : children) child->sceneObject().propagateActivation();
+}
+
+void SceneObject::onParentChanged() { propagateActivation(); }
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.m_object = this;
+    m_components.push_back(std::move(component));
+    m_scene->engine().componentAdded(c);
+}
+
+}  // namespace ww

@@ -1,0 +1,57 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace ww {
+
+void Input::beginFrame() {
+    m_down.fill(false);
+    m_up.fill(false);
+    m_pointerDown = m_pointerUp = false;
+    m_pointerDelta = {0.0f, 0.0f};
+    m_wheel = 0.0f;
+    std::erase_if(m_touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    for (Touch& t : m_touches) {
+        t.phase = Touch::Phase::Stationary;
+        t.delta = {0.0f, 0.0f};
+    }
+}
+
+void Input::setKey(Key key, bool held) {
+    const size_t i = index(key);
+    if (held && !m_held[i]) m_down[i] = true;
+    if (!held && m_held[i]) m_up[i] = true;
+    m_held[i] = held;
+}
+
+void Input::setPointer(glm::vec2 position, bool held) {
+    m_pointerDelta += position - m_pointer;
+    m_pointer = position;
+    if (held && !m_pointerHeld) m_pointerDown = true;
+    if (!held && m_pointerHeld) m_pointerUp = true;
+    m_pointerHeld = held;
+}
+
+void Input::touchBegan(long id, glm::vec2 position) {
+    m_touches.push_back({id, position, {0.0f, 0.0f}, Touch::Phase::Began});
+}
+
+void Input::touchMoved(long id, glm::vec2 position) {
+    for (Touch& t : m_touches) {
+        if (t.id != id) continue;
+        t.delta += position - t.position;
+        t.position = position;
+        if (t.phase != Touch::Phase::Began) t.phase = Touch::Phase::Moved;
+    }
+}
+
+void Input::touchEnded(long id, glm::vec2 position) {
+    for (Touch& t : m_touches) {
+        if (t.id != id) continue;
+        t.delta += position - t.position;
+        t.position = position;
+        t.phase = Touch::Phase::Ended;
+    }
+}
+
+}  // namespace ww

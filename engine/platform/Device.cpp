@@ -1,0 +1,43 @@
+#include "engine/platform/Device.h"
+
+#include <SDL_misc.h>
+#include <SDL_video.h>
+
+#include "engine/platform/Log.h"
+
+namespace ww {
+
+void Device::setSleepTimeout(SleepTimeout timeout) {
+    m_sleep = timeout;
+    if (!m_hasDisplay) return;
+    if (timeout == SleepTimeout::Never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+static bool isWebAddress(std::string_view url) {
+    auto startsWith = [&](std::string_view p) {
+        if (url.size() <= p.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+bool Device::openURL(std::string_view url) {
+    if (!isWebAddress(url)) {
+        Log::warning("Device: not opening \"{}\": only http and https addresses are opened", url);
+        return false;
+    }
+    m_lastURL = std::string(url);
+    Log::info("Device: opening {}", url);
+    if (m_hasDisplay && SDL_OpenURL(m_lastURL.c_str()) != 0) {
+        Log::warning("Device: the browser could not open {}: {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ww

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ww {
+
+/// Services of the device the game runs on: screen sleep, quitting, opening addresses in the browser and
+/// the busy indicator. Headless runs keep the same state without touching a display.
+class Device {
+public:
+    /// Screen sleep: `never` keeps the display awake while the game runs.
+    enum class SleepTimeout { System, Never };
+    void setSleepTimeout(SleepTimeout timeout);
+    SleepTimeout sleepTimeout() const { return m_sleep; }
+
+    /// Asks the main loop to end after the current frame.
+    void quit() { m_quit = true; }
+    bool quitRequested() const { return m_quit; }
+
+    /// Opens `url` in the platform browser. Only http and https addresses are opened; anything else (and an
+    /// empty address) is refused with a warning. Returns whether it was handed to the browser.
+    bool openURL(std::string_view url);
+    /// The last address handed to the browser (for tests and the headless log).
+    const std::string& lastOpenedURL() const { return m_lastURL; }
+
+    /// The spinning busy indicator drawn over everything while shown.
+    void startBusyIndicator() { m_busy = true; }
+    void stopBusyIndicator() { m_busy = false; }
+    bool busyIndicatorShown() const { return m_busy; }
+
+    /// Whether a real display is in use (browser and screen-saver calls only go to SDL then).
+    void setHasDisplay(bool hasDisplay) { m_hasDisplay = hasDisplay; }
+
+private:
+    SleepTimeout m_sleep = SleepTimeout::System;
+    bool m_quit = false;
+    bool m_busy = false;
+    bool m_hasDisplay = false;
+    std::string m_lastURL;
+};
+
+}  // namespace ww

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <spdlog/fmt/fmt.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ww {
+
+/// The game's log: information, warning and error lines to the console, and to an in-memory capture that
+/// tests and the automation script read.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    template <class... Args>
+    static void info(fmt::format_string<Args...> f, Args&&... args) {
+        write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void warning(fmt::format_string<Args...> f, Args&&... args) {
+        write(Level::Warning, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void error(fmt::format_string<Args...> f, Args&&... args) {
+        write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+    static void write(Level level, std::string_view text);
+
+    /// Lines captured since the last clear (the newest 10,000 are kept).
+    static const std::vector<Line>& captured();
+    static void clearCaptured();
+    /// Whether some captured line contains `text`.
+    static bool contains(std::string_view text);
+    /// How many captured lines contain `text`.
+    static int count(std::string_view text);
+    /// Whether lines also go to the console (off in tests unless asked for).
+    static void setConsole(bool on);
+};
+
+}  // namespace ww

@@ -1,0 +1,233 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/Scene.h"
+
+namespace ww {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::unique_ptr<ManualClock> makeManual(const Engine::Options& o) {
+    return o.fixedDt ? std::make_unique<ManualClock>() : nullptr;
+}
+}  // namespace
+
+Engine::Engine(Options options)
+    : m_options(std::move(options)),
+      m_realClock(m_options.fixedDt ? nullptr : std::make_unique<RealClock>()),
+      m_manual(makeManual(m_options)),
+      m_time(m_manual ? static_cast<const Clock&>(*m_manual) : *m_realClock),
+      m_scheduler(m_time),
+      m_routines(m_time),
+      m_scenes(*this) {
+    assert(!g_current && "only one Engine at a time");
+    g_current = this;
+    Random::seed(m_options.seed);
+    if (!m_options.dataDir.empty()) Paths::setPersistentDataDir(m_options.dataDir);
+    m_settings.open(FileSystem::join(Paths::persistentDataDir(), "settings.json"));
+}
+
+Engine::CurrentGuard::~CurrentGuard() { g_current = nullptr; }
+
+Engine::~Engine() { m_settings.save(); }
+
+Engine& Engine::current() {
+    assert(g_current && "no Engine is running");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+Engine::BuildBatch::BuildBatch(Engine& engine) : m_engine(engine) { ++m_engine.m_buildDepth; }
+
+Engine::BuildBatch::~BuildBatch() {
+    if (--m_engine.m_buildDepth > 0) return;
+    auto pending = std::move(m_engine.m_pendingCreate);
+    m_engine.m_pendingCreate.clear();
+    for (Component* c : pending) m_engine.create(*c);
+}
+
+void Engine::componentAdded(Component& component) {
+    m_components.push_back(&component);
+    if (m_buildDepth > 0)
+        m_pendingCreate.push_back(&component);
+    else
+        create(component);
+}
+
+void Engine::create(Component& c) {
+    if (c.m_created || c.isDestroying()) return;
+    c.m_created = true;
+    c.onCreate();
+    refreshLife(c);
+}
+
+void Engine::refreshLife(Component& c) {
+    const bool want = c.m_created && c.m_enabled && !c.isDestroying() && c.m_object->activeInHierarchy();
+    if (want == c.m_live) return;
+    c.m_live = want;
+    if (want)
+        c.onEnable();
+    else
+        c.onDisable();
+}
+
+void Engine::startPass() {
+    // Index loop over the size at the start: components added now start next frame.
+    const size_t n = m_components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && !c->m_started && !c->isDestroying()) {
+            c->m_started = true;
+            c->onStart();
+        }
+    }
+}
+
+void Engine::updatePass(bool late) {
+    const size_t n = m_components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (!c || !c->m_live || !c->m_started || c->isDestroying()) continue;
+        if (late)
+            c->onLateUpdate();
+        else
+            c->onUpdate();
+    }
+}
+
+void Engine::runServices(FramePhase phase) {
+    for (Scene* s : m_scenes.loadedScenes()) s->runServices(phase);
+}
+
+void Engine::runSystems(FramePhase phase) {
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->runPhase(phase);
+}
+
+void Engine::frame() {
+    m_input.beginFrame();
+    runSystems(FramePhase::Poll);
+    if (m_manual) m_manual->advance(*m_options.fixedDt);
+    m_time.beginFrame();
+    runSystems(FramePhase::Physics);
+    runServices(FramePhase::Physics);
+    startPass();
+    updatePass(false);
+    m_routines.run();
+    m_scheduler.run();
+    updatePass(true);
+    runSystems(FramePhase::Navigation);
+    runServices(FramePhase::Navigation);
+    runSystems(FramePhase::Animation);
+    runServices(FramePhase::Animation);
+    processDelayedDestroys();
+    processDestroys();
+    m_scenes.applyPendingLoad();
+    runServices(FramePhase::Draw);
+    runSystems(FramePhase::Draw);
+    runServices(FramePhase::Audio);
+    runSystems(FramePhase::Audio);
+    if (m_settings.dirty()) m_settings.save();
+    std::erase(m_components, nullptr);
+}
+
+void Engine::markDestroying(SceneObject& object) {
+    object.m_destroying = true;
+    for (auto& c : object.m_components) c->m_destroying = true;
+    for (Transform* child : object.transform().children()) markDestroying(child->sceneObject());
+}
+
+void Engine::destroy(SceneObject& object, float delay) {
+    if (object.isDestroying()) return;
+    if (delay > 0.0f) {
+        m_delayedDestroys.push_back({Ref<SceneObject>(object), m_time.time() + delay});
+        return;
+    }
+    markDestroying(object);
+    m_destroyObjects.push_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+    if (component.isDestroying()) return;
+    component.m_destroying = true;
+    m_destroyComponents.push_back(&component);
+}
+
+void Engine::processDelayedDestroys() {
+    const double now = m_time.time();
+    auto due = [&](const DelayedDestroy& d) { return !d.object || d.due <= now; };
+    std::vector<DelayedDestroy> ready;
+    for (auto& d : m_delayedDestroys)
+        if (due(d)) ready.push_back(d);
+    std::erase_if(m_delayedDestroys, due);
+    for (auto& d : ready)
+        if (SceneObject* o = d.object.get()) destroy(*o);
+}
+
+void Engine::finish(Component& c) {
+    if (c.m_finished) return;
+    c.m_finished = true;
+    if (c.m_live) {
+        c.m_live = false;
+        c.onDisable();
+    }
+    m_routines.stopOwnedBy(c);
+    m_scheduler.cancel(c, {});
+    if (c.m_created) c.onDestroy();
+    std::replace(m_components.begin(), m_components.end(), &c, static_cast<Component*>(nullptr));
+    std::erase(m_pendingCreate, &c);
+}
+
+void Engine::processDestroys() {
+    // onDestroy may destroy more: loop until nothing is left, and free only then, since objects queued by
+    // a later round may sit under ones gathered earlier.
+    std::vector<Scene*> touched;
+    while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
+        auto components = std::move(m_destroyComponents);
+        m_destroyComponents.clear();
+        for (Component* c : components) {
+            SceneObject& owner = c->sceneObject();
+            if (owner.isDestroying()) continue;  // goes with its object below
+            finish(*c);
+            std::erase_if(owner.m_components, [&](const auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(m_destroyObjects);
+        m_destroyObjects.clear();
+        for (SceneObject* root : objects) {
+            std::vector<SceneObject*> subtree;
+            std::function<void(SceneObject&)> gather = [&](SceneObject& o) {
+                subtree.push_back(&o);
+                for (Transform* child : o.transform().children()) gather(child->sceneObject());
+            };
+            gather(*root);
+            for (SceneObject* o : subtree)
+                for (auto& c : o->m_components) finish(*c);
+            if (Transform* parent = root->transform().parent()) parent->detachChild(&root->transform());
+            root->transform().m_parent = nullptr;
+            touched.push_back(&root->scene());
+        }
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (Scene* s : touched) s->eraseDestroyed();
+}
+
+void Engine::destroyAllNow(Scene& scene) {
+    for (SceneObject* root : scene.roots()) destroy(*root);
+    processDestroys();
+}
+
+void destroy(SceneObject& object, float delay) { Engine::current().destroy(object, delay); }
+void destroy(Component& component) { Engine::current().destroy(component); }
+
+}  // namespace ww

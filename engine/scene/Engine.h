@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/FramePhase.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineRunner.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace ww {
+
+class Component;
+class SceneObject;
+class Scene;
+
+/// The runtime: time, scenes, the component lifecycle, routines, delayed calls, input, settings and the
+/// device, and the frame that drives them. There is one engine at a time; `Engine::current()` reaches it.
+///
+/// A frame: poll (systems feed input) -> advance time -> physics -> onStart for new components ->
+/// onUpdate -> routines, delayed calls -> onLateUpdate -> navigation -> animation -> end-of-frame destroys
+/// -> pending scene load -> draw -> audio -> settings written if changed.
+class Engine {
+public:
+    struct Options {
+        /// Seconds per frame on a manual clock; without it the real clock is used.
+        std::optional<double> fixedDt;
+        uint64_t seed = 1;
+        /// Overrides the per-application data directory.
+        std::string dataDir;
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine. [Limit: one must exist]
+    static Engine& current();
+    static bool exists();
+
+    Time& time() { return m_time; }
+    SceneManager& scenes() { return m_scenes; }
+    Input& input() { return m_input; }
+    SettingsStore& settings() { return m_settings; }
+    Device& device() { return m_device; }
+    Scheduler& scheduler() { return m_scheduler; }
+    RoutineRunner& routines() { return m_routines; }
+    /// The manual clock in fixed-dt runs, else null.
+    ManualClock* manualClock() { return m_manual.get(); }
+    const Options& options() const { return m_options; }
+
+    /// Runs one frame.
+    void frame();
+
+    /// Adds a process-wide system; systems run their phases in the order they were added.
+    template <class S, class... Args>
+    S& addSystem(Args&&... args) {
+        auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+        S& s = *owned;
+        m_systems.push_back(std::move(owned));
+        return s;
+    }
+    template <class S>
+    S* system() const {
+        for (auto& s : m_systems)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    /// Every live component, in creation order.
+    const std::vector<Component*>& components() const { return m_components; }
+
+    /// Destroys `object` (and everything under it) at the end of this frame, or after `delay` seconds of
+    /// scaled time. From now on it gets no more calls.
+    void destroy(SceneObject& object, float delay = 0.0f);
+    void destroy(Component& component);
+
+    /// While a batch is open, onCreate / onEnable of new components wait until the outermost batch
+    /// closes, so scene builders and templates can set fields first.
+    class BuildBatch {
+    public:
+        explicit BuildBatch(Engine& engine);
+        ~BuildBatch();
+
+    private:
+        Engine& m_engine;
+    };
+
+    // Called by SceneObject and Component.
+    void componentAdded(Component& component);
+    /// Calls onEnable / onDisable when a component's enabled-and-active state changed.
+    void refreshLife(Component& component);
+    /// Destroys every object of `scene` now (scene unload).
+    void destroyAllNow(Scene& scene);
+
+private:
+    void create(Component& component);
+    void startPass();
+    void updatePass(bool late);
+    void runServices(FramePhase phase);
+    void runSystems(FramePhase phase);
+    void processDelayedDestroys();
+    void processDestroys();
+    void finish(Component& component);
+    void markDestroying(SceneObject& object);
+
+    // First member, so it is destroyed last: components may reach Engine::current() while the scenes
+    // below are torn down.
+    struct CurrentGuard {
+        ~CurrentGuard();
+    } m_guard;
+    Options m_options;
+    std::unique_ptr<Clock> m_realClock;
+    std::unique_ptr<ManualClock> m_manual;
+    Time m_time;
+    Scheduler m_scheduler;
+    RoutineRunner m_routines;
+    Input m_input;
+    SettingsStore m_settings;
+    Device m_device;
+    std::vector<Component*> m_components;
+    std::vector<Component*> m_pendingCreate;
+    int m_buildDepth = 0;
+    std::vector<SceneObject*> m_destroyObjects;
+    std::vector<Component*> m_destroyComponents;
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    // Last: its scenes destroy their objects through the members above.
+    SceneManager m_scenes;
+};
+
+/// Destroys `object` at the end of the frame (or after `delay` seconds of scaled time).
+void destroy(SceneObject& object, float delay = 0.0f);
+/// Removes `component` from its object at the end of the frame.
+void destroy(Component& component);
+
+}  // namespace ww

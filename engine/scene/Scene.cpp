@@ -1,0 +1,76 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace ww {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : m_engine(engine), m_name(std::move(name)), m_buildIndex(buildIndex) {}
+
+Scene::~Scene() {
+    // Objects first: their components may still talk to the services while they are destroyed.
+    m_engine.destroyAllNow(*this);
+    m_objects.clear();
+    m_services.clear();
+}
+
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& obj = *m_objects.back();
+    if (parent) {
+        if (&parent->scene() != this)
+            Log::error("Scene \"{}\": parent \"{}\" belongs to another scene; \"{}\" stays at the top", m_name,
+                       parent->path(), obj.name());
+        else
+            obj.transform().setParent(&parent->transform(), false);
+    }
+    return obj;
+}
+
+std::vector<SceneObject*> Scene::roots() const {
+    std::vector<SceneObject*> out;
+    for (auto& o : m_objects)
+        if (!o->parent()) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto& o : m_objects) {
+        if (o->parent() || o->isDestroying() || o->name() != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (SceneObject* hit = o->findChild(path.substr(slash + 1))) return hit;
+    }
+    return nullptr;
+}
+
+void Scene::runServices(FramePhase phase) {
+    for (size_t i = 0; i < m_serviceOrder.size(); ++i) m_serviceOrder[i]->runPhase(phase);
+}
+
+std::vector<std::unique_ptr<SceneObject>> Scene::extract(SceneObject& root) {
+    std::vector<std::unique_ptr<SceneObject>> out;
+    auto inSubtree = [&](const SceneObject& o) { return o.transform().isChildOf(root.transform()); };
+    for (auto& o : m_objects)
+        if (o && inSubtree(*o)) out.push_back(std::move(o));
+    std::erase_if(m_objects, [](const auto& o) { return !o; });
+    return out;
+}
+
+void Scene::adopt(std::vector<std::unique_ptr<SceneObject>> objects) {
+    for (auto& o : objects) {
+        o->m_scene = this;
+        m_objects.push_back(std::move(o));
+    }
+}
+
+void Scene::eraseDestroyed() {
+    std::erase_if(m_objects, [](const auto& o) { return o->isDestroying(); });
+}
+
+}  // namespace ww

@@ -1,0 +1,104 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace ww {
+
+SceneManager::SceneManager(Engine& engine)
+    : m_engine(engine),
+      m_persistent(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)),
+      m_active(std::make_unique<Scene>(engine, "Untitled", -1)) {}
+
+SceneManager::~SceneManager() {
+    m_active.reset();
+    m_persistent.reset();
+}
+
+void SceneManager::add(std::string name, Builder builder) {
+    m_entries.push_back({std::move(name), std::move(builder)});
+}
+
+std::string SceneManager::nameAt(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < sceneCount() ? m_entries[buildIndex].name : std::string();
+}
+
+int SceneManager::indexOf(std::string_view name) const {
+    for (int i = 0; i < sceneCount(); ++i)
+        if (m_entries[i].name == name) return i;
+    return -1;
+}
+
+std::string SceneManager::registeredNames() const {
+    std::vector<std::string> names;
+    for (auto& e : m_entries) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::request(int buildIndex, std::string_view what) {
+    auto load = std::make_shared<SceneLoad>();
+    if (buildIndex < 0 || buildIndex >= sceneCount()) {
+        Log::error("SceneManager: no scene {}; registered scenes are {}", what, registeredNames());
+        load->m_done = true;
+        load->m_succeeded = false;
+        return load;
+    }
+    m_pending = buildIndex;
+    m_waiting.push_back(load);
+    return load;
+}
+
+void SceneManager::loadScene(std::string_view name) { loadSceneAsync(name); }
+void SceneManager::loadScene(int buildIndex) { loadSceneAsync(buildIndex); }
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
+    return request(indexOf(name), "named \"" + std::string(name) + "\"");
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
+    return request(buildIndex, "at build index " + std::to_string(buildIndex));
+}
+
+void SceneManager::keepAcrossScenes(SceneObject& object) {
+    SceneObject& root = object.transform().root().sceneObject();
+    Scene& from = root.scene();
+    if (&from == m_persistent.get()) return;
+    m_persistent->adopt(from.extract(root));
+}
+
+void SceneManager::replaceActive(int buildIndex) {
+    // The old scene goes first, so singletons of the new one see the old copies gone.
+    m_active.reset();
+    m_active = std::make_unique<Scene>(m_engine, m_entries[buildIndex].name, buildIndex);
+    Log::info("SceneManager: loaded scene \"{}\"", m_active->name());
+    Engine::BuildBatch batch(m_engine);
+    m_entries[buildIndex].builder(*m_active);
+}
+
+void SceneManager::applyPendingLoad() {
+    if (m_pending < 0) return;
+    const int index = std::exchange(m_pending, -1);
+    auto waiting = std::move(m_waiting);
+    m_waiting.clear();
+    replaceActive(index);
+    for (auto& load : waiting) load->m_done = true;
+}
+
+void SceneManager::loadNow(std::string_view name) {
+    const int index = indexOf(name);
+    if (index < 0) {
+        Log::error("SceneManager: no scene named \"{}\"; registered scenes are {}", name, registeredNames());
+        return;
+    }
+    m_pending = -1;
+    replaceActive(index);
+}
+
+}  // namespace ww

@@ -1,0 +1,13 @@
+# Fails when a file under engine/ includes a header from game/.
+file(GLOB_RECURSE files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
+set(offenders)
+foreach(f ${files})
+    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]game/")
+    if(hits)
+        list(APPEND offenders ${f})
+    endif()
+endforeach()
+if(offenders)
+    message(FATAL_ERROR "engine files include game headers: ${offenders}")
+endif()
+message(STATUS "engine/ includes nothing from game/")
