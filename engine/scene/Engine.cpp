@@ -119,6 +119,8 @@ void Engine::frame() {
     runSystems(FramePhase::Poll);
     if (m_manual) m_manual->advance(*m_options.fixedDt);
     m_time.beginFrame();
+    runSystems(FramePhase::Input);
+    runServices(FramePhase::Input);
     runSystems(FramePhase::Physics);
     runServices(FramePhase::Physics);
     startPass();

@@ -2,10 +2,16 @@
 
 namespace ww {
 
-/// The points of a frame at which engine systems and scene services run, in frame order. Updates,
-/// routines and delayed calls run between Physics and Navigation; destroys and scene loads between
-/// Animation and Draw.
-enum class FramePhase { Poll, Physics, Navigation, Animation, Draw, Audio };
+/// The points of a frame at which engine systems and scene services run, in frame order:
+///  - Poll: before time advances; the event pump feeds Input.
+///  - Input: after time advances; UI routes pointer and touch events to widgets, virtual axes update.
+///  - Physics: fixed 60 Hz steps from scaled time, trigger and contact callbacks.
+///  (onStart, onUpdate, routines, delayed calls, onLateUpdate)
+///  - Navigation, Animation.
+///  (end-of-frame destroys, pending scene load)
+///  - Draw: 3D, then UI and overlays, screenshot, swap.
+///  - Audio: sources pushed to the device.
+enum class FramePhase { Poll, Input, Physics, Navigation, Animation, Draw, Audio };
 
 /// A process-wide part of the engine that takes part in the frame (the window, the renderer, audio).
 class EngineSystem {
