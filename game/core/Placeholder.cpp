@@ -1,1 +1,0 @@
-#include "engine/scene/Engine.h"
