@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Template.h"
+#include "engine/platform/Log.h"
+#include "tests/support/TestEngine.h"
+
+using namespace ww;
+
+namespace {
+
+class Marker : public Component {};
+
+class Scenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& scenes = world.engine().scenes();
+        scenes.add("First", [](Scene& s) { s.createObject("one").addComponent<Marker>(); });
+        scenes.add("Second", [](Scene& s) { s.createObject("two").addComponent<Marker>(); });
+        scenes.loadNow("First");
+    }
+    test::TestEngine world;
+};
+
+TEST_F(Scenes, LoadReplacesSceneAtFrameEnd) {
+    world.engine().scenes().loadScene("Second");
+    EXPECT_NE(findObject("one"), nullptr);
+    world.step();
+    EXPECT_EQ(findObject("one"), nullptr);
+    EXPECT_NE(findObject("two"), nullptr);
+    EXPECT_EQ(world.engine().scenes().activeScene().buildIndex(), 1);
+}
+
+TEST_F(Scenes, ObjectsKeptAcrossScenesSurviveTheLoad) {
+    SceneObject& keeper = *findObject("one");
+    SceneObject& child = world.scene().createObject("child", &keeper);
+    SceneObject& other = world.scene().createObject("other");
+    Ref<SceneObject> k(keeper), c(child), o(other);
+    world.engine().scenes().keepAcrossScenes(child);  // takes the whole hierarchy from its root
+    world.engine().scenes().loadScene(1);
+    world.step();
+    EXPECT_TRUE(k);
+    EXPECT_TRUE(c);
+    EXPECT_FALSE(o);
+    EXPECT_EQ(findObjectsOfType<Marker>().size(), 2u);
+}
+
+TEST_F(Scenes, AsyncLoadReportsDone) {
+    auto load = world.engine().scenes().loadSceneAsync("Second");
+    EXPECT_FALSE(load->isDone());
+    world.step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->succeeded());
+}
+
+TEST_F(Scenes, UnknownSceneLogsRegisteredNamesAndChangesNothing) {
+    auto load = world.engine().scenes().loadSceneAsync("Third");
+    world.step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(load->succeeded());
+    EXPECT_TRUE(Log::contains("no scene named \"Third\"; registered scenes are First, Second"));
+    EXPECT_NE(findObject("one"), nullptr);
+}
+
+TEST_F(Scenes, FindSkipsInactiveUnlessAsked) {
+    SceneObject& hidden = world.scene().createObject("hidden");
+    hidden.setTag("Animal");
+    hidden.addComponent<Marker>();
+    hidden.setActive(false);
+    EXPECT_EQ(findObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(findObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(findWithTag("Animal"), nullptr);
+    hidden.setActive(true);
+    EXPECT_EQ(findAllWithTag("Animal").size(), 1u);
+}
+
+TEST_F(Scenes, InstantiateBuildsTemplateAtPose) {
+    Template arrow{"Arrow", [](Scene& s) -> SceneObject& {
+                       SceneObject& root = s.createObject("Arrow");
+                       s.createObject("Tip", &root).addComponent<Marker>();
+                       return root;
+                   }};
+    SceneObject& a = instantiate(arrow, {1, 2, 3});
+    EXPECT_EQ(a.transform().position(), glm::vec3(1, 2, 3));
+    EXPECT_NE(a.getComponentInChildren<Marker>(), nullptr);
+}
+
+TEST_F(Scenes, DelayedDestroyWaitsItsScaledTime) {
+    SceneObject& o = *findObject("one");
+    Ref<SceneObject> ref(o);
+    destroy(o, 0.5f);
+    world.stepSeconds(0.4);
+    EXPECT_TRUE(ref);
+    world.stepSeconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace
