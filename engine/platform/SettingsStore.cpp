@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -53,6 +55,19 @@ float SettingsStore::getFloat(std::string_view key, float defaultValue) const {
 std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
     const Entry* e = find(key);
     return e && std::holds_alternative<std::string>(*e) ? std::get<std::string>(*e) : std::string(defaultValue);
+}
+
+std::optional<std::string> SettingsStore::text(std::string_view key) const {
+    const Entry* e = find(key);
+    if (!e) return std::nullopt;
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return fmt::format("{}", v);
+        },
+        *e);
 }
 
 bool SettingsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }

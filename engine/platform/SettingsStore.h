@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,8 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     bool hasKey(std::string_view key) const;
+    /// The stored value as text ("3", "0.25", "yes"), whatever its kind; nothing when absent.
+    std::optional<std::string> text(std::string_view key) const;
 
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
