@@ -7,6 +7,8 @@ namespace ww {
 void Input::beginFrame() {
     m_down.fill(false);
     m_up.fill(false);
+    m_mouseDown.fill(false);
+    m_mouseUp.fill(false);
     m_pointerDown = m_pointerUp = false;
     m_pointerDelta = {0.0f, 0.0f};
     m_wheel = 0.0f;
@@ -19,17 +21,38 @@ void Input::beginFrame() {
 
 void Input::setKey(Key key, bool held) {
     const size_t i = index(key);
-    if (held && !m_held[i]) m_down[i] = true;
-    if (!held && m_held[i]) m_up[i] = true;
+    if (held && !m_held[i])
+        m_down[i] = true;
+    if (!held && m_held[i])
+        m_up[i] = true;
     m_held[i] = held;
 }
 
 void Input::setPointer(glm::vec2 position, bool held) {
     m_pointerDelta += position - m_pointer;
     m_pointer = position;
-    if (held && !m_pointerHeld) m_pointerDown = true;
-    if (!held && m_pointerHeld) m_pointerUp = true;
+    if (held && !m_pointerHeld)
+        m_pointerDown = true;
+    if (!held && m_pointerHeld)
+        m_pointerUp = true;
     m_pointerHeld = held;
+}
+
+void Input::setMouseButton(MouseButton b, bool held) {
+    const size_t i = mouseIndex(b);
+    if (held && !m_mouseHeld[i])
+        m_mouseDown[i] = true;
+    if (!held && m_mouseHeld[i])
+        m_mouseUp[i] = true;
+    m_mouseHeld[i] = held;
+}
+
+void Input::releaseAll() {
+    for (size_t i = 0; i < kKeys; ++i)
+        setKey(static_cast<Key>(i), false);
+    for (size_t i = 0; i < kMouseButtons; ++i)
+        setMouseButton(static_cast<MouseButton>(i), false);
+    setPointer(m_pointer, false);
 }
 
 void Input::touchBegan(long id, glm::vec2 position) {
@@ -38,16 +61,19 @@ void Input::touchBegan(long id, glm::vec2 position) {
 
 void Input::touchMoved(long id, glm::vec2 position) {
     for (Touch& t : m_touches) {
-        if (t.id != id) continue;
+        if (t.id != id)
+            continue;
         t.delta += position - t.position;
         t.position = position;
-        if (t.phase != Touch::Phase::Began) t.phase = Touch::Phase::Moved;
+        if (t.phase != Touch::Phase::Began)
+            t.phase = Touch::Phase::Moved;
     }
 }
 
 void Input::touchEnded(long id, glm::vec2 position) {
     for (Touch& t : m_touches) {
-        if (t.id != id) continue;
+        if (t.id != id)
+            continue;
         t.delta += position - t.position;
         t.position = position;
         t.phase = Touch::Phase::Ended;
