@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/FramePhase.h"
@@ -51,6 +52,8 @@ public:
     Time& time() { return m_time; }
     SceneManager& scenes() { return m_scenes; }
     Input& input() { return m_input; }
+    /// The named virtual axes and buttons gameplay reads (fed by on-screen controls, keys, mouse, pads).
+    VirtualInput& virtualInput() { return m_virtualInput; }
     SettingsStore& settings() { return m_settings; }
     Device& device() { return m_device; }
     Scheduler& scheduler() { return m_scheduler; }
@@ -126,6 +129,7 @@ private:
     Scheduler m_scheduler;
     RoutineRunner m_routines;
     Input m_input;
+    VirtualInput m_virtualInput{m_input, m_time};
     SettingsStore m_settings;
     Device m_device;
     std::vector<Component*> m_components;
