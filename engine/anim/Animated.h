@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/anim/ClipState.h"
+#include "engine/anim/PoseBlender.h"
+#include "engine/core/Component.h"
+
+namespace ww {
+
+/// Base of the components that pose a part hierarchy from clips (AnimationPlayer, Animator). While
+/// enabled it is evaluated once per frame in the animation phase, after late updates, with the scaled
+/// frame time (or the unscaled one when `unscaledTime` is set).
+class Animated : public Component {
+public:
+    /// Plays on real frame time, so it keeps moving while the game is paused.
+    bool unscaledTime = false;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Advances playback by `dt` seconds, writes the parts' local poses and then calls the events passed.
+    /// Called by the animation system; tests may call it directly.
+    void evaluate(float dt);
+
+protected:
+    /// Advances the subclass's clips by `dt`, samples them with `sample` and collects events in `fired`.
+    virtual void advance(float dt, std::vector<AnimationEvent>& fired) = 0;
+    /// Adds `state`'s pose at its current time with `weight` to this frame's blend.
+    void sample(const ClipState& state, float weight);
+    /// "AnimationPlayer on "Deer/Body"", for log lines.
+    std::string describe() const;
+
+private:
+    Transform* part(const std::string& path);
+
+    PoseBlender m_blender;
+    std::unordered_map<std::string, Ref<SceneObject>> m_parts;
+    std::unordered_set<std::string> m_reportedMissing;
+};
+
+}  // namespace ww
