@@ -115,7 +115,6 @@ void Engine::runSystems(FramePhase phase) {
 }
 
 void Engine::frame() {
-    m_input.beginFrame();
     runSystems(FramePhase::Poll);
     if (m_manual) m_manual->advance(*m_options.fixedDt);
     m_time.beginFrame();
@@ -141,6 +140,8 @@ void Engine::frame() {
     runSystems(FramePhase::Audio);
     if (m_settings.dirty()) m_settings.save();
     std::erase(m_components, nullptr);
+    // Cleared at the end rather than the start, so keys a test or script sets between frames reach the next.
+    m_input.beginFrame();
 }
 
 void Engine::markDestroying(SceneObject& object) {

@@ -19,15 +19,11 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    // A child always lives in its parent's scene (the parent may have been kept across scenes).
+    if (parent && &parent->scene() != this) return parent->scene().createObject(std::move(name), parent);
     m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& obj = *m_objects.back();
-    if (parent) {
-        if (&parent->scene() != this)
-            Log::error("Scene \"{}\": parent \"{}\" belongs to another scene; \"{}\" stays at the top", m_name,
-                       parent->path(), obj.name());
-        else
-            obj.transform().setParent(&parent->transform(), false);
-    }
+    if (parent) obj.transform().setParent(&parent->transform(), false);
     return obj;
 }
 

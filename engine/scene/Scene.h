@@ -37,7 +37,7 @@ public:
     int buildIndex() const { return m_buildIndex; }
     Engine& engine() const { return m_engine; }
 
-    /// Makes an empty active object, under `parent` when given (which must be in this scene).
+    /// Makes an empty active object, under `parent` when given (then in the parent's scene).
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     /// Every object, in creation order.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }

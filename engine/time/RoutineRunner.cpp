@@ -28,8 +28,8 @@ bool RoutineRunner::ownerRunnable(const Entry& e) {
 bool RoutineRunner::ready(const RoutineWait& wait) const {
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::ScaledUntil: return m_time.time() >= wait.until - 1e-9;
-        case RoutineWait::Kind::RealUntil: return m_time.realtimeSinceStartup() >= wait.until - 1e-9;
+        case RoutineWait::Kind::ScaledUntil: return m_time.time() >= wait.until - kTimeTolerance;
+        case RoutineWait::Kind::RealUntil: return m_time.realtimeSinceStartup() >= wait.until - kTimeTolerance;
         case RoutineWait::Kind::Predicate: return wait.predicate && wait.predicate();
     }
     return false;

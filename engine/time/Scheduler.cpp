@@ -30,7 +30,7 @@ void Scheduler::run() {
     for (auto it = m_calls.begin(); it != m_calls.end();) {
         if (!it->target) {
             it = m_calls.erase(it);
-        } else if (it->due <= now) {
+        } else if (it->due <= now + kTimeTolerance) {
             due.push_back(std::move(*it));
             it = m_calls.erase(it);
         } else {

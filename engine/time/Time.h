@@ -6,6 +6,9 @@ namespace ww {
 
 class Clock;
 
+/// Waits given in float seconds end this close to their mark, so that 1.7 s at 0.1 s frames takes 17 frames.
+constexpr double kTimeTolerance = 1e-5;
+
 /// Frame timing read by all gameplay code. Scaled values stop while `timeScale` is 0 (pause); the
 /// unscaled and real-time values keep running.
 class Time {
