@@ -1,0 +1,81 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+
+namespace ww {
+
+namespace {
+
+void askForContext(bool gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+Uint32 windowFlags(const GraphicsOptions& o) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (o.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (o.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return flags;
+}
+
+// False (with the reason logged) when the context is older than what the shaders are written for.
+bool contextIsRecentEnough(bool gles) {
+    const int version = epoxy_gl_version();
+    if (gles == !epoxy_is_desktop_gl() && version >= (gles ? 30 : 33))
+        return true;
+    Log::warning("Graphics: the context is {} {}.{}, the renderer needs {}; running headless",
+                 epoxy_is_desktop_gl() ? "GL" : "GLES", version / 10, version % 10,
+                 gles ? "GLES 3.0" : "GL 3.3 core");
+    return false;
+}
+
+}  // namespace
+
+bool startGraphics(Engine& engine, const GraphicsOptions& options) {
+    if (Renderer::find(engine)) {
+        Log::warning("Graphics: startGraphics was called twice; the first window is kept");
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::info("Graphics: no display ({}); running headless", SDL_GetError());
+        return false;
+    }
+    askForContext(options.gles);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.width), std::max(1, options.height), windowFlags(options));
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0 || !contextIsRecentEnough(options.gles)) {
+        Log::info("Graphics: no {} window ({}); running headless", options.gles ? "GLES 3.0" : "GL 3.3",
+                  SDL_GetError());
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    Log::info("Graphics: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    engine.device().setHasDisplay(true);
+    engine.addSystem<Renderer>(engine, window, context, options.gles);
+    return true;
+}
+
+}  // namespace ww

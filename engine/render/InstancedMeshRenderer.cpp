@@ -1,0 +1,69 @@
+#include "engine/render/InstancedMeshRenderer.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/render/Material.h"
+
+namespace ww {
+
+namespace {
+std::vector<InstancedMeshRenderer*>& enabledRenderers() {
+    static std::vector<InstancedMeshRenderer*> renderers;
+    return renderers;
+}
+}  // namespace
+
+InstancedMeshRenderer::InstancedMeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
+    : mesh(std::move(m)), material(std::move(mat)) {}
+
+void InstancedMeshRenderer::setInstances(std::vector<Instance> instances) {
+    m_instances = std::move(instances);
+    m_spheresDirty = true;
+}
+
+void InstancedMeshRenderer::addInstance(const glm::mat4& matrix, glm::vec4 color) {
+    m_instances.push_back({matrix, color});
+    m_spheresDirty = true;
+}
+
+void InstancedMeshRenderer::clearInstances() {
+    m_instances.clear();
+    m_spheresDirty = true;
+}
+
+const std::vector<glm::vec4>& InstancedMeshRenderer::instanceSpheres() const {
+    const bool meshChanged = mesh.get() != m_sphereMesh || (mesh && mesh->version() != m_meshVersion);
+    if (!m_spheresDirty && !meshChanged)
+        return m_spheres;
+    m_sphereMesh = mesh.get();
+    m_meshVersion = mesh ? mesh->version() : 0;
+    m_spheresDirty = false;
+    m_spheres.clear();
+    if (!mesh || mesh->bounds().empty())
+        return m_spheres;
+    const glm::vec3 centre = mesh->bounds().center();
+    const float radius = glm::length(mesh->bounds().extents());
+    m_spheres.reserve(m_instances.size());
+    for (const Instance& i : m_instances) {
+        const float scale =
+            std::max({glm::length(glm::vec3(i.matrix[0])), glm::length(glm::vec3(i.matrix[1])),
+                      glm::length(glm::vec3(i.matrix[2]))});
+        m_spheres.emplace_back(glm::vec3(i.matrix * glm::vec4(centre, 1.0f)), radius * scale);
+    }
+    return m_spheres;
+}
+
+const std::vector<InstancedMeshRenderer*>& InstancedMeshRenderer::all() {
+    return enabledRenderers();
+}
+
+void InstancedMeshRenderer::onEnable() {
+    enabledRenderers().push_back(this);
+}
+
+void InstancedMeshRenderer::onDisable() {
+    std::erase(enabledRenderers(), this);
+}
+
+}  // namespace ww

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
+
+namespace ww {
+
+struct Material;
+
+/// Draws one mesh many times in one call (trees, grass, rocks). Each instance has a matrix in the object's
+/// space and a colour multiplied with the material's. Instances outside a camera's view are culled one by one
+/// before the draw.
+class InstancedMeshRenderer : public Component {
+public:
+    struct Instance {
+        glm::mat4 matrix{1.0f};
+        glm::vec4 color{1.0f};
+    };
+
+    InstancedMeshRenderer() = default;
+    InstancedMeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    const std::vector<Instance>& instances() const { return m_instances; }
+    void setInstances(std::vector<Instance> instances);
+    void addInstance(const glm::mat4& matrix, glm::vec4 color = glm::vec4(1.0f));
+    void clearInstances();
+
+    /// Bounding sphere (object space: centre, radius) of each instance, kept in step with the instances and
+    /// the mesh's bounds.
+    const std::vector<glm::vec4>& instanceSpheres() const;
+
+    /// Every enabled instanced renderer, in the order they were enabled.
+    static const std::vector<InstancedMeshRenderer*>& all();
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::vector<Instance> m_instances;
+    mutable std::vector<glm::vec4> m_spheres;
+    mutable bool m_spheresDirty = true;
+    mutable uint32_t m_meshVersion = 0;
+    mutable const Mesh* m_sphereMesh = nullptr;
+};
+
+}  // namespace ww

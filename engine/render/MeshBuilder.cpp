@@ -1,0 +1,201 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace ww {
+
+namespace {
+
+// A point of a profile turned around the Y axis: radius, height and the normal's outward and upward parts.
+struct ProfilePoint {
+    float radius, y, normalOut, normalUp;
+};
+
+// Turns `profile` (bottom to top) around the Y axis. Rings with radius 0 meet in a point, so the triangles
+// that would have no area there are left out.
+void revolve(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments, glm::vec4 color) {
+    assert(segments >= 3);
+    const uint32_t base = uint32_t(mesh.vertices.size());
+    const int columns = segments + 1;  // the seam is doubled so texture coordinates wrap cleanly
+    for (size_t i = 0; i < profile.size(); ++i) {
+        const ProfilePoint& p = profile[i];
+        for (int j = 0; j < columns; ++j) {
+            const float a = glm::two_pi<float>() * float(j) / float(segments);
+            const glm::vec3 out(std::sin(a), 0.0f, std::cos(a));
+            Vertex v;
+            v.position = out * p.radius + glm::vec3(0.0f, p.y, 0.0f);
+            v.normal = glm::normalize(out * p.normalOut + glm::vec3(0.0f, p.normalUp, 0.0f));
+            v.color = color;
+            v.uv = {float(j) / float(segments), float(i) / float(profile.size() - 1)};
+            mesh.vertices.push_back(v);
+        }
+    }
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+        for (int j = 0; j < segments; ++j) {
+            const uint32_t a = base + uint32_t(i * columns + j), b = a + 1;
+            const uint32_t d = a + columns, c = d + 1;
+            if (profile[i + 1].radius > 0.0f)
+                mesh.indices.insert(mesh.indices.end(), {a, b, c});
+            if (profile[i].radius > 0.0f)
+                mesh.indices.insert(mesh.indices.end(), {a, c, d});
+        }
+    }
+}
+
+// A flat disc at height `y` facing up or down.
+void cap(Mesh& mesh, float y, float radius, bool up, int segments, glm::vec4 color) {
+    const uint32_t centre = uint32_t(mesh.vertices.size());
+    const glm::vec3 normal(0.0f, up ? 1.0f : -1.0f, 0.0f);
+    mesh.vertices.push_back({{0.0f, y, 0.0f}, normal, color, {0.5f, 0.5f}});
+    for (int j = 0; j <= segments; ++j) {
+        const float a = glm::two_pi<float>() * float(j) / float(segments);
+        const glm::vec2 d(std::sin(a), std::cos(a));
+        mesh.vertices.push_back({{d.x * radius, y, d.y * radius}, normal, color, d * 0.5f + 0.5f});
+    }
+    for (int j = 0; j < segments; ++j) {
+        const uint32_t p = centre + 1 + j, q = p + 1;
+        if (up)
+            mesh.indices.insert(mesh.indices.end(), {centre, p, q});
+        else
+            mesh.indices.insert(mesh.indices.end(), {centre, q, p});
+    }
+}
+
+// Quarter circle of `rings` steps from angle `from` to `to` (radians from the equator), centred at `y`.
+void arc(std::vector<ProfilePoint>& profile, float radius, float y, float from, float to, int rings) {
+    for (int i = 0; i <= rings; ++i) {
+        const float phi = from + (to - from) * float(i) / float(rings);
+        const float c = std::cos(phi), s = std::sin(phi);
+        profile.push_back({std::max(0.0f, radius * c), y + radius * s, c, s});
+    }
+}
+
+Mesh finish(Mesh mesh, bool flat) {
+    if (flat)
+        mesh.flatten();
+    else
+        mesh.markChanged();
+    return mesh;
+}
+
+}  // namespace
+
+Mesh MeshBuilder::box(glm::vec3 size, glm::vec4 color) {
+    Mesh mesh;
+    const glm::vec3 h = size * 0.5f;
+    // Each face: its normal and two axes spanning it, chosen so (u x v) = normal keeps it counter-clockwise.
+    const glm::vec3 faces[6][3] = {
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+    };
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& f : faces) {
+        const uint32_t base = uint32_t(mesh.vertices.size());
+        for (glm::vec2 c : corners) {
+            const glm::vec3 p = (f[0] + f[1] * c.x + f[2] * c.y) * h;
+            mesh.vertices.push_back({p, f[0], color, c * 0.5f + 0.5f});
+        }
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    mesh.markChanged();
+    return mesh;
+}
+
+Mesh MeshBuilder::sphere(float radius, int segments, int rings, glm::vec4 color, bool flat) {
+    assert(rings >= 2);
+    std::vector<ProfilePoint> profile;
+    arc(profile, radius, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), rings);
+    Mesh mesh;
+    revolve(mesh, profile, segments, color);
+    return finish(std::move(mesh), flat);
+}
+
+Mesh MeshBuilder::cylinder(float radiusBottom, float radiusTop, float height, int segments, glm::vec4 color,
+                           bool flat) {
+    // The side's normal leans up by the slope of the side.
+    const glm::vec2 n = glm::normalize(glm::vec2(height, radiusBottom - radiusTop));
+    Mesh mesh;
+    revolve(mesh, {{radiusBottom, 0.0f, n.x, n.y}, {radiusTop, height, n.x, n.y}}, segments, color);
+    if (radiusBottom > 0.0f)
+        cap(mesh, 0.0f, radiusBottom, false, segments, color);
+    if (radiusTop > 0.0f)
+        cap(mesh, height, radiusTop, true, segments, color);
+    return finish(std::move(mesh), flat);
+}
+
+Mesh MeshBuilder::cone(float radius, float height, int segments, glm::vec4 color, bool flat) {
+    return cylinder(radius, 0.0f, height, segments, color, flat);
+}
+
+Mesh MeshBuilder::capsule(float radius, float height, int segments, glm::vec4 color) {
+    assert(height >= 2.0f * radius);
+    const float half = height * 0.5f - radius;
+    const int rings = std::max(2, segments / 4);
+    std::vector<ProfilePoint> profile;
+    arc(profile, radius, -half, -glm::half_pi<float>(), 0.0f, rings);
+    arc(profile, radius, half, 0.0f, glm::half_pi<float>(), rings);
+    Mesh mesh;
+    revolve(mesh, profile, segments, color);
+    mesh.markChanged();
+    return mesh;
+}
+
+Mesh MeshBuilder::plane(glm::vec2 size, int cells, glm::vec4 color) {
+    return terrain([](float, float) { return 0.0f; }, size, cells,
+                   [color](glm::vec3, float) { return color; });
+}
+
+Mesh MeshBuilder::terrain(const HeightFunction& height, glm::vec2 size, int cells,
+                          const ColorFunction& color) {
+    assert(cells >= 1);
+    std::vector<float> heights(size_t(cells + 1) * (cells + 1));
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) {
+            const float px = (float(x) / float(cells) - 0.5f) * size.x;
+            const float pz = (float(z) / float(cells) - 0.5f) * size.y;
+            heights[size_t(z) * (cells + 1) + x] = height(px, pz);
+        }
+    return terrain(heights, cells, size, color);
+}
+
+Mesh MeshBuilder::terrain(const std::vector<float>& heights, int cells, glm::vec2 size,
+                          const ColorFunction& color) {
+    assert(cells >= 1 && heights.size() == size_t(cells + 1) * (cells + 1));
+    auto corner = [&](int x, int z) {
+        return glm::vec3((float(x) / float(cells) - 0.5f) * size.x, heights[size_t(z) * (cells + 1) + x],
+                         (float(z) / float(cells) - 0.5f) * size.y);
+    };
+    Mesh mesh;
+    mesh.vertices.reserve(size_t(cells) * cells * 6);
+    auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        const glm::vec4 col = color((a + b + c) / 3.0f, n.y);
+        for (glm::vec3 p : {a, b, c}) {
+            const glm::vec2 uv(p.x / size.x + 0.5f, p.z / size.y + 0.5f);
+            mesh.indices.push_back(uint32_t(mesh.vertices.size()));
+            mesh.vertices.push_back({p, n, col, uv});
+        }
+    };
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            const glm::vec3 a = corner(x, z), b = corner(x, z + 1), c = corner(x + 1, z + 1),
+                            d = corner(x + 1, z);
+            // Alternate the diagonal so the facets do not line up in rows.
+            if ((x + z) % 2 == 0) {
+                triangle(a, b, c);
+                triangle(a, c, d);
+            } else {
+                triangle(a, b, d);
+                triangle(b, c, d);
+            }
+        }
+    mesh.markChanged();
+    return mesh;
+}
+
+}  // namespace ww

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace ww {
+
+/// Procedural meshes for the low-poly look: every builder gives normals and vertex colours, centred on the
+/// origin unless stated. `segments` is the number of sides around the Y axis [Limit: >= 3]; shapes are
+/// smooth-shaded until `Mesh::flatten()` is called on them (or `flat` is set).
+class MeshBuilder {
+public:
+    /// A box of `size` metres centred on the origin (always faceted).
+    static Mesh box(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f));
+    /// A UV sphere. [Limit: rings >= 2]
+    static Mesh sphere(float radius, int segments, int rings, glm::vec4 color = glm::vec4(1.0f),
+                       bool flat = false);
+    /// An upright cylinder from y = 0 to y = height with radii at the bottom and top (a frustum when they
+    /// differ), capped at both ends.
+    static Mesh cylinder(float radiusBottom, float radiusTop, float height, int segments,
+                         glm::vec4 color = glm::vec4(1.0f), bool flat = false);
+    /// An upright cone from a base of `radius` at y = 0 to its tip at y = height.
+    static Mesh cone(float radius, float height, int segments, glm::vec4 color = glm::vec4(1.0f),
+                     bool flat = true);
+    /// An upright capsule centred on the origin, `height` tall in total (ends included). [Limit: height >=
+    /// 2r]
+    static Mesh capsule(float radius, float height, int segments, glm::vec4 color = glm::vec4(1.0f));
+    /// A flat rectangle in the XZ plane facing +Y, `size` metres, cut into `cells` squares per side.
+    static Mesh plane(glm::vec2 size, int cells = 1, glm::vec4 color = glm::vec4(1.0f));
+
+    /// Height in metres at a point (x, z) of the terrain.
+    using HeightFunction = std::function<float(float x, float z)>;
+    /// Colour of the terrain at a point, from its height and its normal's upward part (1 flat, 0 a wall).
+    using ColorFunction = std::function<glm::vec4(glm::vec3 position, float upness)>;
+    /// A faceted terrain over [-size/2, size/2] in X and Z with `cells` squares per side. [Limit: cells >= 1]
+    static Mesh terrain(const HeightFunction& height, glm::vec2 size, int cells, const ColorFunction& color);
+    /// The same from a grid of (cells + 1)^2 heights, row by row along +X then +Z.
+    static Mesh terrain(const std::vector<float>& heights, int cells, glm::vec2 size,
+                        const ColorFunction& color);
+};
+
+}  // namespace ww

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace ww {
+
+class Mesh;
+struct Material;
+
+/// Draws a shared mesh with a material at its object's transform, when the object's layer is in a camera's
+/// culling mask and its bounds are in view. Without a mesh or material it draws nothing.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    /// Drawn into the sun's shadow map.
+    bool castShadows = true;
+    /// Darkened by the sun's shadows.
+    bool receiveShadows = true;
+
+    /// Every enabled mesh renderer, in the order they were enabled.
+    static const std::vector<MeshRenderer*>& all();
+
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace ww

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace ww {
+
+/// A linked GL program built from one vertex and one fragment body under the context's version header
+/// ("#version 330 core" or "#version 300 es" with precisions) and a list of #defines.
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    /// Compiles and links; logs the compiler's message and returns false on failure.
+    bool build(std::string_view name, bool gles, std::string_view defines, std::string_view vertex,
+               std::string_view fragment);
+    GLuint id() const { return m_id; }
+    /// The location of uniform `name` (-1 when the program has none by that name), cached.
+    GLint uniform(const char* name);
+    void use() const { glUseProgram(m_id); }
+
+private:
+    GLuint m_id = 0;
+    std::unordered_map<std::string, GLint> m_locations;
+};
+
+}  // namespace ww

@@ -1,0 +1,186 @@
+#include "engine/render/ShaderSources.h"
+
+// Colours arrive as sRGB and are squared into (nearly) linear light for shading, then the square root goes
+// back out: an exact round trip for unlit surfaces, cheap on software rasterisers, and light adds up as it
+// should on lit ones.
+
+namespace ww {
+
+std::string_view ShaderSources::meshVertex() {
+    return R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+#ifdef INSTANCED
+layout(location = 4) in mat4 a_instanceMatrix;
+layout(location = 8) in vec4 a_instanceColor;
+#endif
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowNormalOffset;
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out vec3 v_shadowPos;
+void main() {
+#ifdef INSTANCED
+    mat4 model = u_model * a_instanceMatrix;
+    vec3 n = mat3(model) * a_normal;
+    v_color = a_color * a_instanceColor;
+#else
+    mat4 model = u_model;
+    vec3 n = u_normalMatrix * a_normal;
+    v_color = a_color;
+#endif
+    vec4 world = model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_normal = normalize(n);
+    v_uv = a_uv;
+    // Pushing the lookup out along the normal keeps lit faces from shadowing themselves (acne).
+    v_shadowPos = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowNormalOffset, 1.0)).xyz;
+    gl_Position = u_viewProjection * world;
+}
+)";
+}
+
+std::string_view ShaderSources::meshFragment() {
+    return R"(
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in vec3 v_shadowPos;
+uniform vec4 u_tint;
+uniform bool u_lit;
+uniform bool u_vertexColor;
+uniform bool u_receiveShadows;
+uniform bool u_fogged;
+uniform sampler2D u_texture;
+uniform sampler2DShadow u_shadowMap;
+uniform vec4 u_shadow;       // texel size, strength, enabled, unused
+uniform vec4 u_shadowFade;   // centre xyz, radius
+uniform vec3 u_sunDirection; // towards the sun
+uniform vec3 u_sunColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform int u_pointCount;
+uniform vec4 u_pointPosition[4]; // xyz, range
+uniform vec3 u_pointColor[4];
+uniform vec3 u_cameraPosition;
+uniform vec3 u_fogColor;
+uniform vec4 u_fog;          // mode (0 none, 1 linear, 2 exponential), start, end, density
+out vec4 o_color;
+
+float sunVisibility() {
+    vec3 p = v_shadowPos;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float t = u_shadow.x;
+    // Four filtered taps: each is already a 2x2 comparison, so edges come out soft.
+    float s = texture(u_shadowMap, vec3(p.xy + vec2(-0.75, -0.75) * t, p.z));
+    s += texture(u_shadowMap, vec3(p.xy + vec2(0.75, -0.75) * t, p.z));
+    s += texture(u_shadowMap, vec3(p.xy + vec2(-0.75, 0.75) * t, p.z));
+    s += texture(u_shadowMap, vec3(p.xy + vec2(0.75, 0.75) * t, p.z));
+    float fade = smoothstep(u_shadowFade.w * 0.75, u_shadowFade.w, length(v_worldPos.xz - u_shadowFade.xz));
+    return mix(1.0 - u_shadow.y * (1.0 - s * 0.25), 1.0, fade);
+}
+
+void main() {
+    vec4 base = u_tint * texture(u_texture, v_uv);
+    if (u_vertexColor) base *= v_color;
+    vec3 albedo = base.rgb * base.rgb;
+    vec3 color = albedo;
+    if (u_lit) {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing) n = -n;
+        float sun = max(dot(n, u_sunDirection), 0.0);
+        if (u_receiveShadows && u_shadow.z > 0.5 && sun > 0.0) sun *= sunVisibility();
+        vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
+        for (int i = 0; i < 4; ++i) {
+            if (i >= u_pointCount) break;
+            vec3 d = u_pointPosition[i].xyz - v_worldPos;
+            float dist = length(d);
+            float reach = clamp(1.0 - dist / u_pointPosition[i].w, 0.0, 1.0);
+            light += u_pointColor[i] * reach * reach * max(dot(n, d / max(dist, 0.0001)), 0.0);
+        }
+        color = albedo * light;
+    }
+    if (u_fogged && u_fog.x > 0.5) {
+        float dist = length(v_worldPos - u_cameraPosition);
+        float f = u_fog.x < 1.5 ? clamp((dist - u_fog.y) / max(u_fog.z - u_fog.y, 0.001), 0.0, 1.0)
+                                : 1.0 - exp(-(u_fog.w * dist) * (u_fog.w * dist));
+        color = mix(color, u_fogColor, f);
+    }
+    o_color = vec4(sqrt(max(color, vec3(0.0))), base.a);
+}
+)";
+}
+
+std::string_view ShaderSources::depthVertex() {
+    return R"(
+layout(location = 0) in vec3 a_position;
+#ifdef INSTANCED
+layout(location = 4) in mat4 a_instanceMatrix;
+#endif
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+void main() {
+#ifdef INSTANCED
+    gl_Position = u_viewProjection * u_model * a_instanceMatrix * vec4(a_position, 1.0);
+#else
+    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
+#endif
+}
+)";
+}
+
+std::string_view ShaderSources::depthFragment() {
+    return R"(
+out vec4 o_color;
+void main() { o_color = vec4(1.0); }
+)";
+}
+
+std::string_view ShaderSources::skyVertex() {
+    return R"(
+out vec2 v_ndc;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_ndc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+std::string_view ShaderSources::skyFragment() {
+    return R"(
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform vec3 u_bottom;
+uniform vec3 u_sunDirection;
+uniform vec3 u_sunColor;
+uniform vec3 u_fogColor;
+uniform float u_haze;
+out vec4 o_color;
+void main() {
+    vec4 a = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
+    vec4 b = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float y = dir.y;
+    vec3 c = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.55)) : mix(u_horizon, u_bottom, pow(-y, 0.45));
+    float s = max(dot(dir, u_sunDirection), 0.0);
+    c += u_sunColor * (smoothstep(0.9994, 0.9997, s) * 1.5 + pow(s, 24.0) * 0.35 + pow(s, 4.0) * 0.06);
+    // Distance fog meets the sky at the horizon, so far hills fade into it without a seam.
+    c = mix(c, u_fogColor, u_haze * (1.0 - smoothstep(0.0, 0.3, abs(y))));
+    o_color = vec4(sqrt(max(c, vec3(0.0))), 1.0);
+}
+)";
+}
+
+}  // namespace ww
