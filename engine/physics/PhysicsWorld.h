@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Scene.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace ww {
+
+class Collider;
+class Rigidbody;
+
+/// One scene's physics: a Bullet world holding the scene's enabled colliders and rigid bodies.
+/// Made by the first collider of a scene (`scene.service<PhysicsWorld>()`), gone with the scene.
+///
+/// In the frame's physics phase it runs fixed steps of 1/60 s of scaled time (so it stands still at time
+/// scale 0), at most `maxSubSteps` a frame; a longer backlog is dropped. Each step:
+///  1. builds colliders added or changed since the last step, pushes the poses of static, kinematic and
+///     teleported objects into the world, and applies the forces added since;
+///  2. simulates;
+///  3. writes dynamic bodies' poses back to their transforms;
+///  4. then, never during the simulation, calls on the components of both objects: `onTriggerExit` for
+///     each collider that left a trigger, `onTriggerStay` for each collider inside a trigger, and
+///     `onContact` for each pair that began touching where at least one side is a dynamic body.
+/// Callbacks may move, create, deactivate and destroy objects; a collider deactivated or destroyed while
+/// inside a trigger makes both sides hear `onTriggerExit` at that moment.
+///
+/// Queries see the world as of the last step plus colliders added since; objects moved since the last
+/// step are seen where they were (call `syncTransforms` to push them first).
+class PhysicsWorld : public SceneService {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    /// Fixed step length, seconds.
+    static constexpr float fixedStep = 1.0f / 60.0f;
+
+    void runPhase(FramePhase phase) override;
+
+    Scene& scene() const { return m_scene; }
+
+    /// m/s^2; (0, -9.81, 0) by default.
+    glm::vec3 gravity() const;
+    void setGravity(glm::vec3 gravity);
+    /// Most fixed steps run in one frame. [Limit: >= 1]
+    int maxSubSteps() const { return m_maxSubSteps; }
+    void setMaxSubSteps(int steps);
+
+    /// Whether colliders on layers `a` and `b` collide (and see each other in triggers). All pairs do by
+    /// default. [Limit: layers 0-31]
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+    /// The layers a collider on `layer` collides with, bit n for layer n.
+    uint32_t layerMask(int layer) const;
+
+    /// Runs one step of `seconds` now, events included (the frame does this itself).
+    void step(float seconds = fixedStep);
+    /// Pushes transforms moved by game code into the world now.
+    void syncTransforms();
+    /// How many steps have run.
+    uint64_t stepCount() const { return m_stepCount; }
+
+    /// Every collider in the world, in the order they joined it.
+    const std::vector<Collider*>& colliders() const { return m_colliders; }
+
+    /// The nearest collider on a layer in `layerMask` along the ray from `origin` in `direction` (any
+    /// length but zero), up to `maxDistance` metres. Colliders the ray starts inside are not hit.
+    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                      uint32_t layerMask = LayerMask::all,
+                                      QueryTriggers triggers = QueryTriggers::Ignore);
+    /// Every collider along the ray, nearest first.
+    std::vector<RaycastHit> raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                       uint32_t layerMask = LayerMask::all,
+                                       QueryTriggers triggers = QueryTriggers::Ignore);
+    /// The nearest collider met by a sphere of `radius` swept from `origin` along `direction`.
+    std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                         float maxDistance, uint32_t layerMask = LayerMask::all,
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
+    /// Every collider touching or inside the sphere, each once, in no particular order.
+    std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, uint32_t layerMask = LayerMask::all,
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterCapsule;
+    struct Impl;
+
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addRigidbody(Rigidbody& body);
+    void removeRigidbody(Rigidbody& body);
+    /// Marks the colliders of `object` for rebuilding (a rigid body came or went).
+    void markObjectDirty(SceneObject& object);
+    /// Builds every collider waiting to be built.
+    void buildPending();
+    /// Pushes a collider's pose into the world after game code or the character capsule moved it.
+    void pushPose(Collider& collider);
+    btDiscreteDynamicsWorld& bullet();
+
+    Scene& m_scene;
+    std::unique_ptr<Impl> m_impl;
+    std::vector<Collider*> m_colliders;
+    int m_maxSubSteps = 8;
+    double m_accumulator = 0.0;
+    uint64_t m_stepCount = 0;
+};
+
+}  // namespace ww
