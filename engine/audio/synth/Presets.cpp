@@ -87,6 +87,7 @@ Recipe stringShot(std::string name, float pitch, float damping, float length) {
     string.cutoff = 3200.0f;
     string.cutoffEnd = 700.0f;
     string.release = 0.1f;
+    string.decay = 0.18f;  // a twang, not a sustained note
     r.layers.push_back(string);
     Layer octave = string;
     octave.frequency = pitch * 2.0f;
@@ -96,6 +97,7 @@ Recipe stringShot(std::string name, float pitch, float damping, float length) {
     Layer swish = noise(0.01f, 0.35f, Filter::BandPass, 2600.0f, 900.0f, 0.1f, 0.35f);
     swish.attack = 0.05f;
     swish.resonance = 1.5f;
+    swish.release = 0.12f;
     r.layers.push_back(swish);
     return r;
 }
@@ -105,8 +107,9 @@ void addStep(Recipe& r, float start, float weight) {
     r.layers.push_back(tone(Wave::Sine, start, 0.09f, 95.0f * weight, 55.0f * weight, 0.025f, 0.6f * weight));
     Layer crunch = tone(Wave::Crackle, start + 0.005f, 0.15f, 0.0f, 0.0f, 0.04f, 0.9f * weight);
     crunch.density = 900.0f;
-    crunch.filter = Filter::BandPass;
-    crunch.cutoff = 2600.0f * weight;
+    crunch.filter = Filter::LowPass;
+    crunch.cutoff = 4000.0f * weight;
+    crunch.cutoffEnd = 1500.0f * weight;
     crunch.attack = 0.01f;
     r.layers.push_back(crunch);
     Layer rustle = noise(start, 0.12f, Filter::BandPass, 3200.0f, 2200.0f, 0.035f, 0.25f * weight);
@@ -269,7 +272,9 @@ Recipe birdCall(uint32_t seed) {
     const int chirps = 3 + int(rng() % 3);
     for (int i = 0; i < chirps; ++i) {
         const float length = between(0.05f, 0.09f);
-        r.layers.push_back(chirp(t, base * between(0.9f, 1.1f), base * between(1.25f, 1.5f), length, 1.0f));
+        // Rising and falling sweeps alternate, as in a real song.
+        const float low = base * between(0.9f, 1.1f), high = base * between(1.25f, 1.5f);
+        r.layers.push_back(i % 2 ? chirp(t, high, low, length, 1.0f) : chirp(t, low, high, length, 1.0f));
         t += length + between(0.04f, 0.08f);
     }
     // The phrase ends in a trill: one tone chopped into fast notes, falling a little.
@@ -326,7 +331,7 @@ Recipe forestAmbience() {
     wind.tremoloRate = 0.25f;
     wind.tremoloDepth = 0.6f;
     r.layers.push_back(wind);
-    Layer leaves = noise(0.0f, 8.5f, Filter::HighPass, 2500.0f, 0.0f, 0.0f, 0.12f);
+    Layer leaves = noise(0.0f, 8.5f, Filter::HighPass, 2500.0f, 0.0f, 0.0f, 0.07f);
     leaves.attack = leaves.release = 0.5f;
     leaves.tremoloRate = 0.375f;
     leaves.tremoloDepth = 0.8f;
