@@ -1,0 +1,42 @@
+# Wildwood Hunt: the two commands a fresh machine needs are `make run` and `make test`.
+BUILD ?= build
+TYPE ?= Release
+JOBS ?= $(shell nproc)
+SANITIZE ?= 0
+ARGS ?=
+
+ifeq ($(SANITIZE),1)
+BUILD := $(BUILD)-sanitize
+TYPE := Debug
+endif
+
+# Rendering tests need a display: without one, the tests run under a virtual X server.
+HAVE_DISPLAY := $(if $(DISPLAY)$(WAYLAND_DISPLAY),1,)
+XVFB := $(if $(HAVE_DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
+
+.PHONY: deps configure build run test bench clean format
+
+deps:
+	@bash scripts/deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DWW_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/wildwood $(ARGS)
+
+test: build
+	cd $(BUILD) && ALSOFT_DRIVERS=null $(XVFB) ctest --output-on-failure -j$(JOBS)
+
+bench: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target benches
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; ALSOFT_DRIVERS=null $(XVFB) $$b; done
+
+format:
+	@find engine game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-sanitize

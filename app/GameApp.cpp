@@ -1,0 +1,87 @@
+#include "app/GameApp.h"
+
+#include <SDL_timer.h>
+
+#include <cstdlib>
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/scenes/GameScenes.h"
+
+using ww::Log;
+
+namespace {
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+ww::Engine::Options engineOptions(const AppOptions& o) {
+    ww::Engine::Options e;
+    e.fixedDt = o.fixedDt;
+    // A script needs repeatable time: it runs on a manual clock at 60 frames a second unless told otherwise.
+    if (!e.fixedDt && !o.script.empty()) e.fixedDt = 1.0 / 60.0;
+    e.seed = o.seed;
+    e.dataDir = o.dataDir;
+    return e;
+}
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options)
+    : m_options(std::move(options)),
+      m_headless(m_options.headless || !displayAvailable()),
+      m_engine(std::make_unique<ww::Engine>(engineOptions(m_options))) {
+    registerGameScenes(m_engine->scenes());
+    const std::string start = m_options.scene.empty() ? m_engine->scenes().nameAt(0) : m_options.scene;
+    m_engine->scenes().loadNow(start);
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::frame() {
+    const double started = m_engine->time().realtimeSinceStartup();
+    m_engine->frame();
+    // Headless on the real clock: keep a steady 60 frames a second instead of spinning.
+    if (m_headless && !m_engine->manualClock()) {
+        const double spent = m_engine->time().realtimeSinceStartup() - started;
+        if (spent < kHeadlessFrameSeconds) SDL_Delay(Uint32((kHeadlessFrameSeconds - spent) * 1000.0));
+    }
+}
+
+bool GameApp::reachedHeadlessGoal() const {
+    return m_headless && !m_options.frames && m_engine->scenes().activeScene().name() == "MainMenu";
+}
+
+int GameApp::runScript() {
+    ww::ScriptRunner runner(*m_engine, [this] { frame(); });
+    registerGameScriptCommands(runner);
+    std::string failure;
+    if (!runner.runFile(m_options.script, failure)) {
+        Log::error("{}", failure);
+        return 1;
+    }
+    Log::info("script {}: every line held", m_options.script);
+    return 0;
+}
+
+int GameApp::run() {
+    if (m_headless) Log::info("Running headless (no display, or --headless)");
+    if (!m_options.script.empty()) return runScript();
+    for (int n = 0; !m_engine->device().quitRequested(); ++n) {
+        if (m_options.frames && n >= *m_options.frames) break;
+        frame();
+        if (reachedHeadlessGoal()) {
+            Log::info("Ran headless: reached MainMenu after {:.1f} s; nothing more to do without a display",
+                      m_engine->time().realtimeSinceStartup());
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/DataCentre.h"
+#include "game/scenes/BootScene.h"
+#include "game/scenes/ConsentScene.h"
+#include "game/scenes/ForestScene.h"
+#include "game/scenes/Gallery.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/PhysicsSandbox.h"
+
+void registerGameScenes(ww::SceneManager& scenes) {
+    scenes.add("Consent", buildConsentScene);
+    for (int forest = 1; forest <= 3; ++forest)
+        scenes.add("ForestEnv0" + std::to_string(forest), [forest](ww::Scene& s) { buildForestScene(s, forest); });
+    scenes.add("MainMenu", buildMainMenuScene);
+    scenes.add("Boot", buildBootScene);
+    scenes.add("Gallery", buildGallery);
+    scenes.add("PhysicsSandbox", buildPhysicsSandbox);
+}
+
+void registerGameScriptCommands(ww::ScriptRunner& runner) {
+    using Result = ww::ScriptRunner::Result;
+    runner.addCommand("expect-profile", [](std::string_view args) -> Result {
+        const auto [field, value] = ww::ScriptRunner::firstWord(args);
+        const auto actual = DataCentre::FieldText(field);
+        if (!actual) return "no profile field " + std::string(field);
+        if (ww::ScriptRunner::sameValue(*actual, value)) return std::nullopt;
+        return std::string(field) + " is " + *actual;
+    });
+    runner.addCommand("set-profile", [](std::string_view args) -> Result {
+        const auto [field, value] = ww::ScriptRunner::firstWord(args);
+        std::string why;
+        if (DataCentre::SetField(field, value, why)) return std::nullopt;
+        return why;
+    });
+    runner.addCommand("save-profile", [](std::string_view) -> Result {
+        DataCentre::Save();
+        return std::nullopt;
+    });
+}
