@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ww {
+
+class Engine;
+class UiSystem;
+
+/// Starts the UI for `engine` (headless or windowed): lays out and routes pointers to widgets every frame,
+/// and draws them through the renderer's overlay once a renderer exists. Call once after making the engine;
+/// a second call returns the running system.
+UiSystem& startUi(Engine& engine);
+
+}  // namespace ww

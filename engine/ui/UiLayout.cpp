@@ -1,0 +1,97 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace ww {
+namespace {
+
+UiRect scaledAbout(const UiRect& r, glm::vec2 pivot, glm::vec2 factor) {
+    const glm::vec2 p = r.at(pivot);
+    return {p + (r.min - p) * factor, p + (r.max - p) * factor};
+}
+
+UiRect canvasRect(const Canvas& canvas, glm::vec2 windowSize) {
+    if (canvas.renderMode == Canvas::RenderMode::CameraSpace) {
+        const Camera* cam = canvas.camera ? canvas.camera.get() : Camera::main();
+        if (cam) {
+            const glm::ivec4 px = cam->pixelRect();
+            const float top = windowSize.y - float(px.y + px.w);
+            return {{float(px.x), top}, {float(px.x + px.z), top + float(px.w)}};
+        }
+    }
+    return {{0.0f, 0.0f}, windowSize};
+}
+
+struct Walker {
+    float scale;
+    int canvas;
+    std::vector<UiNode>& out;
+
+    void visit(SceneObject& object, const UiRect& parentRect, const UiRect& parentDraw, bool isRoot) {
+        if (!object.activeSelf() || object.isDestroying())
+            return;
+        UiNode node{&object, object.getComponent<RectTransform>(), parentDraw, canvas};
+        UiRect rect = parentRect;
+        if (node.rect && !isRoot) {
+            const glm::vec3 ls = object.transform().localScale();
+            const glm::vec2 factor{ls.x, ls.y};
+            rect = scaledAbout(node.rect->computeRect(parentRect, scale), node.rect->pivot, factor);
+            node.drawRect = scaledAbout(node.rect->computeRect(parentDraw, scale), node.rect->pivot, factor);
+        }
+        if (const Button* b = object.getComponent<Button>(); b && b->currentScale() != 1.0f)
+            node.drawRect = scaledAbout(node.drawRect, {0.5f, 0.5f}, glm::vec2(b->currentScale()));
+        if (node.rect)
+            node.rect->setLaidOutRect(rect);
+        out.push_back(node);
+        const UiRect draw = node.drawRect;
+        for (SceneObject* child : orderedChildren(object))
+            visit(*child, rect, draw, false);
+    }
+
+    static std::vector<SceneObject*> orderedChildren(const SceneObject& object) {
+        std::vector<SceneObject*> children;
+        for (Transform* t : object.transform().children())
+            children.push_back(&t->sceneObject());
+        std::stable_sort(children.begin(), children.end(), [](SceneObject* a, SceneObject* b) {
+            const RectTransform* ra = a->getComponent<RectTransform>();
+            const RectTransform* rb = b->getComponent<RectTransform>();
+            return (ra ? ra->drawOrder : 0) < (rb ? rb->drawOrder : 0);
+        });
+        return children;
+    }
+};
+
+bool drawnBefore(const Canvas* a, const Canvas* b) {
+    const bool aOverlay = a->renderMode == Canvas::RenderMode::Overlay;
+    const bool bOverlay = b->renderMode == Canvas::RenderMode::Overlay;
+    if (aOverlay != bOverlay)
+        return !aOverlay;
+    return a->sortingOrder < b->sortingOrder;
+}
+
+}  // namespace
+
+void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out) {
+    out.clear();
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : findObjectsOfType<Canvas>()) {
+        // A canvas inside another canvas is laid out as part of its parent's tree.
+        const SceneObject* parent = c->sceneObject().parent();
+        if (c->enabled() && !(parent && parent->getComponentInParent<Canvas>()))
+            canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), drawnBefore);
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        const UiRect rect = canvasRect(*canvases[i], windowSize);
+        Walker{scale, int(i), out}.visit(canvases[i]->sceneObject(), rect, rect, true);
+    }
+}
+
+}  // namespace ww

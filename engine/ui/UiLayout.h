@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/ui/UiNode.h"
+
+namespace ww {
+
+/// Lays out the widget trees of every active, enabled canvas in the loaded scenes: camera-space canvases
+/// first, then overlay canvases, each group by sorting order. Writes each RectTransform's rectangle.
+class UiLayout {
+public:
+    /// Lays out at window size `windowSize` (pixels) and scale `scale` into `out` (cleared first), in
+    /// drawing order. Plain objects without widgets are listed too, so their children are reached.
+    static void build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out);
+};
+
+}  // namespace ww

@@ -1,0 +1,119 @@
+#include "engine/ui/UiPainter.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageDrawer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextDrawer.h"
+#include "engine/ui/UiFonts.h"
+
+namespace ww {
+namespace {
+
+/// Keeps ImGui's current context on ours for a scope; other parts of the program may use ImGui too.
+class ContextScope {
+public:
+    explicit ContextScope(ImGuiContext* ours) : m_previous(ImGui::GetCurrentContext()) {
+        ImGui::SetCurrentContext(ours);
+    }
+    ~ContextScope() { ImGui::SetCurrentContext(m_previous); }
+
+private:
+    ImGuiContext* m_previous;
+};
+
+}  // namespace
+
+UiPainter::UiPainter(const char* glslVersion) : m_fonts(std::make_unique<UiFonts>()), m_glsl(glslVersion) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    m_context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui::SetCurrentContext(previous);
+}
+
+UiPainter::~UiPainter() {
+    {
+        ContextScope scope(m_context);
+        if (m_glReady)
+            ImGui_ImplOpenGL3_Shutdown();
+    }
+    ImGui::DestroyContext(m_context);
+}
+
+void UiPainter::build(const std::vector<UiNode>& nodes, glm::vec2 windowSize, float scale, float seconds,
+                      bool busy) {
+    ContextScope scope(m_context);
+    ImGuiIO& io = ImGui::GetIO();
+    const bool rebuilt = m_fonts->rebuild(*io.Fonts, scale);
+    if (m_glsl && !m_glReady) {
+        m_glReady = ImGui_ImplOpenGL3_Init(m_glsl);
+    } else if (m_glReady && rebuilt) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    if (m_glReady)
+        ImGui_ImplOpenGL3_NewFrame();
+    io.DisplaySize = {windowSize.x, windowSize.y};
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    m_list = ImGui::GetForegroundDrawList();
+    for (const UiNode& node : nodes)
+        drawNode(*m_list, node, scale);
+    if (busy)
+        drawSpinner(*m_list, windowSize, scale, seconds);
+    ImGui::Render();
+}
+
+void UiPainter::render() {
+    if (!m_glReady)
+        return;
+    ContextScope scope(m_context);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+const ImDrawList& UiPainter::drawList() const {
+    return *m_list;
+}
+
+void UiPainter::drawNode(ImDrawList& list, const UiNode& node, float scale) {
+    if (!node.rect)
+        return;
+    const Button* button = node.object->getComponent<Button>();
+    const glm::vec4 tint = button && button->enabled() ? button->currentTint() : glm::vec4(1.0f);
+    for (const auto& c : node.object->components()) {
+        if (!c->enabled() || c->isDestroying())
+            continue;
+        if (const auto* image = dynamic_cast<const Image*>(c.get()))
+            ImageDrawer::draw(list, *image, node.drawRect, scale, tint);
+        else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+            TextDrawer::draw(list, *text, node.drawRect, scale, glm::vec4(1, 1, 1, tint.a), *m_fonts);
+    }
+}
+
+void UiPainter::drawSpinner(ImDrawList& list, glm::vec2 windowSize, float scale, float seconds) {
+    constexpr int kDots = 12;
+    list.AddRectFilled({0, 0}, {windowSize.x, windowSize.y}, IM_COL32(0, 0, 0, 70));
+    const ImVec2 c{windowSize.x * 0.5f, windowSize.y * 0.5f};
+    const float box = 70.0f * scale;
+    list.AddRectFilled({c.x - box, c.y - box}, {c.x + box, c.y + box}, IM_COL32(20, 36, 26, 220),
+                       24.0f * scale);
+    const int lead = int(seconds * kDots) % kDots;
+    for (int i = 0; i < kDots; ++i) {
+        const float a = glm::two_pi<float>() * float(i) / kDots - glm::half_pi<float>();
+        const int behind = (lead - i + kDots) % kDots;
+        const int alpha = 255 - behind * 200 / kDots;
+        const ImVec2 p{c.x + std::cos(a) * 40.0f * scale, c.y + std::sin(a) * 40.0f * scale};
+        list.AddCircleFilled(p, (behind == 0 ? 7.5f : 6.0f) * scale, IM_COL32(242, 179, 61, alpha), 16);
+    }
+}
+
+}  // namespace ww
