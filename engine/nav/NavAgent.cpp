@@ -1,0 +1,44 @@
+#include "engine/nav/NavAgent.h"
+
+#include "engine/nav/NavMesh.h"
+#include "engine/scene/Scene.h"
+
+namespace ww {
+
+NavMesh& NavAgent::mesh() const {
+    return sceneObject().scene().service<NavMesh>();
+}
+
+void NavAgent::setDestination(glm::vec3 destination) {
+    m_destination = destination;
+    m_hasDestination = true;
+    m_requestDirty = true;
+}
+
+void NavAgent::stop() {
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    m_requestDirty = true;
+}
+
+void NavAgent::resume() {
+    if (!m_stopped)
+        return;
+    m_stopped = false;
+    m_requestDirty = true;
+}
+
+bool NavAgent::warp(glm::vec3 position) {
+    return mesh().warpAgent(*this, position);
+}
+
+void NavAgent::onEnable() {
+    mesh().addAgent(*this);
+}
+
+void NavAgent::onDisable() {
+    mesh().removeAgent(*this);
+}
+
+}  // namespace ww
