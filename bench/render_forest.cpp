@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,13 +49,21 @@ glm::vec4 groundColor(glm::vec3 p, float upness) {
 }
 
 Mesh pineMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 5, {0.45f, 0.3f, 0.2f, 1.0f}, true);
+    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 5, {0.45f, 0.3f, 0.2f, 1.0f}, true, false);
     const glm::vec4 needles(0.2f, 0.42f, 0.26f, 1.0f);
     const float radii[3] = {1.7f, 1.35f, 0.95f};
     for (int i = 0; i < 3; ++i) {
         const Mesh cone = MeshBuilder::cone(radii[i], 2.3f, 7, needles * (0.9f + 0.08f * float(i)));
         tree.append(cone, glm::translate(glm::mat4(1.0f), {0.0f, 1.2f + 1.25f * float(i), 0.0f}));
     }
+    return tree;
+}
+
+// The far and shadow version: one cone on a short trunk.
+Mesh pineLodMesh() {
+    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 4, {0.45f, 0.3f, 0.2f, 1.0f}, true, false);
+    tree.append(MeshBuilder::cone(1.6f, 5.2f, 5, {0.2f, 0.42f, 0.26f, 1.0f}, true, false),
+                glm::translate(glm::mat4(1.0f), {0.0f, 1.2f, 0.0f}));
     return tree;
 }
 
@@ -77,18 +86,21 @@ void buildForest(Scene& scene, int trees) {
     sun.transform().setEulerAngles({-38.0f, -135.0f, 0.0f});
 
     SceneObject& ground = scene.createObject("Terrain");
-    auto terrain = std::make_shared<Mesh>(MeshBuilder::terrain(groundHeight, {kTerrainSize, kTerrainSize}, 120, groundColor));
+    auto terrain = std::make_shared<Mesh>(
+        MeshBuilder::terrain(groundHeight, {kTerrainSize, kTerrainSize}, 120, groundColor));
     MeshRenderer& groundRenderer = ground.addComponent<MeshRenderer>(terrain, Material::makeLit());
     groundRenderer.castShadows = false;
 
     if (trees > 0) {
         SceneObject& forest = scene.createObject("Pines");
-        auto& pines = forest.addComponent<InstancedMeshRenderer>(std::make_shared<Mesh>(pineMesh()), Material::makeLit());
+        auto& pines = forest.addComponent<InstancedMeshRenderer>(std::make_shared<Mesh>(pineMesh()),
+                                                                 Material::makeLit());
         Random::seed(7);
         std::vector<InstancedMeshRenderer::Instance> instances;
         while (int(instances.size()) < trees) {
             const float x = Random::range(-110.0f, 110.0f), z = Random::range(-110.0f, 110.0f);
-            if (glm::length(glm::vec2(x, z + 8.0f)) < 11.0f) continue;  // a clearing around the camera
+            if (glm::length(glm::vec2(x, z + 8.0f)) < 11.0f)
+                continue;  // a clearing around the camera
             const float s = Random::range(0.75f, 1.35f);
             glm::mat4 m = glm::translate(glm::mat4(1.0f), {x, groundHeight(x, z) - 0.1f, z});
             m = glm::rotate(m, Random::range(0.0f, 6.28f), {0.0f, 1.0f, 0.0f});
@@ -97,7 +109,8 @@ void buildForest(Scene& scene, int trees) {
             instances.push_back({m, glm::vec4(tint, tint * Random::range(0.95f, 1.05f), tint, 1.0f)});
         }
         pines.setInstances(std::move(instances));
-        pines.castShadows = getenv("NOCAST") == nullptr;
+        pines.lodMesh = std::make_shared<Mesh>(pineLodMesh());
+        pines.lodDistance = 30.0f;
     }
 
     auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(1.0f, 7, 4, {0.55f, 0.53f, 0.5f, 1.0f}, true));
@@ -140,12 +153,13 @@ void BM_ForestFrame(benchmark::State& state) {
     buildForest(world.scene(), trees);
     world.step(3);  // uploads and first-use costs stay out of the measure
     Renderer& renderer = *Renderer::find(world.engine());
-    for (auto _ : state) world.step();
-    const double ms = state.iterations() ? 0.0 : 0.0;
-    (void)ms;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        world.step();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = renderer.drawCalls();
-    g_runs[trees].drawCalls = renderer.drawCalls();
+    g_runs[trees] = {spent.count() / double(state.iterations()), renderer.drawCalls()};
 }
 BENCHMARK(BM_ForestFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
@@ -167,9 +181,18 @@ int screenshot(const char* path) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1]);
+        if (std::strcmp(argv[i], "--screenshot") == 0)
+            return screenshot(argv[i + 1]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (g_runs.count(0) && g_runs.count(2000)) {
+        const Run &bare = g_runs[0], &full = g_runs[2000];
+        std::printf(
+            "terrain only %.2f ms (%.0f fps, %d draws); 2,000 trees %.2f ms (%.0f fps, %d draws); ratio "
+            "%.2f\n",
+            bare.ms, 1000.0 / bare.ms, bare.drawCalls, full.ms, 1000.0 / full.ms, full.drawCalls,
+            full.ms / bare.ms);
+    }
     benchmark::Shutdown();
     return 0;
 }

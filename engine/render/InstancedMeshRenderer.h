@@ -13,8 +13,8 @@ namespace ww {
 struct Material;
 
 /// Draws one mesh many times in one call (trees, grass, rocks). Each instance has a matrix in the object's
-/// space and a colour multiplied with the material's. Instances outside a camera's view are culled one by one
-/// before the draw.
+/// space and a colour multiplied with the material's. Instances outside a camera's view, or past where the
+/// fog is complete, are culled one by one before the draw; the rest are drawn nearest first.
 class InstancedMeshRenderer : public Component {
 public:
     struct Instance {
@@ -27,6 +27,10 @@ public:
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    /// A simpler mesh drawn for instances farther than `lodDistance` metres from the camera, and for every
+    /// instance in the shadow map. Optional; it should have the same origin and size as `mesh`.
+    std::shared_ptr<Mesh> lodMesh;
+    float lodDistance = 40.0f;
     bool castShadows = true;
     bool receiveShadows = true;
 

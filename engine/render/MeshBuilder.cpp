@@ -38,9 +38,9 @@ void revolve(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments,
         for (int j = 0; j < segments; ++j) {
             const uint32_t a = base + uint32_t(i * columns + j), b = a + 1;
             const uint32_t d = a + columns, c = d + 1;
-            if (profile[i + 1].radius > 0.0f)
-                mesh.indices.insert(mesh.indices.end(), {a, b, c});
             if (profile[i].radius > 0.0f)
+                mesh.indices.insert(mesh.indices.end(), {a, b, c});
+            if (profile[i + 1].radius > 0.0f)
                 mesh.indices.insert(mesh.indices.end(), {a, c, d});
         }
     }
@@ -116,20 +116,20 @@ Mesh MeshBuilder::sphere(float radius, int segments, int rings, glm::vec4 color,
 }
 
 Mesh MeshBuilder::cylinder(float radiusBottom, float radiusTop, float height, int segments, glm::vec4 color,
-                           bool flat) {
+                           bool flat, bool caps) {
     // The side's normal leans up by the slope of the side.
     const glm::vec2 n = glm::normalize(glm::vec2(height, radiusBottom - radiusTop));
     Mesh mesh;
     revolve(mesh, {{radiusBottom, 0.0f, n.x, n.y}, {radiusTop, height, n.x, n.y}}, segments, color);
-    if (radiusBottom > 0.0f)
+    if (caps && radiusBottom > 0.0f)
         cap(mesh, 0.0f, radiusBottom, false, segments, color);
-    if (radiusTop > 0.0f)
+    if (caps && radiusTop > 0.0f)
         cap(mesh, height, radiusTop, true, segments, color);
     return finish(std::move(mesh), flat);
 }
 
-Mesh MeshBuilder::cone(float radius, float height, int segments, glm::vec4 color, bool flat) {
-    return cylinder(radius, 0.0f, height, segments, color, flat);
+Mesh MeshBuilder::cone(float radius, float height, int segments, glm::vec4 color, bool flat, bool cap) {
+    return cylinder(radius, 0.0f, height, segments, color, flat, cap);
 }
 
 Mesh MeshBuilder::capsule(float radius, float height, int segments, glm::vec4 color) {

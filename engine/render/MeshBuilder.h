@@ -22,14 +22,15 @@ public:
     static Mesh sphere(float radius, int segments, int rings, glm::vec4 color = glm::vec4(1.0f),
                        bool flat = false);
     /// An upright cylinder from y = 0 to y = height with radii at the bottom and top (a frustum when they
-    /// differ), capped at both ends.
+    /// differ), capped at both ends unless `caps` is false (trunks whose ends are hidden).
     static Mesh cylinder(float radiusBottom, float radiusTop, float height, int segments,
-                         glm::vec4 color = glm::vec4(1.0f), bool flat = false);
-    /// An upright cone from a base of `radius` at y = 0 to its tip at y = height.
+                         glm::vec4 color = glm::vec4(1.0f), bool flat = false, bool caps = true);
+    /// An upright cone from a base of `radius` at y = 0 to its tip at y = height, with a base disc when
+    /// `cap`.
     static Mesh cone(float radius, float height, int segments, glm::vec4 color = glm::vec4(1.0f),
-                     bool flat = true);
-    /// An upright capsule centred on the origin, `height` tall in total (ends included). [Limit: height >=
-    /// 2r]
+                     bool flat = true, bool cap = true);
+    /// An upright capsule centred on the origin, `height` tall in total, ends included.
+    /// [Limit: height >= 2 * radius]
     static Mesh capsule(float radius, float height, int segments, glm::vec4 color = glm::vec4(1.0f));
     /// A flat rectangle in the XZ plane facing +Y, `size` metres, cut into `cells` squares per side.
     static Mesh plane(glm::vec2 size, int cells = 1, glm::vec4 color = glm::vec4(1.0f));

@@ -15,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,28 @@ struct Pass {
     uint32_t mask = 0xffffffffu;
 };
 
+// What a pass draws: inside the volume and, for fogged instances, nearer than where the fog is complete.
+struct Cull {
+    Frustum frustum;
+    glm::vec3 eye{0.0f};
+    float fogLimit = std::numeric_limits<float>::infinity();
+    bool nearFirst = false;
+};
+
+// Metres beyond which fog hides everything (infinite without fog).
+float fogLimit(const RenderSettings& s) {
+    switch (s.fogMode) {
+        case RenderSettings::FogMode::Linear:
+            return std::max(s.fogStart, s.fogEnd);
+        case RenderSettings::FogMode::Exponential:
+            // 1 - exp(-(d * density)^2) passes 0.995 at d = sqrt(ln 200) / density.
+            return s.fogDensity > 0.0f ? 2.3f / s.fogDensity : std::numeric_limits<float>::infinity();
+        case RenderSettings::FogMode::None:
+            break;
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
 struct PointLightSet {
     int count = 0;
     glm::vec4 position[kMaxPointLights];
@@ -90,6 +113,9 @@ struct Renderer::Impl {
     std::vector<GLuint> instanceBuffers;
     size_t nextInstanceBuffer = 0;
     std::vector<InstancedMeshRenderer::Instance> visibleInstances;
+    // Culled instances of one draw: distance from the eye and index.
+    using NearList = std::vector<std::pair<float, uint32_t>>;
+    NearList nearest;
 
     struct Overlay {
         int id, order;
@@ -120,8 +146,10 @@ struct Renderer::Impl {
     void setPassUniforms(ShaderProgram& program, const Pass& pass, const RenderSettings& look);
     void setMaterial(ShaderProgram& program, const Material& material, bool receiveShadows);
     void drawMesh(ShaderProgram& program, const MeshRenderer& r);
-    void drawInstanced(ShaderProgram& program, const InstancedMeshRenderer& r, const Frustum& frustum,
-                       bool shaded);
+    void drawInstanced(ShaderProgram& program, const InstancedMeshRenderer& r, const Cull& cull, bool shaded);
+    void drawBatch(ShaderProgram& program, const InstancedMeshRenderer& r, const Mesh& mesh,
+                   const glm::mat4& model, NearList::const_iterator from, NearList::const_iterator to,
+                   bool shaded);
     PointLightSet pointLights(glm::vec3 cameraPosition) const;
     void runCaptures();
     GLuint instanceBuffer();
@@ -175,6 +203,8 @@ void Renderer::Impl::destroyGpuObjects() {
     glDeleteTextures(1, &shadowTexture);
     glDeleteBuffers(GLsizei(instanceBuffers.size()), instanceBuffers.data());
     instanceBuffers.clear();
+    for (ShaderProgram* p : {&mesh[0], &mesh[1], &depth[0], &depth[1], &sky})
+        p->release();
     GpuContext::end();
 }
 
@@ -285,24 +315,25 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     for (ShaderProgram& p : mesh)
         setPassUniforms(p, pass, settings);
 
-    const Frustum frustum(pass.viewProjection);
+    const Cull cull{Frustum(pass.viewProjection), pass.cameraPosition, fogLimit(settings), true};
+    // Instanced foliage first: it hides much of the ground, which the depth test then skips.
+    mesh[1].use();
+    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
+        if (r->mesh && r->material && onLayer(*r, mask))
+            drawInstanced(mesh[1], *r, cull, true);
     std::vector<std::pair<float, const MeshRenderer*>> transparent;
     mesh[0].use();
     for (const MeshRenderer* r : MeshRenderer::all()) {
         if (!r->mesh || !r->material || !onLayer(*r, mask))
             continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
-        if (!frustum.boxVisible(r->mesh->bounds().transformed(model)))
+        if (!cull.frustum.boxVisible(r->mesh->bounds().transformed(model)))
             continue;
         if (r->material->transparent)
             transparent.emplace_back(glm::length(glm::vec3(model[3]) - pass.cameraPosition), r);
         else
             drawMesh(mesh[0], *r);
     }
-    mesh[1].use();
-    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
-        if (r->mesh && r->material && onLayer(*r, mask))
-            drawInstanced(mesh[1], *r, frustum, true);
 
     if (transparent.empty())
         return;
@@ -383,7 +414,7 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
     glDisable(GL_CULL_FACE);  // thin parts (planes, leaves) must cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    const Frustum frustum(viewProjection);
+    const Cull cull{Frustum(viewProjection), centre, std::numeric_limits<float>::infinity(), false};
     ShaderProgram& single = depth[0];
     single.use();
     glUniformMatrix4fv(single.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -391,7 +422,7 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
         if (!r->castShadows || !r->mesh || !r->material || r->material->transparent || !onLayer(*r, mask))
             continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
-        if (!frustum.boxVisible(r->mesh->bounds().transformed(model)))
+        if (!cull.frustum.boxVisible(r->mesh->bounds().transformed(model)))
             continue;
         const GpuMesh* gpu = GpuMesh::prepare(*r->mesh);
         if (!gpu)
@@ -406,7 +437,7 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
     glUniformMatrix4fv(instanced.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
         if (r->castShadows && r->mesh && r->material && onLayer(*r, mask))
-            drawInstanced(instanced, *r, frustum, false);
+            drawInstanced(instanced, *r, cull, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -486,23 +517,45 @@ void Renderer::Impl::drawMesh(ShaderProgram& p, const MeshRenderer& r) {
     ++frameDrawCalls;
 }
 
-void Renderer::Impl::drawInstanced(ShaderProgram& p, const InstancedMeshRenderer& r, const Frustum& frustum,
+void Renderer::Impl::drawInstanced(ShaderProgram& p, const InstancedMeshRenderer& r, const Cull& cull,
                                    bool shaded) {
-    const GpuMesh* gpu = GpuMesh::prepare(*r.mesh);
-    if (!gpu)
-        return;
     const glm::mat4 model = r.transform().localToWorldMatrix();
     const float scale = maxScale(model);
+    const float reach = r.material->fog ? cull.fogLimit : std::numeric_limits<float>::infinity();
     const auto& spheres = r.instanceSpheres();
-    const auto& instances = r.instances();
-    visibleInstances.clear();
+    nearest.clear();
     for (size_t i = 0; i < spheres.size(); ++i) {
         const glm::vec3 centre = glm::vec3(model * glm::vec4(glm::vec3(spheres[i]), 1.0f));
-        if (frustum.sphereVisible(centre, spheres[i].w * scale))
-            visibleInstances.push_back(instances[i]);
+        const float radius = spheres[i].w * scale;
+        const float distance = glm::length(centre - cull.eye) - radius;
+        if (distance <= reach && cull.frustum.sphereVisible(centre, radius))
+            nearest.emplace_back(distance, uint32_t(i));
     }
-    if (visibleInstances.empty())
+    // Near first: what they hide is then rejected by the depth test before it is shaded.
+    if (cull.nearFirst)
+        std::sort(nearest.begin(), nearest.end());
+    if (!r.lodMesh) {
+        drawBatch(p, r, *r.mesh, model, nearest.begin(), nearest.end(), shaded);
+    } else if (!shaded) {
+        drawBatch(p, r, *r.lodMesh, model, nearest.begin(), nearest.end(), shaded);
+    } else {
+        auto far = std::stable_partition(nearest.begin(), nearest.end(),
+                                         [&](const auto& n) { return n.first <= r.lodDistance; });
+        drawBatch(p, r, *r.mesh, model, nearest.begin(), far, shaded);
+        drawBatch(p, r, *r.lodMesh, model, far, nearest.end(), shaded);
+    }
+}
+
+void Renderer::Impl::drawBatch(ShaderProgram& p, const InstancedMeshRenderer& r, const Mesh& m,
+                               const glm::mat4& model, NearList::const_iterator from,
+                               NearList::const_iterator to, bool shaded) {
+    const GpuMesh* gpu = GpuMesh::prepare(m);
+    if (!gpu || from == to)
         return;
+    const auto& instances = r.instances();
+    visibleInstances.clear();
+    for (auto it = from; it != to; ++it)
+        visibleInstances.push_back(instances[it->second]);
     const GLuint buffer = instanceBuffer();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(visibleInstances.size() * sizeof(visibleInstances[0])),

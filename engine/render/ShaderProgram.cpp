@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GpuContext.h"
 
 namespace ww {
 
@@ -36,17 +37,18 @@ GLuint compile(std::string_view name, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() {
-    if (m_id)
-        glDeleteProgram(m_id);
+ShaderProgram::~ShaderProgram() { release(); }
+
+void ShaderProgram::release() {
+    // Without a context the program went with it.
+    if (m_id && GpuContext::generation() != 0) glDeleteProgram(m_id);
+    m_id = 0;
+    m_locations.clear();
 }
 
 bool ShaderProgram::build(std::string_view name, bool gles, std::string_view defines, std::string_view vertex,
                           std::string_view fragment) {
-    if (m_id)
-        glDeleteProgram(m_id);
-    m_id = 0;
-    m_locations.clear();
+    release();
     const std::string prefix = header(gles) + std::string(defines);
     GLuint vs = compile(name, GL_VERTEX_SHADER, prefix + std::string(vertex));
     GLuint fs = compile(name, GL_FRAGMENT_SHADER, prefix + std::string(fragment));

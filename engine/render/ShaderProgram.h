@@ -20,6 +20,8 @@ public:
     /// Compiles and links; logs the compiler's message and returns false on failure.
     bool build(std::string_view name, bool gles, std::string_view defines, std::string_view vertex,
                std::string_view fragment);
+    /// Deletes the program while its context is current (the renderer calls this before the context goes).
+    void release();
     GLuint id() const { return m_id; }
     /// The location of uniform `name` (-1 when the program has none by that name), cached.
     GLint uniform(const char* name);
