@@ -134,7 +134,8 @@ float VirtualInput::axis(std::string_view name) const {
     const int i = axisIndex(name);
     if (i < 0)
         return 0.0f;
-    sync();
+    if (i == MouseX || i == MouseY)
+        syncLook();
     if (i == MouseX)
         return m_direct[MouseX] + m_look.x;
     if (i == MouseY)
@@ -146,16 +147,15 @@ bool VirtualInput::button(std::string_view name) const {
     const int i = buttonIndex(name);
     if (i < 0)
         return false;
-    sync();
-    // The direct value counts at once, so a widget pressed after this frame's combine still reads held.
-    return m_buttons[size_t(i)].held || m_buttons[size_t(i)].direct;
+    // Read live, so a button set after this frame's edges were worked out still reads held.
+    return m_buttons[size_t(i)].direct || mappedButton(size_t(i), false);
 }
 
 bool VirtualInput::buttonDown(std::string_view name) const {
     const int i = buttonIndex(name);
     if (i < 0)
         return false;
-    sync();
+    syncButtons();
     return m_buttons[size_t(i)].down;
 }
 
@@ -163,7 +163,7 @@ bool VirtualInput::buttonUp(std::string_view name) const {
     const int i = buttonIndex(name);
     if (i < 0)
         return false;
-    sync();
+    syncButtons();
     return m_buttons[size_t(i)].up;
 }
 
@@ -243,17 +243,11 @@ bool VirtualInput::mappedButton(size_t button, bool pressedThisFrame) const {
     return false;
 }
 
-void VirtualInput::sync() const {
-    const uint64_t frame = m_time.frameCount();
-    if (frame == m_syncedFrame)
-        return;
-    m_syncedFrame = frame;
-    syncButtons();
-    syncLook();
-}
-
 void VirtualInput::syncButtons() const {
     const uint64_t frame = m_time.frameCount();
+    if (frame == m_buttonsFrame)
+        return;
+    m_buttonsFrame = frame;
     for (size_t i = 0; i < kButtons; ++i) {
         Button& b = m_buttons[i];
         const bool wasHeld = b.held;
@@ -268,6 +262,14 @@ void VirtualInput::syncButtons() const {
 }
 
 void VirtualInput::syncLook() const {
+    const uint64_t frame = m_time.frameCount();
+    if (frame == m_lookFrame)
+        return;
+    m_lookFrame = frame;
+    // Smoothing runs over the time since the last read, so frames nobody read still count towards it.
+    const double now = m_time.unscaledTime();
+    const float elapsed = float(now - m_lookTime);
+    m_lookTime = now;
     const float dt = m_time.unscaledDeltaTime();
     glm::vec2 target{0.0f};
     if (dt > 0.0f) {
@@ -277,7 +279,7 @@ void VirtualInput::syncLook() const {
     m_lookPadPending = {0.0f, 0.0f};
     target += deadZoned(m_input.gamepad().rightStick, tuning.stickDeadZone) * tuning.gamepadLookSpeed;
     target.y = -target.y;  // screen and stick y grow downwards; looking up is positive
-    const float blend = tuning.lookSmoothing > 0.0f ? 1.0f - std::exp(-dt / tuning.lookSmoothing) : 1.0f;
+    const float blend = tuning.lookSmoothing > 0.0f ? 1.0f - std::exp(-elapsed / tuning.lookSmoothing) : 1.0f;
     m_look += (target - m_look) * blend;
 }
 

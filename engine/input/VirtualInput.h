@@ -29,9 +29,11 @@ class Time;
 ///  - game controllers: left stick moves, right stick looks, face buttons, shoulders and triggers.
 /// Movement axes are clamped to -1..1; look axes are not.
 ///
-/// Values are combined once per frame, on the first read after the frame's input phase, so setters called
-/// by widgets during the input phase count in the same frame. A press and release between two frames still
-/// gives one `buttonDown` and one `buttonUp`.
+/// `button` and the movement axes read their sources live. Button edges and the smoothed look are worked out
+/// once per frame, on the first `buttonDown` / `buttonUp` / look read of the frame (gameplay reads in its
+/// updates, after the input phase), so widgets that set values during the input phase count in the same
+/// frame. A press and release between two reads still gives one `buttonDown` and one `buttonUp`; reading an
+/// edge between frames reads the frame just finished.
 ///
 /// An unknown name logs an error (once per name) and reads as 0 / false.
 class VirtualInput {
@@ -88,15 +90,14 @@ private:
         // A direct press not yet combined, and the frame it came in (older ones are dropped).
         bool pendingDown = false;
         uint64_t pendingFrame = 0;
-        bool held = false, down = false, up = false;
+        bool held = false, down = false, up = false;  // as of the last edge update
     };
     static constexpr size_t kAxes = 5;
     static constexpr size_t kButtons = 9;
 
     int axisIndex(std::string_view name) const;
     int buttonIndex(std::string_view name) const;
-    /// Combines the sources once per frame.
-    void sync() const;
+    /// Work out this frame's button edges / smoothed look, once per frame.
     void syncButtons() const;
     void syncLook() const;
     float mappedAxis(size_t axis) const;
@@ -112,7 +113,8 @@ private:
     mutable std::array<Button, kButtons> m_buttons{};
     mutable glm::vec2 m_lookPadPending{0.0f};
     mutable glm::vec2 m_look{0.0f};  // smoothed mapped look speed
-    mutable uint64_t m_syncedFrame = ~uint64_t(0);
+    mutable uint64_t m_buttonsFrame = ~uint64_t(0), m_lookFrame = ~uint64_t(0);
+    mutable double m_lookTime = 0.0;
     mutable std::vector<std::string> m_reported;  // unknown names already logged
 };
 
