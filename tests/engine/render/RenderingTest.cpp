@@ -1,0 +1,305 @@
+// Pictures drawn in a hidden 320x180 window, once in a GL 3.3 core and once in a GLES 3.0 context. The
+// camera sits at the origin looking down -Z with a 90 degree field of view, so a quad 1 m away that is
+// 16/9 m wide and 1 m high covers exactly the middle half of the picture: x 80-240, y 45-135.
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <epoxy/gl.h>
+#include <cmath>
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/InstancedMeshRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "tests/support/TestEngine.h"
+
+using namespace ww;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+const glm::vec2 kQuadSize{16.0f / 9.0f, 1.0f};
+
+bool displayAvailable() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
+::testing::AssertionResult near(glm::u8vec4 actual, glm::u8vec4 expected, int tolerance = 3) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(int(actual[c]) - int(expected[c])) > tolerance)
+            return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                                 << int(actual.b) << "), wanted (" << int(expected.r) << ", "
+                                                 << int(expected.g) << ", " << int(expected.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+int brightness(glm::u8vec4 c) {
+    return int(c.r) + int(c.g) + int(c.b);
+}
+
+class Rendering : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (!displayAvailable())
+            GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
+        GraphicsOptions options;
+        options.gles = GetParam();
+        options.hidden = true;
+        options.vsync = false;
+        options.width = kWidth;
+        options.height = kHeight;
+        ASSERT_TRUE(startGraphics(world.engine(), options)) << "a display is set but no window opened";
+        renderer = Renderer::find(world.engine());
+        ASSERT_EQ(renderer->drawableSize(), glm::ivec2(kWidth, kHeight));
+        // No fog and no sun unless a test asks: unlit colours then come out as they went in.
+        world.scene().service<RenderSettings>().fogMode = RenderSettings::FogMode::None;
+        camera = &makeCamera("Main Camera", 0.0f, Camera::ClearFlags::SolidColor);
+        camera->sceneObject().setTag("MainCamera");
+    }
+
+    Camera& makeCamera(const std::string& name, float depth, Camera::ClearFlags clear) {
+        Camera& c = world.make(name).addComponent<Camera>();
+        c.fieldOfView = 90.0f;
+        c.depth = depth;
+        c.clearFlags = clear;
+        c.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        return c;
+    }
+
+    MeshRenderer& quad(glm::vec3 centre, glm::vec2 size, std::shared_ptr<Material> material, int layer = 0) {
+        SceneObject& o = world.make("Quad");
+        o.setLayer(layer);
+        o.transform().setPosition(centre);
+        o.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});  // the plane faces +Y; turn it to the camera
+        return o.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::plane(size)),
+                                            std::move(material));
+    }
+
+    Bitmap frame() {
+        Bitmap out;
+        renderer->requestCapture([&out](const Bitmap& b) { out = b; });
+        world.step();
+        return out;
+    }
+
+    test::TestEngine world;
+    Renderer* renderer = nullptr;
+    Camera* camera = nullptr;
+};
+
+struct UnlitCase {
+    const char* name;
+    glm::vec4 tint;
+    glm::vec4 vertexColor;
+    std::shared_ptr<Texture> texture;
+    glm::u8vec4 expected;
+};
+
+TEST_P(Rendering, UnlitQuadCoversItsRectInItsColour) {
+    const UnlitCase cases[] = {
+        {"tint", {0.8f, 0.2f, 0.4f, 1.0f}, glm::vec4(1.0f), nullptr, {204, 51, 102, 255}},
+        {"vertex colour x tint",
+         {1.0f, 0.5f, 1.0f, 1.0f},
+         {0.4f, 1.0f, 0.6f, 1.0f},
+         nullptr,
+         {102, 128, 153, 255}},
+        {"texture x tint",
+         {0.5f, 1.0f, 1.0f, 1.0f},
+         glm::vec4(1.0f),
+         Texture::solid(200, 100, 50),
+         {100, 100, 50, 255}},
+    };
+    auto material = Material::makeUnlit();
+    MeshRenderer& r = quad({0.0f, 0.0f, -1.0f}, kQuadSize, material);
+    for (const UnlitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        material->color = c.tint;
+        material->texture = c.texture;
+        r.mesh->setColor(c.vertexColor);
+        const Bitmap b = frame();
+        for (glm::ivec2 inside : {glm::ivec2(82, 47), glm::ivec2(237, 132), glm::ivec2(160, 90)})
+            EXPECT_TRUE(near(b.pixel(inside.x, inside.y), c.expected))
+                << "at " << inside.x << ", " << inside.y;
+        for (glm::ivec2 outside :
+             {glm::ivec2(77, 90), glm::ivec2(243, 90), glm::ivec2(160, 42), glm::ivec2(160, 138)})
+            EXPECT_TRUE(near(b.pixel(outside.x, outside.y), {0, 0, 0, 255}))
+                << "at " << outside.x << ", " << outside.y;
+    }
+}
+
+TEST_P(Rendering, CullingMaskHidesALayer) {
+    constexpr int kWeaponLayer = 8;
+    quad({0.0f, 0.0f, -1.0f}, kQuadSize, Material::makeUnlit({0.0f, 1.0f, 0.0f, 1.0f}), kWeaponLayer);
+    const struct {
+        uint32_t mask;
+        glm::u8vec4 centre;
+    } cases[] = {{0xffffffffu, {0, 255, 0, 255}},
+                 {~(1u << kWeaponLayer), {0, 0, 0, 255}},
+                 {1u << kWeaponLayer, {0, 255, 0, 255}}};
+    for (const auto& c : cases) {
+        camera->cullingMask = c.mask;
+        EXPECT_TRUE(near(frame().pixel(160, 90), c.centre)) << "mask " << std::hex << c.mask;
+    }
+}
+
+TEST_P(Rendering, FogDarkensWithDistance) {
+    RenderSettings& look = world.scene().service<RenderSettings>();
+    look.fogMode = RenderSettings::FogMode::Linear;
+    look.fogColor = glm::vec3(0.0f);
+    look.fogStart = 5.0f;
+    look.fogEnd = 100.0f;
+    auto white = Material::makeUnlit();
+    // Three quads side by side, each filling a third of the width at its distance.
+    const float distances[] = {3.0f, 20.0f, 45.0f};
+    const int columns[] = {53, 160, 267};
+    for (int i = 0; i < 3; ++i) {
+        const float d = distances[i];
+        quad({(float(i) - 1.0f) * d * 32.0f / 27.0f, 0.0f, -d}, {d * 32.0f / 27.0f, d}, white);
+    }
+    const Bitmap b = frame();
+    EXPECT_TRUE(near(b.pixel(columns[0], 90), {255, 255, 255, 255})) << "nearer than the fog's start";
+    EXPECT_GT(brightness(b.pixel(columns[0], 90)), brightness(b.pixel(columns[1], 90)));
+    EXPECT_GT(brightness(b.pixel(columns[1], 90)), brightness(b.pixel(columns[2], 90)));
+    EXPECT_GT(brightness(b.pixel(columns[2], 90)), 0) << "not yet fully fogged";
+}
+
+TEST_P(Rendering, WeaponCameraDrawsOverMainCameraWithItsOwnFieldOfView) {
+    constexpr int kWeaponLayer = 9;
+    camera->cullingMask = ~(1u << kWeaponLayer);
+    // A wall far behind where the gun is: the main camera draws it, the weapon camera must cover it.
+    quad({0.0f, 0.0f, -10.0f}, {100.0f, 100.0f}, Material::makeUnlit({1.0f, 0.0f, 0.0f, 1.0f}));
+    Camera& weapon = makeCamera("Weapon Camera", 1.0f, Camera::ClearFlags::Depth);
+    weapon.cullingMask = 1u << kWeaponLayer;
+    weapon.fieldOfView = 45.0f;
+    // Half the weapon camera's view at 0.5 m: pixels 80-240 through it, only 127-193 at the main camera's 90.
+    const float halfHeight = 0.5f * std::tan(glm::radians(22.5f));
+    quad({0.0f, 0.0f, -0.5f}, {halfHeight * 16.0f / 9.0f, halfHeight},
+         Material::makeUnlit({0.0f, 0.0f, 1.0f, 1.0f}), kWeaponLayer);
+    const Bitmap b = frame();
+    EXPECT_TRUE(near(b.pixel(160, 90), {0, 0, 255, 255})) << "the weapon is drawn over the wall";
+    EXPECT_TRUE(near(b.pixel(60, 90), {255, 0, 0, 255})) << "the main camera's picture stays around it";
+    EXPECT_TRUE(near(b.pixel(100, 90), {0, 0, 255, 255})) << "drawn with the weapon camera's field of view";
+}
+
+TEST_P(Rendering, OverlayDrawsOverTheScene) {
+    quad({0.0f, 0.0f, -1.0f}, {100.0f, 100.0f}, Material::makeUnlit({1.0f, 0.0f, 0.0f, 1.0f}));
+    glm::ivec2 seenSize{0};
+    renderer->addOverlay(0, [&] {
+        seenSize = renderer->drawableSize();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 20, 10);  // GL's origin: the bottom left corner
+        glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const int removed = renderer->addOverlay(1, [] { FAIL() << "a removed overlay was drawn"; });
+    renderer->removeOverlay(removed);
+    const Bitmap b = frame();
+    EXPECT_EQ(seenSize, glm::ivec2(kWidth, kHeight));
+    EXPECT_TRUE(near(b.pixel(10, kHeight - 5), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(160, 90), {255, 0, 0, 255}));
+}
+
+TEST_P(Rendering, ScreenshotWritesPngOfTheDrawableSize) {
+    quad({0.0f, 0.0f, -1.0f}, kQuadSize, Material::makeUnlit({0.0f, 0.0f, 1.0f, 1.0f}));
+    const std::string path = world.dataDir().file("shot.png");
+    renderer->requestScreenshot(path);
+    world.step();
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "no PNG at " << path;
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    // Top row first: the quad's top edge is at row 45 from the top.
+    EXPECT_EQ(pixels[(40 * kWidth + 160) * 4 + 2], 0);
+    EXPECT_EQ(pixels[(50 * kWidth + 160) * 4 + 2], 255);
+    stbi_image_free(pixels);
+
+    renderer->requestScreenshot(world.dataDir().file("missing/folder/shot.png"));
+    world.step();
+    EXPECT_TRUE(Log::contains("could not write screenshot"));
+}
+
+TEST_P(Rendering, SunShadowDarkensTheGroundUnderABox) {
+    SceneObject& sunObject = world.make("Sun");
+    Light& sun = sunObject.addComponent<Light>();
+    sun.type = Light::Type::Directional;
+    sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});  // straight down
+    camera->transform().setPosition({0.0f, 6.0f, 0.0f});
+    camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});  // looking down at the ground
+    SceneObject& ground = world.make("Ground");
+    ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})),
+                                      Material::makeLit());
+    SceneObject& box = world.make("Box");
+    box.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f})),
+                                   Material::makeLit());
+    box.transform().setPosition({2.0f, 4.0f, 0.0f});
+    const Bitmap lit = frame();
+    // 90 pixels per unit of tangent: the shadow on the ground at x 1.5-2.5 m, 6 m below, shows at pixels
+    // 182-198; the box itself, nearer, covers 214 and up.
+    const glm::u8vec4 shadowed = lit.pixel(190, 90);
+    const glm::u8vec4 open = lit.pixel(130, 90);
+    EXPECT_LT(brightness(shadowed) + 60, brightness(open))
+        << "shadow " << brightness(shadowed) << ", open " << brightness(open);
+
+    sun.shadows = false;
+    EXPECT_TRUE(near(frame().pixel(190, 90), open, 4)) << "no shadows when the sun casts none";
+}
+
+TEST_P(Rendering, CameraDrawsIntoItsRenderTexture) {
+    quad({0.0f, 0.0f, -1.0f}, {100.0f, 100.0f}, Material::makeUnlit({1.0f, 1.0f, 0.0f, 1.0f}));
+    Camera& card = makeCamera("Card Camera", -1.0f, Camera::ClearFlags::SolidColor);
+    card.targetTexture = std::make_shared<RenderTexture>(64, 32);
+    frame();
+    const Bitmap picture = card.targetTexture->readPixels();
+    ASSERT_EQ(picture.width, 64);
+    EXPECT_TRUE(near(picture.pixel(32, 16), {255, 255, 0, 255}));
+    EXPECT_NE(card.targetTexture->glId(), 0u);
+}
+
+TEST_P(Rendering, CullingSkipsDrawsOutOfView) {
+    SceneObject& sunObject = world.make("Sun");
+    Light& sun = sunObject.addComponent<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = false;  // only the camera's own draws are counted then
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::box(glm::vec3(1.0f)));
+    SceneObject& o = world.make("Box");
+    o.addComponent<MeshRenderer>(mesh, Material::makeLit());
+    SceneObject& f = world.make("Forest");
+    auto& forest = f.addComponent<InstancedMeshRenderer>(mesh, Material::makeLit());
+    const struct {
+        const char* name;
+        glm::vec3 box;
+        std::vector<glm::vec3> instances;
+        int draws;
+    } cases[] = {
+        {"all in front", {0, 0, -5}, {{0, 0, -5}, {1, 0, -8}}, 2},
+        {"box behind", {0, 0, 5}, {{0, 0, -5}}, 1},
+        {"all behind or aside", {0, 0, 5}, {{0, 0, 5}, {50, 0, -5}}, 0},
+        {"one instance in view", {0, 0, 5}, {{0, 0, 5}, {0, 0, -3}}, 1},
+    };
+    for (const auto& c : cases) {
+        o.transform().setPosition(c.box);
+        forest.clearInstances();
+        for (glm::vec3 p : c.instances)
+            forest.addInstance(glm::translate(glm::mat4(1.0f), p));
+        frame();
+        EXPECT_EQ(renderer->drawCalls(), c.draws) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, Rendering, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles30" : "Gl33Core"; });
+
+}  // namespace
