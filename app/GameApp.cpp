@@ -4,7 +4,12 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Ui.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +43,10 @@ GameApp::GameApp(AppOptions options)
     : m_options(std::move(options)),
       m_headless(m_options.headless || !displayAvailable()),
       m_engine(std::make_unique<ww::Engine>(engineOptions(m_options))) {
+    if (!m_headless) m_headless = !ww::startGraphics(*m_engine);
+    ww::startInput(*m_engine);
+    ww::startUi(*m_engine);
+    ww::startAudio(*m_engine);
     registerGameScenes(m_engine->scenes());
     const std::string start = m_options.scene.empty() ? m_engine->scenes().nameAt(0) : m_options.scene;
     m_engine->scenes().loadNow(start);
@@ -71,11 +80,21 @@ int GameApp::runScript() {
     return 0;
 }
 
+void GameApp::requestScreenshot() {
+    if (m_options.screenshot.empty()) return;
+    if (ww::Renderer* renderer = ww::Renderer::find(*m_engine))
+        renderer->requestScreenshot(m_options.screenshot);
+    else
+        Log::warning("--screenshot {}: nothing is drawn without a display; run under a display or xvfb-run",
+                     m_options.screenshot);
+}
+
 int GameApp::run() {
     if (m_headless) Log::info("Running headless (no display, or --headless)");
     if (!m_options.script.empty()) return runScript();
     for (int n = 0; !m_engine->device().quitRequested(); ++n) {
         if (m_options.frames && n >= *m_options.frames) break;
+        if (m_options.frames && n == *m_options.frames - 1) requestScreenshot();
         frame();
         if (reachedHeadlessGoal()) {
             Log::info("Ran headless: reached MainMenu after {:.1f} s; nothing more to do without a display",

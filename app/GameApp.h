@@ -23,6 +23,8 @@ private:
     void frame();
     bool reachedHeadlessGoal() const;
     int runScript();
+    /// Asks the renderer to save the next frame as the --screenshot file.
+    void requestScreenshot();
 
     AppOptions m_options;
     bool m_headless;

@@ -16,6 +16,8 @@ void AdManager::HideBanner02() { set(m_banner02, false, "HideBanner02"); }
 void AdManager::ShowAdmobBannerRectangle() { set(m_rectangle, true, "ShowAdmobBannerRectangle"); }
 void AdManager::HideAdmobBannerRectangle() { set(m_rectangle, false, "HideAdmobBannerRectangle"); }
 
+void AdManager::ShowSequence(int sequence) { ww::Log::info("AdManager: ShowSequence({})", sequence); }
+
 bool AdManager::ShowAdsForTimeCheck() const {
     const int64_t now = ww::WallClock::nowUnixSeconds();
     const int64_t today = (now + ww::WallClock::utcOffsetSeconds(now)) / 86400;

@@ -12,6 +12,8 @@ public:
     void HideBanner02();
     void ShowAdmobBannerRectangle();
     void HideAdmobBannerRectangle();
+    /// Asks ad sequence `sequence` (0-3) for its next interstitial; logged here.
+    void ShowSequence(int sequence);
     /// True once the configured release date has passed (today's date on or after it).
     bool ShowAdsForTimeCheck() const;
 
