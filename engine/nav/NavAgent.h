@@ -73,6 +73,7 @@ private:
     double m_requestedAt = -1.0;  // scaled time of the last request
     int m_crowdIndex = -1;
     bool m_warnedOffMesh = false;
+    bool m_warnedTarget = false;
     glm::vec3 m_written{0.0f};  // position the crowd last wrote
     glm::vec3 m_velocity{0.0f};
     float m_remainingDistance = 0.0f;

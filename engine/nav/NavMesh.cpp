@@ -411,10 +411,13 @@ void NavMesh::prepare(NavAgent& agent, double now) {
             crowd.resetMoveTarget(i);
         return;
     }
-    const bool due = idle || agent.m_requestedAt < 0.0 || now - agent.m_requestedAt >= kRequestInterval ||
-                     glm::distance(agent.m_destination, agent.m_requested) >= kRequestMove;
+    // Following its path and nothing changed: leave it be. An idle agent (failed, or halted at its
+    // stopping distance while the destination moved on) asks again at the request interval.
     if (!agent.m_requestDirty && !idle)
         return;
+    const bool due = (idle && agent.m_requestDirty) || agent.m_requestedAt < 0.0 ||
+                     now - agent.m_requestedAt >= kRequestInterval ||
+                     glm::distance(agent.m_destination, agent.m_requested) >= kRequestMove;
     if (!due)
         return;
     agent.m_requestDirty = false;
@@ -425,11 +428,16 @@ void NavMesh::prepare(NavAgent& agent, double now) {
     if (!ref) {
         if (!idle)
             crowd.resetMoveTarget(i);
-        Log::warning(
-            "NavAgent on \"{}\": destination ({:.1f}, {:.1f}, {:.1f}) is not near the mesh; it stays",
-            agent.sceneObject().path(), agent.m_destination.x, agent.m_destination.y, agent.m_destination.z);
+        if (!agent.m_warnedTarget)
+            Log::warning(
+                "NavAgent on \"{}\": destination ({:.1f}, {:.1f}, {:.1f}) is not within 5 m of the mesh; "
+                "it waits where it is",
+                agent.sceneObject().path(), agent.m_destination.x, agent.m_destination.y,
+                agent.m_destination.z);
+        agent.m_warnedTarget = true;
         return;
     }
+    agent.m_warnedTarget = false;
     crowd.requestMoveTarget(i, ref, &target.x);
 }
 

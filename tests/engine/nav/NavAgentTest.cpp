@@ -81,6 +81,17 @@ TEST_F(NavAgentTest, HaltsAtItsStoppingDistance) {
     EXPECT_FALSE(agent.hasPath());
 }
 
+TEST_F(NavAgentTest, FollowsADestinationSetAnewEveryFrame) {
+    NavAgent& agent = spawn({-10, 0, 8});
+    glm::vec3 quarry(-5, 0, 10);
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        quarry.x += 1.5f / 60.0f;  // walks along at 1.5 m/s
+        agent.setDestination(quarry);
+        world.step();
+    }
+    EXPECT_LT(glm::distance(agent.transform().position(), quarry), 1.5f);
+}
+
 struct TurnCase {
     bool updateRotation;
     glm::vec3 expectedForward;
