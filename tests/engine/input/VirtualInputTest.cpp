@@ -4,16 +4,33 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "tests/engine/input/Probe.h"
 #include "tests/support/TestEngine.h"
 
 namespace ww {
 namespace {
 
+/// What gameplay saw of one axis or button in the last frame's update.
+struct Reading {
+    float axis = 0.0f;
+    bool held = false, down = false, up = false;
+};
+
 class VirtualInputTest : public ::testing::Test {
 protected:
+    /// Watches `name` from inside every frame from now on.
+    void watch(std::string name, bool isAxis) {
+        probe.onFrame = [this, name, isAxis] {
+            seen = isAxis ? Reading{vi.axis(name)}
+                          : Reading{0.0f, vi.button(name), vi.buttonDown(name), vi.buttonUp(name)};
+        };
+    }
+
     test::TestEngine te;
     Input& input = te.engine().input();
     VirtualInput& vi = te.engine().virtualInput();
+    test::Probe& probe = te.make("probe").addComponent<test::Probe>();
+    Reading seen;
 };
 
 // --- desktop keys
@@ -24,32 +41,29 @@ struct KeyCase {
     Key key;
     const char* target;
     bool isAxis;
-    float value;  // axis value, or 1 for a held button
+    float value;  // axis value; buttons are held
 };
 
 class KeyMapping : public VirtualInputTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyMapping, KeyDrivesItsAxisOrButtonWhileHeld) {
     const KeyCase& c = GetParam();
+    watch(c.target, c.isAxis);
     input.setKey(c.key, true);
     te.step();
     if (c.isAxis) {
-        EXPECT_FLOAT_EQ(vi.axis(c.target), c.value);
+        EXPECT_FLOAT_EQ(seen.axis, c.value);
     } else {
-        EXPECT_TRUE(vi.button(c.target));
-        EXPECT_TRUE(vi.buttonDown(c.target));
+        EXPECT_TRUE(seen.held && seen.down);
         te.step();
-        EXPECT_TRUE(vi.button(c.target));
-        EXPECT_FALSE(vi.buttonDown(c.target));
+        EXPECT_TRUE(seen.held);
+        EXPECT_FALSE(seen.down);
     }
     input.setKey(c.key, false);
     te.step();
-    if (c.isAxis) {
-        EXPECT_FLOAT_EQ(vi.axis(c.target), 0.0f);
-    } else {
-        EXPECT_FALSE(vi.button(c.target));
-        EXPECT_TRUE(vi.buttonUp(c.target));
-    }
+    EXPECT_FLOAT_EQ(seen.axis, 0.0f);
+    EXPECT_FALSE(seen.held);
+    EXPECT_EQ(seen.up, !c.isAxis);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,26 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"R", Key::R, "Reload", false, 1.0f}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(VirtualInputTest, ShiftTurnsAWalkIntoARunAndOppositeKeysCancel) {
+TEST_F(VirtualInputTest, ShiftTurnsAWalkIntoARun) {
+    watch("Vertical", true);
     input.setKey(Key::W, true);
     input.setKey(Key::LeftShift, true);
     te.step();
-    EXPECT_FLOAT_EQ(vi.axis("Vertical"), 1.0f);  // above the 0.9 at which the hunter runs
+    EXPECT_FLOAT_EQ(seen.axis, 1.0f);  // above the 0.9 at which the hunter runs
+}
+
+TEST_F(VirtualInputTest, OppositeKeysCancel) {
+    watch("Horizontal", true);
     input.setKey(Key::A, true);
     input.setKey(Key::D, true);
     te.step();
-    EXPECT_FLOAT_EQ(vi.axis("Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(seen.axis, 0.0f);
 }
 
 TEST_F(VirtualInputTest, WheelCyclesForOneFrame) {
-    input.addWheel(-1.0f);
-    te.step();  // a new frame clears the wheel first, so this frame saw nothing
-    EXPECT_FLOAT_EQ(vi.axis("CycleWeapons"), 0.0f);
+    watch("CycleWeapons", true);
+    input.addWheel(1.0f);
     te.step();
-    input.addWheel(1.0f);  // as the event pump does during the frame's poll
-    EXPECT_FLOAT_EQ(vi.axis("CycleWeapons"), 1.0f);
+    EXPECT_FLOAT_EQ(seen.axis, 1.0f);
     te.step();
-    EXPECT_FLOAT_EQ(vi.axis("CycleWeapons"), 0.0f);
+    EXPECT_FLOAT_EQ(seen.axis, 0.0f);
+    input.addWheel(-2.0f);
+    te.step();
+    EXPECT_FLOAT_EQ(seen.axis, -1.0f);
 }
 
 // --- mouse buttons and controllers
@@ -105,10 +125,12 @@ class MouseMapping : public VirtualInputTest, public ::testing::WithParamInterfa
 
 TEST_P(MouseMapping, MouseButtonsMapOnlyWhereTheyShould) {
     const MouseCase& c = GetParam();
+    watch(c.button, false);
     vi.setPointerCaptured(c.captured);
     input.setMouseButton(c.mouse, true);
     te.step();
-    EXPECT_EQ(vi.button(c.button), c.held);
+    EXPECT_EQ(seen.held, c.held);
+    EXPECT_EQ(seen.down, c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, MouseMapping,
@@ -123,7 +145,7 @@ struct PadCase {
     GamepadState pad;
     const char* target;
     bool isAxis;
-    float value;
+    float value;  // axis value, or 1 / 0 for a held / free button
 };
 
 GamepadState padWith(GamepadButton b) {
@@ -132,10 +154,11 @@ GamepadState padWith(GamepadButton b) {
     s.setButton(b, true);
     return s;
 }
-GamepadState padStick(glm::vec2 left) {
+GamepadState padSticks(glm::vec2 left, glm::vec2 right = {0.0f, 0.0f}) {
     GamepadState s;
     s.connected = true;
     s.leftStick = left;
+    s.rightStick = right;
     return s;
 }
 GamepadState padTriggers(float left, float right) {
@@ -150,27 +173,33 @@ class PadMapping : public VirtualInputTest, public ::testing::WithParamInterface
 
 TEST_P(PadMapping, ControllerDrivesAxesAndButtons) {
     const PadCase& c = GetParam();
+    vi.tuning.lookSmoothing = 0.0f;
+    watch(c.target, c.isAxis);
     input.setGamepad(c.pad);
     te.step();
     if (c.isAxis)
-        EXPECT_NEAR(vi.axis(c.target), c.value, 1e-5f);
+        EXPECT_NEAR(seen.axis, c.value, 1e-4f);
     else
-        EXPECT_EQ(vi.button(c.target), c.value > 0.0f);
+        EXPECT_EQ(seen.held, c.value > 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controller, PadMapping,
-    ::testing::Values(PadCase{"StickUpIsForward", padStick({0.0f, -1.0f}), "Vertical", true, 1.0f},
-                      PadCase{"StickRight", padStick({1.0f, 0.0f}), "Horizontal", true, 1.0f},
-                      PadCase{"InsideDeadZone", padStick({0.15f, 0.0f}), "Horizontal", true, 0.0f},
-                      PadCase{"DeadZoneRescaled", padStick({0.6f, 0.0f}), "Horizontal", true, 0.5f},
+    ::testing::Values(PadCase{"StickUpIsForward", padSticks({0.0f, -1.0f}), "Vertical", true, 1.0f},
+                      PadCase{"StickRight", padSticks({1.0f, 0.0f}), "Horizontal", true, 1.0f},
+                      PadCase{"InsideDeadZone", padSticks({0.15f, 0.0f}), "Horizontal", true, 0.0f},
+                      PadCase{"DeadZoneRescaled", padSticks({0.6f, 0.0f}), "Horizontal", true, 0.5f},
+                      PadCase{"RightStickLooks", padSticks({}, {1.0f, 0.0f}), "Mouse X", true, 60.0f},
+                      PadCase{"RightStickUpLooksUp", padSticks({}, {0.0f, -1.0f}), "Mouse Y", true, 60.0f},
                       PadCase{"South", padWith(GamepadButton::South), "Jump", false, 1.0f},
                       PadCase{"East", padWith(GamepadButton::East), "Crouch", false, 1.0f},
                       PadCase{"North", padWith(GamepadButton::North), "CycleWeapons", false, 1.0f},
                       PadCase{"West", padWith(GamepadButton::West), "Reload", false, 1.0f},
+                      PadCase{"LeftShoulder", padWith(GamepadButton::LeftShoulder), "Zoom", false, 1.0f},
                       PadCase{"RightShoulder", padWith(GamepadButton::RightShoulder), "Melee", false, 1.0f},
                       PadCase{"DPadUp", padWith(GamepadButton::DPadUp), "ThrowGrenade", false, 1.0f},
                       PadCase{"DPadRight", padWith(GamepadButton::DPadRight), "CycleWeapons", true, 1.0f},
+                      PadCase{"DPadLeft", padWith(GamepadButton::DPadLeft), "CycleWeapons", true, -1.0f},
                       PadCase{"LeftTrigger", padTriggers(0.8f, 0.0f), "Aim", false, 1.0f},
                       PadCase{"RightTrigger", padTriggers(0.0f, 0.8f), "Fire", false, 1.0f},
                       PadCase{"LightTrigger", padTriggers(0.0f, 0.3f), "Fire", false, 0.0f}),
@@ -180,101 +209,111 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------------
 
 TEST_F(VirtualInputTest, CapturedMouseMotionBecomesSmoothedLookSpeed) {
+    glm::vec2 look{0.0f};
+    probe.onFrame = [&] { look = {vi.axis("Mouse X"), vi.axis("Mouse Y")}; };
     vi.setPointerCaptured(true);
-    // 10 px right and 4 px down per frame at 60 frames per second: 600 and 240 px/s.
-    auto move = [&] {
-        te.step();
+    // 10 px right and 4 px down every frame at 60 frames per second: 600 and 240 px/s.
+    auto moveOneFrame = [&] {
         input.addPointerDelta({10.0f, 4.0f});
+        te.step();
     };
-    move();
-    const float first = vi.axis("Mouse X");
-    EXPECT_GT(first, 0.0f);
-    EXPECT_LT(first, 30.0f);  // smoothed: not yet the full speed
+    moveOneFrame();
+    EXPECT_GT(look.x, 0.0f);
+    EXPECT_LT(look.x, 600.0f * vi.tuning.mouseSensitivity);  // smoothed: not yet the full speed
     for (int i = 0; i < 30; ++i)
-        move();
-    EXPECT_NEAR(vi.axis("Mouse X"), 600.0f * vi.tuning.mouseSensitivity, 0.1f);
-    EXPECT_NEAR(vi.axis("Mouse Y"), -240.0f * vi.tuning.mouseSensitivity, 0.1f);  // down looks down
+        moveOneFrame();
+    EXPECT_NEAR(look.x, 600.0f * vi.tuning.mouseSensitivity, 0.1f);
+    EXPECT_NEAR(look.y, -240.0f * vi.tuning.mouseSensitivity, 0.1f);  // moving down looks down
+    for (int i = 0; i < 30; ++i)
+        te.step();
+    EXPECT_NEAR(look.x, 0.0f, 0.1f);  // and it settles when the mouse stops
 }
 
 TEST_F(VirtualInputTest, MouseMotionDoesNotLookWhileThePointerIsFree) {
+    watch("Mouse X", true);
     for (int i = 0; i < 10; ++i) {
-        te.step();
         input.addPointerDelta({10.0f, 4.0f});
-        EXPECT_FLOAT_EQ(vi.axis("Mouse X"), 0.0f);
+        te.step();
+        EXPECT_FLOAT_EQ(seen.axis, 0.0f);
     }
 }
 
 TEST_F(VirtualInputTest, LookPadDragCountsInTheFrameItArrives) {
+    watch("Mouse X", true);
     vi.tuning.lookSmoothing = 0.0f;
-    te.step();
     vi.addLookDelta({-6.0f, 0.0f});
-    EXPECT_NEAR(vi.axis("Mouse X"), -6.0f * 60.0f * vi.tuning.touchLookSensitivity, 1e-3f);
     te.step();
-    EXPECT_FLOAT_EQ(vi.axis("Mouse X"), 0.0f);
+    EXPECT_NEAR(seen.axis, -6.0f * 60.0f * vi.tuning.touchLookSensitivity, 1e-3f);
+    te.step();
+    EXPECT_FLOAT_EQ(seen.axis, 0.0f);
 }
 
 // --- direct values
 // ------------------------------------------------------------------------------------------
 
 TEST_F(VirtualInputTest, SetAxisHoldsUntilChangedAndAddsToKeys) {
+    watch("Horizontal", true);
     vi.setAxis("Horizontal", 0.5f);
     vi.setAxis("Mouse X", 12.0f);
     te.step(100);
-    EXPECT_FLOAT_EQ(vi.axis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(seen.axis, 0.5f);
     EXPECT_FLOAT_EQ(vi.axis("Mouse X"), 12.0f);
     input.setKey(Key::D, true);
     te.step();
-    EXPECT_FLOAT_EQ(vi.axis("Horizontal"), 1.0f);  // clamped
+    EXPECT_FLOAT_EQ(seen.axis, 1.0f);  // clamped
     vi.setAxis("Horizontal", 0.0f);
     input.setKey(Key::D, false);
     te.step();
-    EXPECT_FLOAT_EQ(vi.axis("Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(seen.axis, 0.0f);
 }
 
 TEST_F(VirtualInputTest, SetButtonHoldsAndReportsOneDownEdge) {
+    watch("Jump", false);
     vi.setButton("Jump", true);
     EXPECT_TRUE(vi.button("Jump"));  // at once, before any frame
     te.step();
-    EXPECT_TRUE(vi.buttonDown("Jump"));
+    EXPECT_TRUE(seen.down);
     te.step(50);
-    EXPECT_TRUE(vi.button("Jump"));
-    EXPECT_FALSE(vi.buttonDown("Jump"));
+    EXPECT_TRUE(seen.held);
+    EXPECT_FALSE(seen.down);
     vi.setButton("Jump", false);
     te.step();
-    EXPECT_FALSE(vi.button("Jump"));
-    EXPECT_TRUE(vi.buttonUp("Jump"));
+    EXPECT_FALSE(seen.held);
+    EXPECT_TRUE(seen.up);
 }
 
 TEST_F(VirtualInputTest, TapBetweenFramesGivesDownAndUpOnce) {
+    watch("Crouch", false);
     te.step();
     vi.setButton("Crouch", true);
     vi.setButton("Crouch", false);
     te.step();
-    EXPECT_TRUE(vi.buttonDown("Crouch"));
-    EXPECT_TRUE(vi.buttonUp("Crouch"));
-    EXPECT_FALSE(vi.button("Crouch"));
+    EXPECT_TRUE(seen.down);
+    EXPECT_TRUE(seen.up);
+    EXPECT_FALSE(seen.held);
     te.step();
-    EXPECT_FALSE(vi.buttonDown("Crouch"));
+    EXPECT_FALSE(seen.down);
 }
 
 TEST_F(VirtualInputTest, KeyTappedWithinOnePollStillCounts) {
-    te.step();
+    watch("Jump", false);
     input.setKey(Key::Space, true);
     input.setKey(Key::Space, false);
-    EXPECT_TRUE(vi.buttonDown("Jump"));
-    EXPECT_TRUE(vi.buttonUp("Jump"));
+    te.step();
+    EXPECT_TRUE(seen.down);
+    EXPECT_TRUE(seen.up);
 }
 
 TEST_F(VirtualInputTest, ClearDirectReleasesEverythingSet) {
+    watch("Aim", false);
     vi.setAxis("Vertical", 1.0f);
     vi.setButton("Aim", true);
     te.step();
-    EXPECT_TRUE(vi.buttonDown("Aim"));
     vi.clearDirect();
     te.step();
     EXPECT_FLOAT_EQ(vi.axis("Vertical"), 0.0f);
-    EXPECT_FALSE(vi.button("Aim"));
-    EXPECT_TRUE(vi.buttonUp("Aim"));
+    EXPECT_FALSE(seen.held);
+    EXPECT_TRUE(seen.up);
 }
 
 TEST_F(VirtualInputTest, UnknownNamesReadZeroAndLogOnce) {

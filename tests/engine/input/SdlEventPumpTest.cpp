@@ -1,0 +1,182 @@
+#include "engine/input/SdlEventPump.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "tests/engine/input/Probe.h"
+#include "tests/support/TestEngine.h"
+
+namespace ww {
+namespace {
+
+// Feeds the pump through SDL's own queue: the events subsystem runs without a display.
+class SdlEventPumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        startInput(te.engine());
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        push(e);
+    }
+    static void mouseButton(Uint32 type, Uint32 which, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+    static void key(Uint32 type, SDL_Scancode sc, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = sc;
+        e.key.repeat = repeat;
+        push(e);
+    }
+    /// Finger `id` as gameplay saw it in the last frame, or null.
+    const Touch* touch(long id) const {
+        for (const Touch& t : touches)
+            if (t.id == id)
+                return &t;
+        return nullptr;
+    }
+
+    test::TestEngine te;
+    Input& input = te.engine().input();
+    test::Probe& probe = te.make("probe").addComponent<test::Probe>();
+    std::vector<Touch> touches;
+};
+
+TEST_F(SdlEventPumpTest, SeveralFingersAreTrackedSeparately) {
+    probe.onFrame = [&] { touches = input.touches(); };
+    // Joystick thumb on the left, look thumb on the right (window 1280x720 when there is no window).
+    finger(SDL_FINGERDOWN, 7, 0.1f, 0.8f);
+    finger(SDL_FINGERDOWN, 9, 0.75f, 0.5f);
+    te.step();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touch(7)->position, glm::vec2(128.0f, 576.0f));
+    EXPECT_EQ(touch(9)->phase, Touch::Phase::Began);
+
+    finger(SDL_FINGERMOTION, 9, 0.8f, 0.5f);
+    te.step();
+    EXPECT_EQ(touch(7)->phase, Touch::Phase::Stationary);
+    EXPECT_EQ(touch(9)->phase, Touch::Phase::Moved);
+    EXPECT_EQ(touch(9)->delta, glm::vec2(64.0f, 0.0f));
+
+    finger(SDL_FINGERUP, 7, 0.1f, 0.8f);
+    te.step();
+    ASSERT_NE(touch(7), nullptr);
+    EXPECT_EQ(touch(7)->phase, Touch::Phase::Ended);
+    EXPECT_EQ(touch(9)->phase, Touch::Phase::Stationary);
+    te.step();
+    EXPECT_EQ(touch(7), nullptr);
+    EXPECT_NE(touch(9), nullptr);
+}
+
+TEST_F(SdlEventPumpTest, MouseEventsSynthesisedFromTouchesAreDropped) {
+    bool pointerDown = false;
+    float wheel = 0.0f;
+    probe.onFrame = [&] {
+        touches = input.touches();
+        pointerDown = input.pointerDown();
+        wheel = input.wheel();
+    };
+    finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 640, 360);
+    SDL_Event wheelEvent{};
+    wheelEvent.type = SDL_MOUSEWHEEL;
+    wheelEvent.wheel.which = SDL_TOUCH_MOUSEID;
+    wheelEvent.wheel.preciseY = 1.0f;
+    push(wheelEvent);
+    te.step();
+    EXPECT_EQ(touches.size(), 1u);
+    EXPECT_FALSE(pointerDown);
+    EXPECT_FALSE(input.mouseButton(MouseButton::Left));
+    EXPECT_FLOAT_EQ(wheel, 0.0f);
+
+    mouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 200);  // a real mouse
+    push(wheelEvent = [] {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = 1.0f;
+        return e;
+    }());
+    te.step();
+    EXPECT_TRUE(pointerDown);
+    EXPECT_FLOAT_EQ(wheel, 1.0f);
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(100.0f, 200.0f));
+}
+
+struct ScancodeCase {
+    SDL_Scancode scancode;
+    Key key;
+    bool back;
+};
+
+class ScancodeMapping : public SdlEventPumpTest, public ::testing::WithParamInterface<ScancodeCase> {};
+
+TEST_P(ScancodeMapping, ScancodeBecomesKey) {
+    const ScancodeCase& c = GetParam();
+    bool down = false, back = false, up = false;
+    probe.onFrame = [&] {
+        down = input.keyDown(c.key);
+        back = input.backKeyDown();
+        up = input.keyUp(c.key);
+    };
+    key(SDL_KEYDOWN, c.scancode);
+    te.step();
+    EXPECT_TRUE(down);
+    EXPECT_EQ(back, c.back);
+    key(SDL_KEYUP, c.scancode);
+    te.step();
+    EXPECT_TRUE(up);
+    EXPECT_FALSE(input.key(c.key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScancodeMapping,
+                         ::testing::Values(ScancodeCase{SDL_SCANCODE_AC_BACK, Key::AndroidBack, true},
+                                           ScancodeCase{SDL_SCANCODE_ESCAPE, Key::Escape, true},
+                                           ScancodeCase{SDL_SCANCODE_W, Key::W, false},
+                                           ScancodeCase{SDL_SCANCODE_Z, Key::Z, false},
+                                           ScancodeCase{SDL_SCANCODE_0, Key::Num0, false},
+                                           ScancodeCase{SDL_SCANCODE_9, Key::Num9, false},
+                                           ScancodeCase{SDL_SCANCODE_SPACE, Key::Space, false},
+                                           ScancodeCase{SDL_SCANCODE_LCTRL, Key::LeftCtrl, false},
+                                           ScancodeCase{SDL_SCANCODE_LSHIFT, Key::LeftShift, false},
+                                           ScancodeCase{SDL_SCANCODE_LEFT, Key::Left, false},
+                                           ScancodeCase{SDL_SCANCODE_F11, Key::F11, false}));
+
+TEST_F(SdlEventPumpTest, KeyRepeatIsNotANewPress) {
+    int presses = 0;
+    probe.onFrame = [&] { presses += input.keyDown(Key::Space); };
+    key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+    te.step();
+    key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1);
+    te.step();
+    EXPECT_TRUE(input.key(Key::Space));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(SdlEventPumpTest, QuitEventAsksTheLoopToEnd) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    push(e);
+    te.step();
+    EXPECT_TRUE(te.engine().device().quitRequested());
+}
+
+}  // namespace
+}  // namespace ww
