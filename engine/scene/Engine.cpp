@@ -41,6 +41,13 @@ Engine::CurrentGuard::~CurrentGuard() { g_current = nullptr; }
 
 Engine::~Engine() { m_settings.save(); }
 
+Engine::Systems::~Systems() {
+    while (!list.empty()) {
+        std::unique_ptr<EngineSystem> last = std::move(list.back());
+        list.pop_back();
+    }
+}
+
 Engine& Engine::current() {
     assert(g_current && "no Engine is running");
     return *g_current;
@@ -111,7 +118,7 @@ void Engine::runServices(FramePhase phase) {
 }
 
 void Engine::runSystems(FramePhase phase) {
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->runPhase(phase);
+    for (size_t i = 0; i < m_systems.list.size(); ++i) m_systems.list[i]->runPhase(phase);
 }
 
 void Engine::frame() {

@@ -70,12 +70,12 @@ public:
     S& addSystem(Args&&... args) {
         auto owned = std::make_unique<S>(std::forward<Args>(args)...);
         S& s = *owned;
-        m_systems.push_back(std::move(owned));
+        m_systems.list.push_back(std::move(owned));
         return s;
     }
     template <class S>
     S* system() const {
-        for (auto& s : m_systems)
+        for (auto& s : m_systems.list)
             if (auto* t = dynamic_cast<S*>(s.get())) return t;
         return nullptr;
     }
@@ -142,7 +142,12 @@ private:
         double due;
     };
     std::vector<DelayedDestroy> m_delayedDestroys;
-    std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    // Systems go in the reverse order of their adding, each out of the list before it is destroyed, so a
+    // system may still look up the ones it was added after.
+    struct Systems {
+        std::vector<std::unique_ptr<EngineSystem>> list;
+        ~Systems();
+    } m_systems;
     // Last: its scenes destroy their objects through the members above.
     SceneManager m_scenes;
 };
