@@ -1,7 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/SceneObject.h"
-
 namespace ww {
 namespace {
 
@@ -20,14 +18,8 @@ void Button::removeAllListeners() {
     m_listeners.clear();
 }
 
-void Button::setInteractable(bool interactable) {
-    m_interactable = interactable;
-    if (!interactable)
-        m_pressed = false;
-}
-
 bool Button::click() {
-    if (!m_interactable || !isActiveAndEnabled())
+    if (!interactable() || !isActiveAndEnabled())
         return false;
     if (clickFeedback())
         clickFeedback()();
@@ -38,41 +30,13 @@ bool Button::click() {
     return true;
 }
 
-glm::vec4 Button::currentTint() const {
-    if (!m_interactable)
-        return disabledTint;
-    return m_pressed ? pressedTint : normalTint;
-}
-
-float Button::currentScale() const {
-    return m_pressed && m_interactable ? pressedScale : 1.0f;
-}
-
 void Button::setClickFeedback(std::function<void()> feedback) {
     clickFeedback() = std::move(feedback);
 }
 
-bool Button::acceptsPointer() const {
-    return m_interactable && isActiveAndEnabled();
-}
-
-void Button::onPointerDown(const PointerEvent&) {
-    m_pressed = true;
-}
-
-void Button::onPointerUp(const PointerEvent& e) {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && e.inside)
+void Button::pressEnded(bool clicked) {
+    if (clicked)
         click();
-}
-
-void Button::onPointerCancel() {
-    m_pressed = false;
-}
-
-void Button::onDisable() {
-    m_pressed = false;
 }
 
 }  // namespace ww

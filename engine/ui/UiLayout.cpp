@@ -5,9 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace ww {
 namespace {
@@ -45,7 +45,7 @@ struct Walker {
             rect = scaledAbout(node.rect->computeRect(parentRect, scale), node.rect->pivot, factor);
             node.drawRect = scaledAbout(node.rect->computeRect(parentDraw, scale), node.rect->pivot, factor);
         }
-        if (const Button* b = object.getComponent<Button>(); b && b->currentScale() != 1.0f)
+        if (const Selectable* b = object.getComponent<Selectable>(); b && b->currentScale() != 1.0f)
             node.drawRect = scaledAbout(node.drawRect, {0.5f, 0.5f}, glm::vec2(b->currentScale()));
         if (node.rect)
             node.rect->setLaidOutRect(rect);

@@ -7,9 +7,9 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageDrawer.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextDrawer.h"
 #include "engine/ui/UiFonts.h"
@@ -87,7 +87,7 @@ const ImDrawList& UiPainter::drawList() const {
 void UiPainter::drawNode(ImDrawList& list, const UiNode& node, float scale) {
     if (!node.rect)
         return;
-    const Button* button = node.object->getComponent<Button>();
+    const Selectable* button = node.object->getComponent<Selectable>();
     const glm::vec4 tint = button && button->enabled() ? button->currentTint() : glm::vec4(1.0f);
     for (const auto& c : node.object->components()) {
         if (!c->enabled() || c->isDestroying())
@@ -95,7 +95,7 @@ void UiPainter::drawNode(ImDrawList& list, const UiNode& node, float scale) {
         if (const auto* image = dynamic_cast<const Image*>(c.get()))
             ImageDrawer::draw(list, *image, node.drawRect, scale, tint);
         else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-            TextDrawer::draw(list, *text, node.drawRect, scale, glm::vec4(1, 1, 1, tint.a), *m_fonts);
+            TextDrawer::draw(list, *text, node.drawRect, scale, tint, *m_fonts);
     }
 }
 

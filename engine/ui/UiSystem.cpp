@@ -51,14 +51,6 @@ bool insideOf(const Ref<Component>& ref, glm::vec2 p) {
     return rt && rt->rect().contains(p);
 }
 
-/// The nearest dragging, interactable widget on `hit` or above it.
-PointerHandler* dragTargetOf(SceneObject* hit) {
-    for (SceneObject* o = hit; o; o = o->parent())
-        if (PointerHandler* h = handlerOn(*o); h && h->handlesDrag() && h->acceptsPointer())
-            return h;
-    return nullptr;
-}
-
 }  // namespace
 
 UiSystem& startUi(Engine& engine) {
@@ -125,6 +117,13 @@ PointerHandler* UiSystem::pressTargetOf(SceneObject* hit) const {
     for (SceneObject* o = hit; o; o = o->parent())
         if (PointerHandler* h = handlerOn(*o))
             return h->acceptsPointer() ? h : nullptr;
+    return nullptr;
+}
+
+PointerHandler* UiSystem::dragTargetOf(SceneObject* hit) const {
+    for (SceneObject* o = hit; o; o = o->parent())
+        if (PointerHandler* h = handlerOn(*o); h && h->handlesDrag() && h->acceptsPointer())
+            return h;
     return nullptr;
 }
 

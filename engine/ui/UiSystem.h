@@ -54,6 +54,9 @@ public:
     /// The interactive widget a press on `hit` goes to: the nearest one on it or above it; null when that
     /// one is not interactable (it blocks the press) or there is none.
     PointerHandler* pressTargetOf(SceneObject* hit) const;
+    /// The dragging widget a press on `hit` is handed to once it moves: the nearest interactable one that
+    /// drags, on it or above it; null when there is none.
+    PointerHandler* dragTargetOf(SceneObject* hit) const;
 
     /// Pointer events in window pixels, as the input phase makes them from `Input`; also for tests.
     void pointerDown(long id, glm::vec2 position);

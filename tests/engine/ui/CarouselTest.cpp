@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/CarouselItem.h"
+#include "engine/ui/UiAutomation.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace ww::test {
+namespace {
+
+/// Records the hooks the carousel calls.
+class RecordingCard : public CarouselItem {
+public:
+    void initialise(int index) override {
+        CarouselItem::initialise(index);
+        ++initialised;
+    }
+    void setSelected(bool isCenter) override {
+        CarouselItem::setSelected(isCenter);
+        if (isCenter)
+            centreReports.push_back(index());
+    }
+    int initialised = 0;
+    std::vector<int> centreReports;
+};
+
+struct CarouselScene : UiTestScene {
+    Carousel& carousel;
+    std::vector<RecordingCard*> cards;
+
+    explicit CarouselScene(int start, int count = 5, bool buttons = true)
+        : carousel(widget("Row", {640, 360}, {1280, 300}).addComponent<Carousel>()) {
+        carousel.spacing = 300.0f;
+        carousel.startCenterIndex = start;
+        for (int i = 0; i < count; ++i) {
+            SceneObject& card =
+                panel("Card" + std::to_string(i), {0, 0}, {240, 280}, &carousel.sceneObject());
+            if (buttons)
+                card.addComponent<Button>();
+            cards.push_back(&card.addComponent<RecordingCard>());
+        }
+        te.step();
+        ui.layout();
+    }
+    /// Exactly the cards that last heard they are in the centre.
+    std::vector<int> selected() const {
+        std::vector<int> out;
+        for (auto* c : cards)
+            if (c->selected())
+                out.push_back(c->index());
+        return out;
+    }
+};
+
+class CarouselStart : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(CarouselStart, CentresItsStartIndex) {
+    const auto [start, expected] = GetParam();
+    CarouselScene s(start);
+    EXPECT_EQ(s.carousel.centreIndex(), expected);
+    EXPECT_FLOAT_EQ(s.carousel.position(), float(expected));
+    EXPECT_EQ(s.selected(), std::vector<int>{expected});
+    const auto* rt = s.carousel.item(expected)->getComponent<RectTransform>();
+    EXPECT_NEAR(rt->rect().center().x, 640.0f, 1e-3f);
+    EXPECT_EQ(s.cards[0]->initialised, 1);
+}
+
+// The main menu opens on "unlocked count - 1", which is -1 on a profile with nothing unlocked.
+INSTANTIATE_TEST_SUITE_P(Cases, CarouselStart,
+                         ::testing::Values(std::pair{0, 0}, std::pair{2, 2}, std::pair{4, 4},
+                                           std::pair{-1, 0}, std::pair{9, 4}));
+
+TEST(Carousel, OutOfRangeStartIndexWarns) {
+    CarouselScene s(-1);
+    EXPECT_TRUE(Log::contains("start index -1 is outside 0..4"));
+}
+
+TEST(Carousel, StartAgainRecentresAndReportsTheNewCentre) {
+    CarouselScene s(0);
+    s.carousel.startCenterIndex = 3;
+    s.carousel.start();
+    EXPECT_EQ(s.carousel.centreIndex(), 3);
+    EXPECT_EQ(s.selected(), std::vector<int>{3});
+    EXPECT_EQ(s.cards[3]->centreReports.back(), 3);
+}
+
+class CarouselTap : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CarouselTap, TapOnSideCardBringsItToTheCentre) {
+    CarouselScene s(2, 5, GetParam());
+    // Card 3 sits one spacing to the right of the centre.
+    s.ui.press({640 + 300, 360});
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(s.carousel.centreIndex(), 3);
+    EXPECT_FLOAT_EQ(s.carousel.position(), 3.0f);
+    EXPECT_EQ(s.selected(), std::vector<int>{3});
+    EXPECT_EQ(s.cards[3]->centreReports, (std::vector<int>{3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutButtons, CarouselTap, ::testing::Bool());
+
+TEST(Carousel, SelectStateFollowsTheRowWhileItMoves) {
+    CarouselScene s(0);
+    s.carousel.centreOn(4);
+    std::vector<int> seen;
+    s.carousel.addCentreListener([&](int i) { seen.push_back(i); });
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4})) << "each card in turn is the centre one";
+    EXPECT_EQ(s.selected(), std::vector<int>{4});
+}
+
+TEST(Carousel, DragSnapsToTheNearestCard) {
+    CarouselScene s(1);
+    std::string why;
+    // Dragging left by 1.4 spacings rests on the card 1 further on (no flick: the drag takes no time).
+    ASSERT_TRUE(dragWidget("Canvas/Row", {-420, 0}, why)) << why;
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(s.carousel.centreIndex(), 2);
+    EXPECT_FLOAT_EQ(s.carousel.position(), 2.0f);
+}
+
+TEST(Carousel, DragPastTheEndSnapsBackToTheLastCard) {
+    CarouselScene s(3);
+    std::string why;
+    ASSERT_TRUE(dragWidget("Canvas/Row", {-900, 0}, why)) << why;
+    EXPECT_LE(s.carousel.position(), 4.35f + 1e-4f);
+    s.te.stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(s.carousel.position(), 4.0f);
+}
+
+TEST(Carousel, CentreCardIsDrawnOnTopAndSideCardsShrink) {
+    CarouselScene s(2);
+    const auto order = [&](int i) { return s.carousel.item(i)->getComponent<RectTransform>()->drawOrder; };
+    EXPECT_GT(order(2), order(1));
+    EXPECT_GT(order(1), order(0));
+    const auto width = [&](int i) {
+        return s.carousel.item(i)->getComponent<RectTransform>()->rect().width();
+    };
+    EXPECT_NEAR(width(2), 240.0f, 1e-3f);
+    EXPECT_LT(width(3), width(2));
+}
+
+}  // namespace
+}  // namespace ww::test
