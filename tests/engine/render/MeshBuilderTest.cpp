@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
+
+using namespace ww;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    Mesh mesh;
+    glm::vec3 size;  // of the bounds: the box, or the height and the diameter
+};
+
+class ClosedShape : public ::testing::TestWithParam<int> {
+protected:
+    static std::vector<Shape> shapes() {
+        return {
+            {"box", MeshBuilder::box({1.0f, 2.0f, 3.0f}), {1.0f, 2.0f, 3.0f}},
+            {"sphere", MeshBuilder::sphere(0.5f, 8, 5), {1.0f, 1.0f, 1.0f}},
+            {"faceted sphere", MeshBuilder::sphere(0.5f, 6, 3, glm::vec4(1.0f), true), {1.0f, 1.0f, 1.0f}},
+            {"cylinder", MeshBuilder::cylinder(0.5f, 0.5f, 2.0f, 7), {1.0f, 2.0f, 1.0f}},
+            {"tapered cylinder",
+             MeshBuilder::cylinder(0.5f, 0.2f, 1.0f, 5, glm::vec4(1.0f), true),
+             {1.0f, 1.0f, 1.0f}},
+            {"cone", MeshBuilder::cone(1.0f, 3.0f, 6), {2.0f, 3.0f, 2.0f}},
+            {"capsule", MeshBuilder::capsule(0.5f, 2.0f, 8), {1.0f, 2.0f, 1.0f}},
+        };
+    }
+};
+
+// Every triangle of a closed convex shape faces away from its middle, has an area, and agrees with its
+// vertices' normals: a wrong winding would be culled away and show the inside.
+TEST_P(ClosedShape, TrianglesFaceOutwardsAndMatchTheirNormals) {
+    const Shape shape = shapes()[GetParam()];
+    SCOPED_TRACE(shape.name);
+    const Mesh& m = shape.mesh;
+    ASSERT_FALSE(m.indices.empty());
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    const glm::vec3 middle = m.bounds().center();
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        const Vertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                     &c = m.vertices[m.indices[i + 2]];
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        ASSERT_GT(glm::length(face), 1e-6f) << "triangle " << i / 3 << " has no area";
+        const glm::vec3 centre = (a.position + b.position + c.position) / 3.0f;
+        EXPECT_GT(glm::dot(face, centre - middle), 0.0f) << "triangle " << i / 3 << " faces inwards";
+        for (const Vertex* v : {&a, &b, &c})
+            EXPECT_GT(glm::dot(v->normal, face), 0.0f) << "triangle " << i / 3;
+    }
+    // Heights are exact; round shapes with few sides fall a little short of their diameter across.
+    const glm::vec3 size = m.bounds().max - m.bounds().min;
+    EXPECT_NEAR(size.y, shape.size.y, 1e-4f);
+    for (int axis : {0, 2}) {
+        EXPECT_LE(size[axis], shape.size[axis] + 1e-4f);
+        EXPECT_GE(size[axis], shape.size[axis] * 0.75f - 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, ClosedShape, ::testing::Range(0, 7));
+
+TEST(MeshBuilder, TerrainFollowsTheHeightGridAndFacesUp) {
+    // 2 x 2 cells over 4 x 4 m: heights rise along +X by 1 m per cell.
+    const std::vector<float> heights = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+    std::vector<float> upness;
+    const Mesh m = MeshBuilder::terrain(heights, 2, {4.0f, 4.0f}, [&](glm::vec3, float up) {
+        upness.push_back(up);
+        return glm::vec4(0.2f, 0.6f, 0.1f, 1.0f);
+    });
+    EXPECT_EQ(m.triangleCount(), 8u);
+    EXPECT_EQ(m.bounds().min, glm::vec3(-2.0f, 0.0f, -2.0f));
+    EXPECT_EQ(m.bounds().max, glm::vec3(2.0f, 2.0f, 2.0f));
+    for (const Vertex& v : m.vertices) {
+        EXPECT_GT(v.normal.y, 0.0f);
+        EXPECT_FLOAT_EQ(v.position.y, (v.position.x + 2.0f) * 0.5f) << "height at x = " << v.position.x;
+        EXPECT_EQ(v.color, glm::vec4(0.2f, 0.6f, 0.1f, 1.0f));
+    }
+    ASSERT_EQ(upness.size(), 8u);
+    for (float up : upness)
+        EXPECT_NEAR(up, 2.0f / std::sqrt(5.0f), 1e-5f);  // a slope of 1 in 2
+}
+
+TEST(MeshBuilder, AppendedPartsMoveTintAndStayOutwardWhenMirrored) {
+    const Mesh part = MeshBuilder::box(glm::vec3(1.0f), {1.0f, 0.5f, 0.5f, 1.0f});
+    Mesh model;
+    model.append(part, glm::translate(glm::mat4(1.0f), {5.0f, 0.0f, 0.0f}), {0.5f, 1.0f, 1.0f, 1.0f});
+    model.append(part, glm::scale(glm::mat4(1.0f), {-1.0f, 1.0f, 1.0f}));  // a mirrored copy at the origin
+    EXPECT_EQ(model.vertices.size(), 2 * part.vertices.size());
+    EXPECT_EQ(model.bounds().min, glm::vec3(-0.5f));
+    EXPECT_EQ(model.bounds().max, glm::vec3(5.5f, 0.5f, 0.5f));
+    EXPECT_EQ(model.vertices.front().color, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    for (size_t i = part.indices.size(); i < model.indices.size(); i += 3) {
+        const glm::vec3 a = model.vertices[model.indices[i]].position,
+                        b = model.vertices[model.indices[i + 1]].position,
+                        c = model.vertices[model.indices[i + 2]].position;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f), 0.0f)
+            << "mirrored triangle turned inwards";
+    }
+}
+
+TEST(MeshBuilder, FlattenGivesEachTriangleItsFaceNormal) {
+    Mesh m = MeshBuilder::sphere(1.0f, 6, 4);
+    const size_t triangles = m.triangleCount();
+    const uint32_t version = m.version();
+    m.flatten();
+    EXPECT_EQ(m.vertices.size(), triangles * 3);
+    EXPECT_GT(m.version(), version) << "the GPU copy must be made again";
+    for (size_t i = 0; i < m.vertices.size(); i += 3) {
+        const glm::vec3 face =
+            glm::normalize(glm::cross(m.vertices[i + 1].position - m.vertices[i].position,
+                                      m.vertices[i + 2].position - m.vertices[i].position));
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(glm::dot(m.vertices[i + k].normal, face), 1.0f, 1e-4f);
+    }
+}
+
+}  // namespace
