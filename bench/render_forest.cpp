@@ -1,13 +1,16 @@
 // Frame cost of a forest: a terrain patch alone, then with up to 2,000 instanced low-poly pines, at 1280x720
 // with the sun's shadow map and frustum culling. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_render_forest
-// `--screenshot FILE` writes one frame of the full forest and exits instead.
+// `--screenshot FILE [--look 0|1|2]` writes one frame of the full forest (morning pines, afternoon birches,
+// dusk pines) and exits instead.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
@@ -17,7 +20,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/InstancedMeshRenderer.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,76 +43,103 @@ float groundHeight(float x, float z) {
     return h;
 }
 
-glm::vec4 groundColor(glm::vec3 p, float upness) {
-    const float patch = glm::perlin(glm::vec2(p.x, p.z) * 0.05f) * 0.5f + 0.5f;
-    const glm::vec3 grass = glm::mix(glm::vec3(0.42f, 0.58f, 0.24f), glm::vec3(0.56f, 0.64f, 0.3f), patch);
-    const glm::vec3 rock(0.5f, 0.48f, 0.44f);
-    return glm::vec4(glm::mix(rock, grass, glm::smoothstep(0.75f, 0.9f, upness)), 1.0f);
+// One forest's look: the time of day, two grass colours mixed by noise, and its trees.
+struct ForestLook {
+    RenderSettings::TimeOfDay time;
+    glm::vec3 grass, grassPatch;
+    bool birches;
+};
+
+const ForestLook kLooks[] = {
+    {RenderSettings::TimeOfDay::Morning, {0.42f, 0.58f, 0.24f}, {0.56f, 0.64f, 0.3f}, false},
+    {RenderSettings::TimeOfDay::Afternoon, {0.62f, 0.58f, 0.28f}, {0.72f, 0.56f, 0.3f}, true},
+    {RenderSettings::TimeOfDay::Dusk, {0.24f, 0.32f, 0.2f}, {0.3f, 0.35f, 0.22f}, false},
+};
+
+Mesh terrainMesh(const ForestLook& look) {
+    auto color = [&](glm::vec3 p, float upness) {
+        const float patch = glm::perlin(glm::vec2(p.x, p.z) * 0.05f) * 0.5f + 0.5f;
+        const glm::vec3 grass = glm::mix(look.grass, look.grassPatch, patch);
+        const glm::vec3 rock(0.5f, 0.48f, 0.44f);
+        return glm::vec4(glm::mix(rock, grass, glm::smoothstep(0.75f, 0.9f, upness)), 1.0f);
+    };
+    return MeshBuilder::terrain(groundHeight, {kTerrainSize, kTerrainSize}, 120, color);
+}
+
+const glm::vec4 kBark(0.45f, 0.3f, 0.2f, 1.0f);
+const glm::vec4 kNeedles(0.2f, 0.42f, 0.26f, 1.0f);
+const glm::vec4 kBirchBark(0.86f, 0.84f, 0.78f, 1.0f);
+const glm::vec4 kLeaves(0.96f, 0.72f, 0.22f, 1.0f);
+
+glm::mat4 at(float x, float y, float z) {
+    return glm::translate(glm::mat4(1.0f), {x, y, z});
 }
 
 Mesh pineMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 5, {0.45f, 0.3f, 0.2f, 1.0f}, true, false);
-    const glm::vec4 needles(0.2f, 0.42f, 0.26f, 1.0f);
+    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 5, kBark, true, false);
     const float radii[3] = {1.7f, 1.35f, 0.95f};
-    for (int i = 0; i < 3; ++i) {
-        const Mesh cone = MeshBuilder::cone(radii[i], 2.3f, 7, needles * (0.9f + 0.08f * float(i)));
-        tree.append(cone, glm::translate(glm::mat4(1.0f), {0.0f, 1.2f + 1.25f * float(i), 0.0f}));
-    }
+    for (int i = 0; i < 3; ++i)
+        tree.append(MeshBuilder::cone(radii[i], 2.3f, 7, kNeedles * (0.9f + 0.08f * float(i))),
+                    at(0.0f, 1.2f + 1.25f * float(i), 0.0f));
     return tree;
 }
 
 // The far and shadow version: one cone on a short trunk.
 Mesh pineLodMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 4, {0.45f, 0.3f, 0.2f, 1.0f}, true, false);
-    tree.append(MeshBuilder::cone(1.6f, 5.2f, 5, {0.2f, 0.42f, 0.26f, 1.0f}, true, false),
-                glm::translate(glm::mat4(1.0f), {0.0f, 1.2f, 0.0f}));
+    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 4, kBark, true, false);
+    tree.append(MeshBuilder::cone(1.6f, 5.2f, 5, kNeedles, true, false), at(0.0f, 1.2f, 0.0f));
     return tree;
 }
 
-void buildForest(Scene& scene, int trees) {
-    RenderSettings& look = scene.service<RenderSettings>();
-    look.skyTop = {0.36f, 0.58f, 0.86f};
-    look.skyHorizon = {0.86f, 0.88f, 0.86f};
-    look.skyBottom = {0.55f, 0.6f, 0.5f};
-    look.fogColor = {0.8f, 0.85f, 0.86f};
-    look.fogStart = 20.0f;
-    look.fogEnd = 140.0f;
-    look.ambientSky = {0.56f, 0.64f, 0.74f};
-    look.ambientGround = {0.36f, 0.34f, 0.26f};
+Mesh birchMesh() {
+    Mesh tree = MeshBuilder::cylinder(0.14f, 0.09f, 4.6f, 5, kBirchBark, true, false);
+    tree.append(MeshBuilder::sphere(1.25f, 6, 4, kLeaves, true), at(0.1f, 3.3f, 0.0f));
+    tree.append(MeshBuilder::sphere(1.0f, 6, 3, kLeaves * 1.05f, true), at(-0.3f, 4.2f, 0.2f));
+    tree.append(MeshBuilder::sphere(0.7f, 5, 3, kLeaves * 0.95f, true), at(0.2f, 4.9f, -0.1f));
+    return tree;
+}
 
-    SceneObject& sun = scene.createObject("Sun");
-    Light& light = sun.addComponent<Light>();
-    light.type = Light::Type::Directional;
-    light.color = {1.0f, 0.93f, 0.8f};
-    light.intensity = 1.05f;
-    sun.transform().setEulerAngles({-38.0f, -135.0f, 0.0f});
+Mesh birchLodMesh() {
+    Mesh tree = MeshBuilder::cylinder(0.14f, 0.09f, 4.0f, 4, kBirchBark, true, false);
+    tree.append(MeshBuilder::sphere(1.5f, 5, 3, kLeaves, true), at(0.0f, 3.9f, 0.0f));
+    return tree;
+}
+
+std::vector<InstancedMeshRenderer::Instance> scatter(int trees, bool birches) {
+    Random::seed(7);
+    std::vector<InstancedMeshRenderer::Instance> instances;
+    while (int(instances.size()) < trees) {
+        const float x = Random::range(-110.0f, 110.0f), z = Random::range(-110.0f, 110.0f);
+        if (glm::length(glm::vec2(x, z + 8.0f)) < 11.0f)
+            continue;  // a clearing around the camera
+        const float s = Random::range(0.75f, 1.35f);
+        glm::mat4 m = at(x, groundHeight(x, z) - 0.1f, z);
+        m = glm::rotate(m, Random::range(0.0f, 6.28f), {0.0f, 1.0f, 0.0f});
+        m = glm::scale(m, glm::vec3(s * Random::range(0.9f, 1.1f), s, s * Random::range(0.9f, 1.1f)));
+        const float tint = Random::range(0.85f, 1.12f);
+        const glm::vec4 color =
+            birches ? glm::vec4(1.0f, Random::range(0.82f, 1.04f), Random::range(0.72f, 1.0f), 1.0f)
+                    : glm::vec4(tint, tint * Random::range(0.95f, 1.05f), tint, 1.0f);
+        instances.push_back({m, color});
+    }
+    return instances;
+}
+
+void buildForest(Scene& scene, int trees, const ForestLook& look) {
+    scene.service<RenderSettings>().applyTimeOfDay(look.time);
 
     SceneObject& ground = scene.createObject("Terrain");
-    auto terrain = std::make_shared<Mesh>(
-        MeshBuilder::terrain(groundHeight, {kTerrainSize, kTerrainSize}, 120, groundColor));
-    MeshRenderer& groundRenderer = ground.addComponent<MeshRenderer>(terrain, Material::makeLit());
+    MeshRenderer& groundRenderer =
+        ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(terrainMesh(look)), Material::makeLit());
     groundRenderer.castShadows = false;
 
     if (trees > 0) {
-        SceneObject& forest = scene.createObject("Pines");
-        auto& pines = forest.addComponent<InstancedMeshRenderer>(std::make_shared<Mesh>(pineMesh()),
-                                                                 Material::makeLit());
-        Random::seed(7);
-        std::vector<InstancedMeshRenderer::Instance> instances;
-        while (int(instances.size()) < trees) {
-            const float x = Random::range(-110.0f, 110.0f), z = Random::range(-110.0f, 110.0f);
-            if (glm::length(glm::vec2(x, z + 8.0f)) < 11.0f)
-                continue;  // a clearing around the camera
-            const float s = Random::range(0.75f, 1.35f);
-            glm::mat4 m = glm::translate(glm::mat4(1.0f), {x, groundHeight(x, z) - 0.1f, z});
-            m = glm::rotate(m, Random::range(0.0f, 6.28f), {0.0f, 1.0f, 0.0f});
-            m = glm::scale(m, glm::vec3(s * Random::range(0.9f, 1.1f), s, s * Random::range(0.9f, 1.1f)));
-            const float tint = Random::range(0.85f, 1.12f);
-            instances.push_back({m, glm::vec4(tint, tint * Random::range(0.95f, 1.05f), tint, 1.0f)});
-        }
-        pines.setInstances(std::move(instances));
-        pines.lodMesh = std::make_shared<Mesh>(pineLodMesh());
-        pines.lodDistance = 30.0f;
+        SceneObject& forest = scene.createObject("Trees");
+        auto& renderer = forest.addComponent<InstancedMeshRenderer>(
+            std::make_shared<Mesh>(look.birches ? birchMesh() : pineMesh()), Material::makeLit());
+        renderer.lodMesh = std::make_shared<Mesh>(look.birches ? birchLodMesh() : pineLodMesh());
+        renderer.lodDistance = 30.0f;
+        renderer.setInstances(scatter(trees, look.birches));
     }
 
     auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(1.0f, 7, 4, {0.55f, 0.53f, 0.5f, 1.0f}, true));
@@ -150,7 +179,7 @@ void BM_ForestFrame(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    buildForest(world.scene(), trees);
+    buildForest(world.scene(), trees, kLooks[0]);
     world.step(3);  // uploads and first-use costs stay out of the measure
     Renderer& renderer = *Renderer::find(world.engine());
     const auto start = std::chrono::steady_clock::now();
@@ -163,13 +192,13 @@ void BM_ForestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ForestFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-int screenshot(const char* path) {
+int screenshot(const char* path, int look) {
     test::TestEngine world;
     if (!startWindow(world)) {
         std::fprintf(stderr, "no display: run under xvfb-run\n");
         return 1;
     }
-    buildForest(world.scene(), 2000);
+    buildForest(world.scene(), 2000, kLooks[look]);
     world.step(2);
     Renderer::find(world.engine())->requestScreenshot(path);
     world.step();
@@ -180,9 +209,13 @@ int screenshot(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int look = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--look") == 0)
+            look = std::clamp(std::atoi(argv[i + 1]), 0, 2);
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--screenshot") == 0)
-            return screenshot(argv[i + 1]);
+            return screenshot(argv[i + 1], look);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (g_runs.count(0) && g_runs.count(2000)) {

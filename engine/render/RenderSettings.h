@@ -13,6 +13,11 @@ class RenderSettings : public SceneService {
 public:
     explicit RenderSettings(Scene& scene);
 
+    /// Ready-made looks: a cool clear morning, a warm golden afternoon, a misty dark dusk.
+    enum class TimeOfDay { Morning, Afternoon, Dusk };
+    /// Sets every field below to the look of `time`; change single fields afterwards to taste.
+    void applyTimeOfDay(TimeOfDay time);
+
     /// Sky gradient: straight up, at the horizon, straight down.
     glm::vec3 skyTop{0.32f, 0.55f, 0.86f};
     glm::vec3 skyHorizon{0.78f, 0.86f, 0.92f};
