@@ -70,6 +70,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class Rigidbody;
     friend class CharacterCapsule;
 
     std::unique_ptr<ColliderState> m_state;

@@ -21,6 +21,9 @@ protected:
     bool concave() const override { return true; }
 
 private:
+    /// Whether the indices make whole triangles of existing vertices.
+    bool valid() const;
+
     size_t m_builtVertices = 0;
     size_t m_builtIndices = 0;
 };

@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 
 class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btTransform;
 
 namespace ww {
 
@@ -103,6 +105,23 @@ private:
     /// Pushes a collider's pose into the world after game code or the character capsule moved it.
     void pushPose(Collider& collider);
     btDiscreteDynamicsWorld& bullet();
+
+    void markPending(Collider& collider);
+    /// The body `collider` is the shape of: its object's Rigidbody when it is the first non-trigger collider.
+    Rigidbody* bodyFor(const Collider& collider) const;
+    void build(Collider& collider);
+    void buildRigidBody(Collider& collider, Rigidbody& body, int group, int mask);
+    void applyBodySettings(Rigidbody& rb, btRigidBody& body);
+    void destroyBody(Collider& collider);
+    /// The Bullet pose of the collider's object, with or without the shape's offset from it.
+    btTransform objectPose(const Collider& collider, bool withOffset) const;
+    /// Whether fields the Bullet object was built from have changed.
+    bool outdated(const Collider& collider) const;
+    void writeBack();
+    void dispatchEvents();
+    void sendTrigger(Collider& trigger, Collider& other, bool exit);
+    void sendContact(Collider& self, Collider& other, glm::vec3 point, glm::vec3 normal,
+                     glm::vec3 relativeVelocity);
 
     Scene& m_scene;
     std::unique_ptr<Impl> m_impl;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 
+class btRigidBody;
+
 namespace ww {
 
 class Collider;
@@ -79,14 +81,16 @@ public:
 
 private:
     friend class PhysicsWorld;
-    /// Whether the body can take forces now; logs once when it has no collider.
-    bool ready() const;
+    /// The Bullet body, built first if it is waiting; null (logged once) when there is none.
+    btRigidBody* body() const;
 
     PhysicsWorld* m_world = nullptr;
     Collider* m_collider = nullptr;  // set by the world while the body exists
     glm::vec3 m_force{0.0f};
     glm::vec3 m_torque{0.0f};
     glm::vec3 m_preStepVelocity{0.0f};
+    float m_builtMass = 0.0f;  // what the Bullet body was made with
+    bool m_builtKinematic = false;
     mutable bool m_warned = false;
 };
 

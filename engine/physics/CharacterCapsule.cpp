@@ -1,0 +1,265 @@
+// Collide-and-slide for the character capsule, on Bullet's convex sweeps.
+//
+// A move has three passes. Up: when the capsule stood on the ground and walks, it first rises by the step
+// offset (plus any upward part of the move), so a ledge lower than that passes under it. Side: the
+// horizontal part is swept up to four times; each hit stops the capsule a skin width short and the rest
+// of the move is projected onto the surface hit, and from the second hit onto the crease of the two
+// surfaces, so the capsule slides along walls and out of corners. Surfaces steeper than the slope limit
+// are flattened into vertical walls first, which is what stops the capsule on them. Down: the capsule
+// sinks back by what it rose, plus the downward part of the move, plus (when it stood on the ground and
+// is not rising) the step offset again to follow the ground down steps and slopes; it stops at the first
+// hit without sliding, and it is grounded when that hit is walkable. A step that ends on steep ground is
+// taken back and the move redone without it.
+
+#include "engine/physics/CharacterCapsule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeTriangles.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace ww {
+
+namespace {
+
+constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+
+/// What the capsule's sweeps and overlap tests may hit: colliders on its layers, never itself or a trigger.
+bool blocks(const btBroadphaseProxy* proxy, const btCollisionObject* self, uint32_t mask) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != self && (uint32_t(proxy->m_collisionFilterGroup) & mask) && colliderOf(o) &&
+           kindOf(o) != BodyKind::Trigger;
+}
+
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    const btCollisionObject* self;
+    uint32_t mask;
+    btVector3 direction;
+    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* s, uint32_t m)
+        : ClosestConvexResultCallback(from, to), self(s), mask(m), direction((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, self, mask); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // Surfaces the capsule moves away from or along (touched from behind) do not stop it.
+        if (n.dot(direction) >= 0.0f)
+            return 1.0f;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+struct PushOutCallback : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* self;
+    uint32_t mask;
+    glm::vec3 push{0.0f};
+    PushOutCallback(const btCollisionObject* s, uint32_t m) : self(s), mask(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, self, mask); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() >= -1e-4f)
+            return 0;
+        // The normal points from the second object towards the first.
+        const float side = w0->getCollisionObject() == self ? 1.0f : -1.0f;
+        const glm::vec3 out = toGlm(cp.m_normalWorldOnB) * (side * -cp.getDistance());
+        if (glm::length(out) > glm::length(push))
+            push = out;
+        return 0;
+    }
+};
+
+struct Hit {
+    bool hit = false;
+    float distance = 0.0f;
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+};
+
+/// One move's sweeps for one capsule.
+class CapsuleMover {
+public:
+    struct Result {
+        glm::vec3 position;
+        bool grounded = false;
+        bool steep = false;
+    };
+
+    CapsuleMover(btCollisionWorld& world, const btConvexShape& shape, btCollisionObject& self, uint32_t mask,
+                 const CharacterCapsule& capsule)
+        : m_world(world),
+          m_shape(shape),
+          m_self(self),
+          m_mask(mask),
+          m_skin(std::clamp(capsule.skinWidth, 0.001f, 0.1f)),
+          m_cosLimit(std::cos(glm::radians(std::clamp(capsule.slopeLimit, 0.0f, 90.0f)))) {}
+
+    /// Moves the capsule centre `p` by `d`, rising by `lift` first and following the ground down by
+    /// `snap` at the end.
+    Result move(glm::vec3 p, glm::vec3 d, float lift, float snap) const {
+        const float up = lift + std::max(d.y, 0.0f);
+        float risen = 0.0f;
+        if (up > 0.0f) {
+            const Hit h = sweep(p, p + kUp * (up + m_skin));
+            risen = h.hit ? std::clamp(h.distance - m_skin, 0.0f, up) : up;
+            p.y += risen;
+        }
+        p = slide(p, glm::vec3(d.x, 0.0f, d.z));
+        const float fall = std::min(risen, lift) + std::max(-d.y, 0.0f);
+        Result r{p};
+        const Hit h = sweep(p, p - kUp * (fall + snap + 2.0f * m_skin));
+        if (!h.hit) {
+            r.position.y -= fall;
+        } else if (walkable(h.normal)) {
+            r.position.y -= std::clamp(h.distance - m_skin, 0.0f, fall + snap);
+            r.grounded = true;
+        } else {
+            r.position.y -= std::clamp(h.distance - m_skin, 0.0f, fall);
+            r.steep = true;
+        }
+        return r;
+    }
+
+    /// Pushes the capsule centre `p` out of whatever it overlaps, deepest first.
+    glm::vec3 depenetrate(glm::vec3 p) const {
+        for (int i = 0; i < 4; ++i) {
+            m_self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p)));
+            PushOutCallback cb(&m_self, m_mask);
+            m_world.contactTest(&m_self, cb);
+            if (cb.push == glm::vec3(0.0f))
+                break;
+            p += cb.push;
+        }
+        return p;
+    }
+
+private:
+    bool walkable(glm::vec3 n) const { return n.y >= m_cosLimit - 1e-4f; }
+
+    /// The normal a side move slides along: steep surfaces act as vertical walls.
+    glm::vec3 wallNormal(glm::vec3 n) const {
+        if (walkable(n))
+            return n;
+        const glm::vec3 flat(n.x, 0.0f, n.z);
+        const float len = glm::length(flat);
+        return len > 1e-4f ? flat / len : n;
+    }
+
+    Hit sweep(glm::vec3 from, glm::vec3 to) const {
+        const float len = glm::length(to - from);
+        if (len < 1e-7f)
+            return {};
+        SweepCallback cb(toBt(from), toBt(to), &m_self, m_mask);
+        m_world.convexSweepTest(&m_shape, btTransform(btQuaternion::getIdentity(), toBt(from)),
+                                btTransform(btQuaternion::getIdentity(), toBt(to)), cb, 0.0f);
+        if (!cb.hasHit())
+            return {};
+        return {true, cb.m_closestHitFraction * len, glm::normalize(toGlm(cb.m_hitNormalWorld))};
+    }
+
+    glm::vec3 slide(glm::vec3 p, glm::vec3 motion) const {
+        glm::vec3 remaining = motion;
+        glm::vec3 lastNormal(0.0f);
+        for (int i = 0; i < 4; ++i) {
+            const float len = glm::length(remaining);
+            if (len < 1e-6f)
+                break;
+            const glm::vec3 dir = remaining / len;
+            const Hit h = sweep(p, p + dir * (len + m_skin));
+            if (!h.hit) {
+                p += remaining;
+                break;
+            }
+            const float advance = std::clamp(h.distance - m_skin, 0.0f, len);
+            p += dir * advance;
+            const glm::vec3 rest = dir * (len - advance);
+            const glm::vec3 n = wallNormal(h.normal);
+            const glm::vec3 crease = i > 0 ? glm::cross(lastNormal, n) : glm::vec3(0.0f);
+            if (glm::length(crease) > 1e-3f) {
+                const glm::vec3 c = glm::normalize(crease);
+                remaining = c * glm::dot(rest, c);
+            } else {
+                remaining = rest - n * glm::dot(rest, n);
+            }
+            lastNormal = n;
+            // Never slide back against the wanted direction: that is jitter in a corner.
+            if (glm::dot(remaining, motion) <= 0.0f)
+                break;
+        }
+        return p;
+    }
+
+    btCollisionWorld& m_world;
+    const btConvexShape& m_shape;
+    btCollisionObject& m_self;
+    uint32_t m_mask;
+    float m_skin;
+    float m_cosLimit;
+};
+
+}  // namespace
+
+CharacterCapsule::CharacterCapsule() {
+    center = glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+void CharacterCapsule::buildShape(ColliderState& state, glm::vec3 scale) {
+    m_builtRadius = radius;
+    m_builtHeight = height;
+    const float r = radius * std::max(std::abs(scale.x), std::abs(scale.z));
+    const float h = height * std::abs(scale.y);
+    state.shape = std::make_unique<btCapsuleShape>(r, std::max(h - 2.0f * r, 0.0f));
+}
+
+void CharacterCapsule::localTriangles(std::vector<glm::vec3>& vertices, std::vector<int>& indices) const {
+    const float half = std::max(height * 0.5f, radius);
+    ShapeTriangles::prism(radius, -half, half, 8, vertices, indices);
+}
+
+glm::vec3 CharacterCapsule::worldCenter() const {
+    return transform().position() + transform().rotation() * (center * transform().lossyScale());
+}
+
+void CharacterCapsule::move(glm::vec3 displacement) {
+    PhysicsWorld* w = world();
+    if (!w) {
+        Log::warning(
+            "CharacterCapsule on \"{}\": move while disabled or inactive does nothing; enable it first",
+            sceneObject().name());
+        return;
+    }
+    w->buildPending();
+    if (w->outdated(*this))
+        refreshShape();
+    ColliderState& st = *m_state;
+    if (!st.object)
+        return;
+
+    Transform& t = transform();
+    const glm::vec3 startFeet = t.position();
+    const glm::vec3 offset = t.rotation() * (center * st.builtScale);
+    CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object,
+                       w->layerMask(sceneObject().layer()), *this);
+    const glm::vec3 start = mover.depenetrate(startFeet + offset);
+    const bool walking = glm::length(glm::vec2(displacement.x, displacement.z)) > 1e-6f;
+    const float lift = m_grounded && walking ? std::max(stepOffset, 0.0f) : 0.0f;
+    const float snap = m_grounded && displacement.y <= 0.0f ? std::max(stepOffset, 0.0f) : 0.0f;
+    CapsuleMover::Result r = mover.move(start, displacement, lift, snap);
+    if (r.steep && lift > 0.0f)
+        r = mover.move(start, displacement, 0.0f, snap);
+
+    t.setPosition(r.position - offset);
+    st.position = t.position();
+    st.rotation = t.rotation();
+    w->pushPose(*this);
+    m_grounded = r.grounded;
+    const float dt = sceneObject().scene().engine().time().deltaTime();
+    m_velocity = dt > 0.0f ? (st.position - startFeet) / dt : glm::vec3(0.0f);
+}
+
+}  // namespace ww

@@ -1,0 +1,798 @@
+// The scene's Bullet world and the bridge between it and the scene's components.
+//
+// Colliders join a build list when they are enabled and are made into Bullet objects lazily, at the next
+// step or query, so a scene builder can add a collider and a rigid body in either order and set their
+// fields first. Every collider owns its Bullet object: a btCollisionObject (static, or kinematic once
+// moved), a btPairCachingGhostObject (trigger) or, for the first non-trigger collider of an object with a
+// Rigidbody, a btRigidBody.
+//
+// Broadphase pairs are kept only where something can happen: a dynamic body with anything, or a trigger
+// with a collider that moves. Static-static and kinematic-static pairs are never made, so a forest of
+// trunks costs nothing per step while nothing moves among them. The character capsule needs no pairs: it
+// moves by sweeps.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace ww {
+
+namespace {
+
+using ColliderPair = std::pair<Collider*, Collider*>;
+
+/// Smooths contacts on the inner edges of meshes and heightfields, so bodies roll across them.
+bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                         const btCollisionObjectWrapper* w1, int part1, int index1) {
+    if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+    else if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+    return true;
+}
+
+/// Keeps broadphase pairs only where a dynamic body or a trigger can be affected.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        const BodyKind ka = kindOf(a), kb = kindOf(b);
+        if (ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) {
+            const bool ta = ka == BodyKind::Trigger, tb = kb == BodyKind::Trigger;
+            if (ta == tb)
+                return false;
+            if ((ta ? kb : ka) == BodyKind::Static)
+                return false;
+        }
+        Collider* ca = colliderOf(a);
+        Collider* cb = colliderOf(b);
+        return ca && cb && &ca->sceneObject() != &cb->sceneObject();
+    }
+};
+
+/// Whether two objects touch or overlap, from Bullet's narrow phase.
+struct TouchTest : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0.0f)
+            touching = true;
+        return 0;
+    }
+};
+
+/// What a query accepts: layers in its mask, triggers only when asked, never one excluded object.
+struct QueryFilter {
+    uint32_t mask = LayerMask::all;
+    bool triggers = false;
+    const btCollisionObject* exclude = nullptr;
+
+    bool accepts(const btBroadphaseProxy* proxy) const {
+        if (!(uint32_t(proxy->m_collisionFilterGroup) & mask))
+            return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == exclude || !colliderOf(o))
+            return false;
+        return triggers || kindOf(o) != BodyKind::Trigger;
+    }
+};
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    QueryFilter filter;
+    ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
+        : ClosestRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+    QueryFilter filter;
+    AllRays(const btVector3& from, const btVector3& to, QueryFilter f)
+        : AllHitsRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+};
+
+struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+    QueryFilter filter;
+    ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f)
+        : ClosestConvexResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+};
+
+struct OverlapCollect : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* probe = nullptr;
+    std::set<Collider*> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0.0f)
+            return 0;
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
+        found.insert(colliderOf(other));
+        return 0;
+    }
+};
+
+/// Rays longer than this are cut to it: Bullet's broadphase misbehaves with infinite lengths.
+constexpr float kLongestQuery = 100000.0f;
+
+/// The live components of `object`, gathered first since callbacks may add components.
+std::vector<Component*> listeners(SceneObject& object) {
+    std::vector<Component*> out;
+    if (object.isDestroying() || !object.activeInHierarchy())
+        return out;
+    for (auto& c : object.components())
+        if (c->isActiveAndEnabled())
+            out.push_back(c.get());
+    return out;
+}
+
+bool usable(const Ref<Collider>& c) {
+    return c && c->world() && !c->isDestroying();
+}
+
+RaycastHit toHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                 float fraction, float length) {
+    RaycastHit hit;
+    hit.point = toGlm(point);
+    hit.normal = glm::normalize(toGlm(normal));
+    hit.distance = fraction * length;
+    hit.collider = colliderOf(object);
+    return hit;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btGhostPairCallback ghostPairs;
+    PairFilter filter;
+    std::vector<Collider*> pending;
+    std::vector<Rigidbody*> bodies;
+    std::set<ColliderPair> triggerPairs;  // (trigger, other)
+    std::set<ColliderPair> contactPairs;  // ordered by address
+    uint32_t masks[32];
+
+    struct TriggerEvent {
+        Ref<Collider> trigger, other;
+        bool exit;
+    };
+    struct ContactEvent {
+        Ref<Collider> a, b;
+        glm::vec3 point, normalOnB, velocityA, velocityB;
+    };
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : m_scene(scene), m_impl(std::make_unique<Impl>()) {
+    std::fill(std::begin(m_impl->masks), std::end(m_impl->masks), LayerMask::all);
+    m_impl->world.setGravity(btVector3(0, -9.81f, 0));
+    m_impl->world.setForceUpdateAllAabbs(false);
+    m_impl->world.getPairCache()->setInternalGhostPairCallback(&m_impl->ghostPairs);
+    m_impl->world.getPairCache()->setOverlapFilterCallback(&m_impl->filter);
+    gContactAddedCallback = adjustInternalEdges;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Rigidbody* rb : m_impl->bodies) {
+        rb->m_world = nullptr;
+        rb->m_collider = nullptr;
+    }
+    for (Collider* c : m_colliders) {
+        destroyBody(*c);
+        c->m_world = nullptr;
+    }
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return m_impl->world;
+}
+
+glm::vec3 PhysicsWorld::gravity() const {
+    return toGlm(m_impl->world.getGravity());
+}
+
+void PhysicsWorld::setGravity(glm::vec3 gravity) {
+    m_impl->world.setGravity(toBt(gravity));
+}
+
+void PhysicsWorld::setMaxSubSteps(int steps) {
+    if (steps < 1) {
+        Log::warning("PhysicsWorld: maxSubSteps {} is below 1; keeping {}", steps, m_maxSubSteps);
+        return;
+    }
+    m_maxSubSteps = steps;
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    assert(a >= 0 && a < 32 && b >= 0 && b < 32);
+    auto set = [&](int row, int col) {
+        if (collide)
+            m_impl->masks[row] |= LayerMask::of(col);
+        else
+            m_impl->masks[row] &= ~LayerMask::of(col);
+    };
+    set(a, b);
+    set(b, a);
+    // Existing objects keep their masks until rebuilt.
+    for (Collider* c : m_colliders) {
+        const int layer = c->sceneObject().layer();
+        if (layer == a || layer == b)
+            markPending(*c);
+    }
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    assert(a >= 0 && a < 32 && b >= 0 && b < 32);
+    return m_impl->masks[a] & LayerMask::of(b);
+}
+
+uint32_t PhysicsWorld::layerMask(int layer) const {
+    assert(layer >= 0 && layer < 32);
+    return m_impl->masks[layer];
+}
+
+// --- membership -------------------------------------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    m_colliders.push_back(&collider);
+    markObjectDirty(collider.sceneObject());
+    markPending(collider);
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    // Leave the lists first, so that callbacks run below see the collider gone.
+    std::erase(m_colliders, &collider);
+    std::erase(m_impl->pending, &collider);
+    collider.m_state->pending = false;
+    collider.m_world = nullptr;
+    std::erase_if(m_impl->contactPairs,
+                  [&](const ColliderPair& p) { return p.first == &collider || p.second == &collider; });
+    std::vector<Impl::TriggerEvent> exits;
+    for (auto it = m_impl->triggerPairs.begin(); it != m_impl->triggerPairs.end();) {
+        if (it->first == &collider || it->second == &collider) {
+            exits.push_back({Ref<Collider>(it->first), Ref<Collider>(it->second), true});
+            it = m_impl->triggerPairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    destroyBody(collider);
+    markObjectDirty(collider.sceneObject());
+    // Both sides hear the exit; the leaving side only if its object is still active (a destroyed or
+    // deactivated object's components are already off and get nothing).
+    for (auto& e : exits)
+        sendTrigger(*e.trigger, *e.other, true);
+}
+
+void PhysicsWorld::addRigidbody(Rigidbody& body) {
+    m_impl->bodies.push_back(&body);
+    markObjectDirty(body.sceneObject());
+}
+
+void PhysicsWorld::removeRigidbody(Rigidbody& body) {
+    std::erase(m_impl->bodies, &body);
+    markObjectDirty(body.sceneObject());
+    body.m_world = nullptr;
+}
+
+void PhysicsWorld::markPending(Collider& collider) {
+    if (collider.m_state->pending || collider.m_world != this)
+        return;
+    collider.m_state->pending = true;
+    m_impl->pending.push_back(&collider);
+}
+
+void PhysicsWorld::markObjectDirty(SceneObject& object) {
+    for (Collider* c : object.getComponents<Collider>())
+        if (c->m_world == this)
+            markPending(*c);
+}
+
+// --- building ---------------------------------------------------------------------------------------
+
+Rigidbody* PhysicsWorld::bodyFor(const Collider& collider) const {
+    if (collider.isTrigger)
+        return nullptr;
+    auto* rb = collider.sceneObject().getComponent<Rigidbody>();
+    if (!rb || rb->m_world != this)
+        return nullptr;
+    for (Collider* c : collider.sceneObject().getComponents<Collider>())
+        if (c->m_world == this && !c->isTrigger)
+            return c == &collider ? rb : nullptr;
+    return nullptr;
+}
+
+void PhysicsWorld::buildPending() {
+    // Building may mark more (a body choosing its shape); take the list each round.
+    while (!m_impl->pending.empty()) {
+        auto list = std::move(m_impl->pending);
+        m_impl->pending.clear();
+        for (Collider* c : list) {
+            c->m_state->pending = false;
+            if (c->m_world == this)
+                build(*c);
+        }
+    }
+}
+
+void PhysicsWorld::destroyBody(Collider& collider) {
+    ColliderState& st = *collider.m_state;
+    if (st.object) {
+        if (btRigidBody* rb = st.rigid())
+            m_impl->world.removeRigidBody(rb);
+        else
+            m_impl->world.removeCollisionObject(st.object.get());
+    }
+    if (st.rigidbody && st.rigidbody->m_collider == &collider)
+        st.rigidbody->m_collider = nullptr;
+    st.rigidbody = nullptr;
+    st.object.reset();
+    st.compound.reset();
+    st.shape.reset();
+    st.meshArray.reset();
+    st.edgeInfo.reset();
+    st.shapeOffset = glm::vec3(0.0f);
+}
+
+btTransform PhysicsWorld::objectPose(const Collider& c, bool withOffset) const {
+    const ColliderState& st = *c.m_state;
+    const glm::quat rot = c.alwaysKinematic() ? glm::quat(1, 0, 0, 0) : st.rotation;
+    glm::vec3 pos = st.position;
+    if (withOffset)
+        pos += st.rotation * ((c.center + st.shapeOffset) * st.builtScale);
+    return btTransform(toBt(rot), toBt(pos));
+}
+
+void PhysicsWorld::build(Collider& c) {
+    ColliderState& st = *c.m_state;
+    // A rebuilt body keeps its motion.
+    glm::vec3 velocity(0.0f), spin(0.0f);
+    if (btRigidBody* old = st.rigid()) {
+        velocity = toGlm(old->getLinearVelocity());
+        spin = toGlm(old->getAngularVelocity());
+    }
+    destroyBody(c);
+
+    Transform& t = c.transform();
+    st.position = t.position();
+    st.rotation = t.rotation();
+    st.builtScale = t.lossyScale();
+    st.builtCenter = c.center;
+    st.builtTrigger = c.isTrigger;
+    st.builtLayer = c.sceneObject().layer();
+    c.buildShape(st, st.builtScale);
+    assert(st.shape && "Collider::buildShape must make a shape");
+
+    const int group = int(LayerMask::of(st.builtLayer));
+    const int mask = int(m_impl->masks[st.builtLayer]);
+    Rigidbody* rb = bodyFor(c);
+    if (rb) {
+        buildRigidBody(c, *rb, group, mask);
+        if (btRigidBody* body = st.rigid()) {
+            body->setLinearVelocity(toBt(velocity));
+            body->setAngularVelocity(toBt(spin));
+        }
+    } else if (c.isTrigger) {
+        auto ghost = std::make_unique<btPairCachingGhostObject>();
+        ghost->setCollisionShape(st.shape.get());
+        ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        st.kind = BodyKind::Trigger;
+        st.object = std::move(ghost);
+    } else {
+        st.object = std::make_unique<btCollisionObject>();
+        st.object->setCollisionShape(st.shape.get());
+        st.kind = c.alwaysKinematic() ? BodyKind::Kinematic : BodyKind::Static;
+        int flags = st.kind == BodyKind::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                   : btCollisionObject::CF_STATIC_OBJECT;
+        if (st.edgeInfo)
+            flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        st.object->setCollisionFlags(flags);
+    }
+    st.object->setUserPointer(&c);
+    st.object->setUserIndex(int(st.kind));
+    if (!st.rigid()) {
+        st.object->setWorldTransform(objectPose(c, true));
+        m_impl->world.addCollisionObject(st.object.get(), group, mask);
+    }
+}
+
+void PhysicsWorld::buildRigidBody(Collider& c, Rigidbody& rb, int group, int mask) {
+    ColliderState& st = *c.m_state;
+    bool kinematic = rb.isKinematic;
+    if (c.concave() && !kinematic) {
+        Log::warning(
+            "Rigidbody on \"{}\": a {} cannot fall or tumble, so the body is kinematic; use a box, sphere, "
+            "capsule or cylinder collider for a dynamic body",
+            c.sceneObject().name(), c.typeName());
+        kinematic = true;
+    }
+    btCollisionShape* shape = st.shape.get();
+    const glm::vec3 offset = (c.center + st.shapeOffset) * st.builtScale;
+    if (offset != glm::vec3(0.0f)) {
+        st.compound = std::make_unique<btCompoundShape>(false, 1);
+        st.compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBt(offset)), shape);
+        shape = st.compound.get();
+    }
+    const float mass = kinematic ? 0.0f : std::max(rb.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic)
+        shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = objectPose(c, false);
+    info.m_friction = 0.6f;
+    auto body = std::make_unique<btRigidBody>(info);
+    if (kinematic) {
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // Fast small bodies (arrows, grenades) would pass through thin trunks between two steps.
+        btVector3 lo, hi;
+        st.shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 extent = hi - lo;
+        const float smallest = std::min({extent.x(), extent.y(), extent.z()});
+        body->setCcdMotionThreshold(smallest * 0.5f);
+        body->setCcdSweptSphereRadius(smallest * 0.4f);
+    }
+    if (st.edgeInfo)
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    st.kind = kinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+    st.rigidbody = &rb;
+    rb.m_collider = &c;
+    rb.m_builtMass = rb.mass;
+    rb.m_builtKinematic = rb.isKinematic;
+    body->setUserPointer(&c);
+    body->setUserIndex(int(st.kind));
+    btRigidBody* raw = body.get();
+    st.object = std::move(body);
+    m_impl->world.addRigidBody(raw, group, mask);
+    applyBodySettings(rb, *raw);
+}
+
+void PhysicsWorld::applyBodySettings(Rigidbody& rb, btRigidBody& body) {
+    // Bullet's damping is the fraction of speed lost per second; drag here loses drag x dt per step.
+    auto damping = [](float drag) {
+        return std::clamp(1.0f - std::pow(1.0f + drag * fixedStep, -1.0f / fixedStep), 0.0f, 1.0f);
+    };
+    body.setDamping(damping(std::max(rb.drag, 0.0f)), damping(std::max(rb.angularDrag, 0.0f)));
+    const bool gravityOn = rb.useGravity;
+    const bool wasOn = !(body.getFlags() & BT_DISABLE_WORLD_GRAVITY);
+    if (gravityOn != wasOn) {
+        body.setFlags(gravityOn ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.activate(true);
+    }
+    body.setGravity(gravityOn ? m_impl->world.getGravity() : btVector3(0, 0, 0));
+}
+
+bool PhysicsWorld::outdated(const Collider& c) const {
+    const ColliderState& st = *c.m_state;
+    if (c.shapeOutdated() || c.center != st.builtCenter || c.isTrigger != st.builtTrigger ||
+        c.sceneObject().layer() != st.builtLayer)
+        return true;
+    if (st.rigidbody && (st.rigidbody->mass != st.rigidbody->m_builtMass ||
+                         st.rigidbody->isKinematic != st.rigidbody->m_builtKinematic))
+        return true;
+    return c.transform().lossyScale() != st.builtScale;
+}
+
+// --- stepping -----------------------------------------------------------------------------------------
+
+void PhysicsWorld::runPhase(FramePhase phase) {
+    if (phase != FramePhase::Physics)
+        return;
+    m_accumulator += m_scene.engine().time().deltaTime();
+    int steps = 0;
+    // A hair of tolerance: sixtieths summed in floats fall just short of a whole step.
+    while (m_accumulator >= fixedStep - 1e-6 && steps < m_maxSubSteps) {
+        step(fixedStep);
+        m_accumulator -= fixedStep;
+        ++steps;
+    }
+    if (m_accumulator >= fixedStep)
+        m_accumulator = 0.0;  // a backlog past the cap is dropped
+    if (m_accumulator < 0.0)
+        m_accumulator = 0.0;
+}
+
+void PhysicsWorld::pushPose(Collider& c) {
+    ColliderState& st = *c.m_state;
+    if (!st.object)
+        return;
+    st.object->setWorldTransform(objectPose(c, !st.rigid()));
+    if (btRigidBody* rb = st.rigid()) {
+        if (st.kind == BodyKind::Dynamic) {
+            rb->setInterpolationWorldTransform(rb->getWorldTransform());
+            rb->activate(true);
+        }
+    }
+    m_impl->world.updateSingleAabb(st.object.get());
+}
+
+void PhysicsWorld::syncTransforms() {
+    buildPending();
+    for (Collider* c : m_colliders) {
+        if (outdated(*c))
+            markPending(*c);
+    }
+    buildPending();
+    for (Collider* c : m_colliders) {
+        ColliderState& st = *c->m_state;
+        if (!st.object)
+            continue;
+        const Transform& t = c->transform();
+        const glm::vec3 p = t.position();
+        const glm::quat q = t.rotation();
+        if (p == st.position && q == st.rotation)
+            continue;
+        st.position = p;
+        st.rotation = q;
+        // A static collider moved by game code is kinematic from now on.
+        if (st.kind == BodyKind::Static) {
+            st.kind = BodyKind::Kinematic;
+            st.object->setUserIndex(int(st.kind));
+            st.object->setCollisionFlags(
+                (st.object->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                btCollisionObject::CF_KINEMATIC_OBJECT);
+        }
+        pushPose(*c);
+    }
+}
+
+void PhysicsWorld::step(float seconds) {
+    syncTransforms();
+    for (Rigidbody* rb : m_impl->bodies) {
+        btRigidBody* body = rb->m_collider ? rb->m_collider->m_state->rigid() : nullptr;
+        if (!body)
+            continue;
+        applyBodySettings(*rb, *body);
+        rb->m_preStepVelocity = toGlm(body->getLinearVelocity());
+        if (rb->m_force != glm::vec3(0.0f) || rb->m_torque != glm::vec3(0.0f)) {
+            body->applyCentralForce(toBt(rb->m_force));
+            body->applyTorque(toBt(rb->m_torque));
+            body->activate(true);
+        }
+        rb->m_force = rb->m_torque = glm::vec3(0.0f);
+    }
+    m_impl->world.stepSimulation(seconds, 0);
+    ++m_stepCount;
+    writeBack();
+    dispatchEvents();
+}
+
+void PhysicsWorld::writeBack() {
+    for (Rigidbody* rb : m_impl->bodies) {
+        Collider* c = rb->m_collider;
+        if (!c || c->m_state->kind != BodyKind::Dynamic)
+            continue;
+        ColliderState& st = *c->m_state;
+        const btTransform& pose = st.object->getWorldTransform();
+        st.position = toGlm(pose.getOrigin());
+        st.rotation = glm::normalize(toGlm(pose.getRotation()));
+        c->transform().setPosition(st.position);
+        c->transform().setRotation(st.rotation);
+        // Read back what the transform holds, so float round-off is not taken for a teleport.
+        st.position = c->transform().position();
+        st.rotation = c->transform().rotation();
+    }
+}
+
+// --- events -------------------------------------------------------------------------------------------
+
+void PhysicsWorld::sendTrigger(Collider& trigger, Collider& other, bool exit) {
+    auto call = [&](SceneObject& object, Collider& arg) {
+        for (Component* comp : listeners(object)) {
+            if (comp->isDestroying() || !comp->isActiveAndEnabled())
+                continue;
+            if (exit)
+                comp->onTriggerExit(arg);
+            else
+                comp->onTriggerStay(arg);
+        }
+    };
+    call(trigger.sceneObject(), other);
+    call(other.sceneObject(), trigger);
+}
+
+void PhysicsWorld::dispatchEvents() {
+    std::set<ColliderPair> now;
+    for (Collider* c : m_colliders) {
+        ColliderState& st = *c->m_state;
+        if (st.kind != BodyKind::Trigger || !st.object)
+            continue;
+        auto* ghost = static_cast<btPairCachingGhostObject*>(st.object.get());
+        for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
+            btCollisionObject* other = ghost->getOverlappingObject(i);
+            Collider* oc = colliderOf(other);
+            if (!oc || kindOf(other) == BodyKind::Trigger)
+                continue;
+            // The ghost's list is only bounding-box overlap; the narrow phase confirms it.
+            TouchTest test;
+            m_impl->world.contactPairTest(ghost, other, test);
+            if (test.touching)
+                now.insert({c, oc});
+        }
+    }
+    std::vector<Impl::TriggerEvent> triggers;
+    for (const auto& p : m_impl->triggerPairs)
+        if (!now.count(p))
+            triggers.push_back({Ref<Collider>(p.first), Ref<Collider>(p.second), true});
+    for (const auto& p : now)
+        triggers.push_back({Ref<Collider>(p.first), Ref<Collider>(p.second), false});
+    m_impl->triggerPairs = std::move(now);
+
+    std::vector<Impl::ContactEvent> contacts;
+    std::set<ColliderPair> touching;
+    for (int i = 0; i < m_impl->dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = m_impl->dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0)
+            continue;
+        const btCollisionObject* oa = m->getBody0();
+        const btCollisionObject* ob = m->getBody1();
+        if (kindOf(oa) == BodyKind::Trigger || kindOf(ob) == BodyKind::Trigger)
+            continue;
+        Collider* a = colliderOf(oa);
+        Collider* b = colliderOf(ob);
+        if (!a || !b)
+            continue;
+        const ColliderPair key = std::minmax(a, b);
+        touching.insert(key);
+        if (m_impl->contactPairs.count(key))
+            continue;
+        int deepest = 0;
+        for (int k = 1; k < m->getNumContacts(); ++k)
+            if (m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance())
+                deepest = k;
+        const btManifoldPoint& pt = m->getContactPoint(deepest);
+        auto velocityOf = [](Collider* c) {
+            Rigidbody* rb = c->attachedRigidbody();
+            return rb ? rb->m_preStepVelocity : glm::vec3(0.0f);
+        };
+        contacts.push_back({Ref<Collider>(a), Ref<Collider>(b),
+                            toGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                            toGlm(pt.m_normalWorldOnB), velocityOf(a), velocityOf(b)});
+    }
+    m_impl->contactPairs = std::move(touching);
+
+    // Callbacks may deactivate or destroy colliders: every event checks that both sides are still here.
+    for (auto& e : triggers) {
+        if (!usable(e.trigger) || !usable(e.other))
+            continue;
+        if (!e.exit && !m_impl->triggerPairs.count({e.trigger.get(), e.other.get()}))
+            continue;
+        sendTrigger(*e.trigger, *e.other, e.exit);
+    }
+    for (auto& e : contacts) {
+        if (!usable(e.a) || !usable(e.b))
+            continue;
+        sendContact(*e.a, *e.b, e.point, e.normalOnB, e.velocityA - e.velocityB);
+        if (!usable(e.a) || !usable(e.b))
+            continue;
+        sendContact(*e.b, *e.a, e.point, -e.normalOnB, e.velocityB - e.velocityA);
+    }
+}
+
+void PhysicsWorld::sendContact(Collider& self, Collider& other, glm::vec3 point, glm::vec3 normal,
+                               glm::vec3 relativeVelocity) {
+    Contact contact;
+    contact.collider = &other;
+    contact.thisCollider = &self;
+    contact.point = point;
+    contact.normal = normal;
+    contact.relativeVelocity = relativeVelocity;
+    for (Component* comp : listeners(self.sceneObject()))
+        if (!comp->isDestroying() && comp->isActiveAndEnabled())
+            comp->onContact(contact);
+}
+
+// --- queries ------------------------------------------------------------------------------------------
+
+namespace {
+/// A usable direction and length, or none with an error that says how to call the query.
+std::optional<std::pair<glm::vec3, float>> queryRay(const char* what, glm::vec3 direction,
+                                                    float maxDistance) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-8f) || !std::isfinite(len)) {
+        Log::error("PhysicsWorld::{}: the direction ({}, {}, {}) has no length; pass a non-zero direction",
+                   what, direction.x, direction.y, direction.z);
+        return std::nullopt;
+    }
+    if (!(maxDistance > 0.0f))
+        return std::nullopt;
+    return std::make_pair(direction / len, std::min(maxDistance, kLongestQuery));
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                uint32_t layerMask, QueryTriggers triggers) {
+    auto ray = queryRay("raycast", direction, maxDistance);
+    if (!ray)
+        return std::nullopt;
+    buildPending();
+    const btVector3 from = toBt(origin), to = toBt(origin + ray->first * ray->second);
+    ClosestRay cb(from, to, {layerMask, triggers == QueryTriggers::Collide, nullptr});
+    m_impl->world.rayTest(from, to, cb);
+    if (!cb.hasHit())
+        return std::nullopt;
+    return toHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction,
+                 ray->second);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 uint32_t layerMask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    auto ray = queryRay("raycastAll", direction, maxDistance);
+    if (!ray)
+        return hits;
+    buildPending();
+    const btVector3 from = toBt(origin), to = toBt(origin + ray->first * ray->second);
+    AllRays cb(from, to, {layerMask, triggers == QueryTriggers::Collide, nullptr});
+    m_impl->world.rayTest(from, to, cb);
+    for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
+        hits.push_back(toHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
+                             cb.m_hitFractions[i], ray->second));
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                   float maxDistance, uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+    auto ray = queryRay("sphereCast", direction, maxDistance);
+    if (!ray)
+        return std::nullopt;
+    if (!(radius > 0.0f)) {
+        Log::error("PhysicsWorld::sphereCast: radius {} is not positive; use raycast for a thin ray", radius);
+        return std::nullopt;
+    }
+    buildPending();
+    btSphereShape sphere(radius);
+    const btVector3 from = toBt(origin), to = toBt(origin + ray->first * ray->second);
+    ClosestSweep cb(from, to, {layerMask, triggers == QueryTriggers::Collide, nullptr});
+    m_impl->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
+    if (!cb.hasHit())
+        return std::nullopt;
+    return toHit(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction,
+                 ray->second);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+    if (!(radius > 0.0f))
+        return {};
+    buildPending();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    OverlapCollect cb;
+    cb.filter = {layerMask, triggers == QueryTriggers::Collide, &probe};
+    cb.probe = &probe;
+    m_impl->world.contactTest(&probe, cb);
+    return {cb.found.begin(), cb.found.end()};
+}
+
+}  // namespace ww
