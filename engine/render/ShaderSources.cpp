@@ -146,11 +146,15 @@ void main() { o_color = vec4(1.0); }
 
 std::string_view ShaderSources::skyVertex() {
     return R"(
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+out vec4 v_near;
+out vec4 v_far;
 void main() {
-    // One triangle that covers the screen.
+    // One triangle that covers the screen. Its w is 1, so the points on the near and far planes
+    // interpolate linearly and the fragment shader needs no matrix.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = p;
+    v_near = u_inverseViewProjection * vec4(p, -1.0, 1.0);
+    v_far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -158,8 +162,8 @@ void main() {
 
 std::string_view ShaderSources::skyFragment() {
     return R"(
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProjection;
+in vec4 v_near;
+in vec4 v_far;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_bottom;
@@ -169,9 +173,7 @@ uniform vec3 u_fogColor;
 uniform float u_haze;
 out vec4 o_color;
 void main() {
-    vec4 a = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
-    vec4 b = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(v_far.xyz / v_far.w - v_near.xyz / v_near.w);
     float y = dir.y;
     vec3 c = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.55)) : mix(u_horizon, u_bottom, pow(-y, 0.45));
     float s = max(dot(dir, u_sunDirection), 0.0);
