@@ -74,6 +74,11 @@ void AudioSource::dropFinishedOneShots() {
 }
 
 bool AudioSource::checkCanPlay(const char* what, const AudioClip* clip) const {
+    const bool ok = isActiveAndEnabled() && clip;
+    // Once per source: scripts that retry every frame would otherwise fill the log.
+    if (ok || m_warned)
+        return ok;
+    m_warned = true;
     if (!isActiveAndEnabled()) {
         Log::warning(
             "AudioSource on \"{}\": {} on a disabled source does nothing; enable the component and "

@@ -20,8 +20,8 @@ enum class AudioGroup { Effects, Music };
 /// state onto the device, so headless runs behave exactly like a desktop.
 ///
 /// Disabling the component (or deactivating its object) stops it; enabling it plays the clip when
-/// `playOnEnable` is set. `play` and `playOneShot` on a disabled source or without a clip log a warning and
-/// do nothing.
+/// `playOnEnable` is set. `play` and `playOneShot` on a disabled source or without a clip do nothing and log
+/// a warning (once per source).
 class AudioSource : public Component {
 public:
     /// Loudness, 0..1, multiplied by the group's and the master volume.
@@ -118,8 +118,9 @@ private:
     uint64_t m_mainId = 0;
     float m_startOffset = 0.0f;
     std::vector<OneShot> m_oneShots;
-    double m_base = 0.0;    // playhead at m_anchor
-    double m_anchor = 0.0;  // engine seconds (scaled or unscaled) of the last rebase
+    double m_base = 0.0;            // playhead at m_anchor
+    double m_anchor = 0.0;          // engine seconds (scaled or unscaled) of the last rebase
+    mutable bool m_warned = false;  // a refused play has been logged
 };
 
 }  // namespace ww

@@ -133,16 +133,18 @@ TEST(AudioSource, PlayOnADisabledSourceWarnsAndDoesNothing) {
     rig.source.play();
     rig.source.playOneShot(rig.half);
     EXPECT_FALSE(rig.source.isPlaying());
-    EXPECT_EQ(Log::count("on a disabled source does nothing"), 2);
+    EXPECT_EQ(Log::count("on a disabled source does nothing"), 1);  // once per source
 }
 
-TEST(AudioSource, PlayWithoutAClipWarnsAndDoesNothing) {
+TEST(AudioSource, PlayWithoutAClipWarnsOnceAndDoesNothing) {
     Rig rig;
     rig.source.setClip(nullptr);
-    rig.source.play();
-    rig.source.playOneShot(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        rig.source.play();
+        rig.frames(1);
+    }
     EXPECT_FALSE(rig.source.isPlaying());
-    EXPECT_EQ(Log::count("without a clip does nothing"), 2);
+    EXPECT_EQ(Log::count("play() without a clip does nothing"), 1);
 }
 
 TEST(AudioSource, PlayOnEnableStartsTheClipEachTimeItIsEnabled) {
