@@ -38,6 +38,9 @@ public:
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
     /// A lighter band over the top half, for a glossy button look. [Limit: 0-1, 0 = none]
     float highlight = 0.0f;
+    /// Depth of a darker copy of the shape drawn this many reference pixels under it, so a button looks
+    /// raised (0 = none).
+    float bevel = 0.0f;
 
     FillMethod fillMethod = FillMethod::None;
     FillOrigin fillOrigin = FillOrigin::Left;

@@ -198,6 +198,11 @@ void ImageDrawer::draw(ImDrawList& list, const Image& image, const UiRect& r, fl
     if (color.a <= 0.0f)
         return;
     const ImU32 col = toColor(color);
+    if (image.bevel > 0.0f && !filled) {
+        const glm::vec2 down{0.0f, image.bevel * scale};
+        fillShape(list, image.shape, {r.min + down, r.max + down}, radius,
+                  toColor({color.r * 0.55f, color.g * 0.5f, color.b * 0.45f, color.a}));
+    }
     if (image.fillMethod == Image::FillMethod::Radial360) {
         const unsigned tex = image.texture ? image.texture->glId() : 0;
         if (tex)
