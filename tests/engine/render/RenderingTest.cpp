@@ -299,6 +299,34 @@ TEST_P(Rendering, CullingSkipsDrawsOutOfView) {
     }
 }
 
+TEST_P(Rendering, PointLightBrightensWithIntensityWithinItsRange) {
+    RenderSettings& look = world.scene().service<RenderSettings>();
+    look.ambientSky = look.ambientGround = glm::vec3(0.0f);
+    Light& sun = world.make("Sun").addComponent<Light>();
+    sun.type = Light::Type::Directional;
+    sun.intensity = 0.0f;
+    quad({0.0f, 0.0f, -3.0f}, {20.0f, 20.0f}, Material::makeLit());
+    SceneObject& bulb = world.make("Lamp");
+    bulb.transform().setPosition({0.0f, 0.0f, -2.0f});  // 1 m in front of the wall
+    Light& lamp = bulb.addComponent<Light>();
+    auto litBy = [&](float intensity, float range, glm::vec3 color) {
+        lamp.intensity = intensity;
+        lamp.range = range;
+        lamp.color = color;
+        return frame().pixel(160, 90);
+    };
+    const glm::vec3 white(1.0f);
+    EXPECT_TRUE(near(litBy(0.0f, 5.0f, white), {0, 0, 0, 255})) << "intensity 0 is off";
+    EXPECT_TRUE(near(litBy(1.0f, 0.5f, white), {0, 0, 0, 255})) << "the wall is out of its reach";
+    const glm::u8vec4 dim = litBy(1.0f, 5.0f, white), bright = litBy(2.5f, 5.0f, white);
+    EXPECT_GT(brightness(dim), 60);
+    EXPECT_GT(brightness(bright), brightness(dim) + 60);
+    const glm::u8vec4 red = litBy(1.0f, 5.0f, {1.0f, 0.0f, 0.0f});
+    EXPECT_GT(red.r, 20);
+    EXPECT_EQ(red.g, 0);
+    EXPECT_EQ(red.b, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, Rendering, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles30" : "Gl33Core"; });
 
