@@ -90,6 +90,7 @@ protected:
         Bitmap out;
         renderer->requestCapture([&out](const Bitmap& b) { out = b; });
         world.step();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "the frame left a GL error";
         return out;
     }
 
