@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/InteractionCommands.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/Graphics.h"
@@ -70,6 +71,7 @@ bool GameApp::reachedHeadlessGoal() const {
 
 int GameApp::runScript() {
     ww::ScriptRunner runner(*m_engine, [this] { frame(); });
+    ww::addInteractionCommands(runner);
     registerGameScriptCommands(runner);
     std::string failure;
     if (!runner.runFile(m_options.script, failure)) {

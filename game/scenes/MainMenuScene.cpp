@@ -2,36 +2,30 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menus/LevelSelectionController.h"
 #include "game/menus/LoadingScript.h"
+#include "game/menus/MainMenuController.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/SettingsMenuController.h"
+#include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
 
 using namespace sceneui;
 
+
 namespace {
 
-/// The loading screen with its four panels (ordinary, level complete, pause, level failed).
-LoadingScript& buildLoadingScreen(ww::Scene& scene, ww::SceneObject& root) {
-    ww::SceneObject& screen = fill(scene, "Loading", &root);
-    auto& loading = screen.addComponent<LoadingScript>();
-    const char* titles[] = {"LOADING", "LEVEL COMPLETE", "PAUSED", "LEVEL FAILED"};
-    const glm::vec4 tints[] = {kForestDark, {0.10f, 0.22f, 0.10f, 1.0f}, {0.08f, 0.10f, 0.14f, 1.0f},
-                               {0.22f, 0.07f, 0.06f, 1.0f}};
-    for (int i = 0; i < 4; ++i) {
-        ww::SceneObject& panelObject = fill(scene, "Panel" + std::to_string(i), &screen);
-        panel(panelObject, tints[i], 0.0f);
-        label(widget(scene, "Title", &panelObject, {0.5f, 0.42f}, {0, 0}, {1000, 110}), titles[i],
-              ww::Text::Font::Heading, 84.0f);
-        ww::Text* percent = nullptr;
-        ww::Image& bar = progressBar(scene, panelObject, {0, 150}, {560, 30}, percent);
-        loading.LoadingPanels.push_back(&panelObject);
-        loading.slider.push_back(&bar);
-        loading.ProgressText.push_back(percent);
-        panelObject.setActive(false);
-    }
-    screen.setActive(false);
-    return loading;
+/// Makes `button` (found at `path` under `from`) switch from screen `from` to screen `to`.
+void switchOnClick(ww::SceneObject& from, const char* path, IMenuController& current, IMenuController& next) {
+    ww::SceneObject* o = from.findChild(path);
+    if (!o) return;
+    o->getComponent<ww::Button>()->addListener(
+        [c = ww::Ref<IMenuController>(current), n = ww::Ref<IMenuController>(next)] {
+            if (c && n) c->SwitchNextMenu(n.get());
+        });
 }
 
 }  // namespace
@@ -40,15 +34,23 @@ void buildMainMenuScene(ww::Scene& scene) {
     ww::SceneObject& root = scene.createObject("Canvas");
     root.addComponent<ww::Canvas>();
     auto& manager = root.addComponent<MenuManager>();
+    panel(root, kForestDark, 0.0f);
+    root.addComponent<ww::RectTransform>().stretch();
 
-    ww::SceneObject& menuObject = fill(scene, "MainMenu", &root);
-    panel(menuObject, kForest, 0.0f);
-    label(widget(scene, "Title", &menuObject, {0.5f, 0.45f}, {0, 0}, {1000, 120}), "MAIN MENU",
-          ww::Text::Font::Heading, 96.0f);
-    auto& mainMenu = menuObject.addComponent<IMenuController>();
-
+    MainMenuController& mainMenu = buildMainMenuScreen(scene, root);
+    SettingsMenuController& settings = buildSettingsScreen(scene, root);
+    LevelSelectionController& levels = buildLevelSelectionScreen(scene, root);
     LoadingScript& loading = buildLoadingScreen(scene, root);
+
+    mainMenu.LegalMenus = {&levels, &settings};
+    ww::SceneObject& menuObject = mainMenu.sceneObject();
+    switchOnClick(menuObject, "BottomBar/SettingsButton", mainMenu, settings);
+    for (int forest = 1; forest <= 3; ++forest)
+        switchOnClick(menuObject, ("Environments/Forest" + std::to_string(forest) + "/PlayButton").c_str(), mainMenu,
+                      levels);
+
+    manager.SwitchMenuDelay = 1.0f;
     manager.LoadingScreen = &loading;
     manager.TopStack = &mainMenu;
-    manager.MenuControllers = {&mainMenu, &loading};
+    manager.MenuControllers = {&mainMenu, &settings, &levels, &loading};
 }

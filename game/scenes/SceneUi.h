@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace ww {
+class Button;
+class Scrollbar;
 class Scene;
 class SceneObject;
 }  // namespace ww
@@ -21,9 +25,13 @@ inline constexpr glm::vec4 kForest{0.13f, 0.27f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kCream{0.98f, 0.94f, 0.84f, 1.0f};
 inline constexpr glm::vec4 kAmber{1.0f, 0.70f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr glm::vec4 kLeaf{0.30f, 0.62f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kBark{0.45f, 0.28f, 0.14f, 1.0f};
+inline constexpr glm::vec4 kBerry{0.80f, 0.22f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kPanel{0.09f, 0.17f, 0.11f, 0.92f};
 
-/// An object with a RectTransform under `parent`, placed at `anchor` (fractions of the parent, y down),
-/// `position` reference pixels from it, of `size`.
+/// An object with a RectTransform under `parent` whose centre sits `position` reference pixels from `anchor`
+/// (fractions of the parent, y down), of `size`.
 ww::SceneObject& widget(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                         glm::vec2 position, glm::vec2 size);
 /// A widget that fills its parent.
@@ -37,5 +45,26 @@ ww::Text& label(ww::SceneObject& object, const std::string& text, ww::Text::Font
 /// the filling image. The label is written to `labelOut`.
 ww::Image& progressBar(ww::Scene& scene, ww::SceneObject& parent, glm::vec2 position, glm::vec2 size,
                        ww::Text*& labelOut);
+
+/// A click handler that calls `fn` on `target` while the target lives.
+template <class C, class... A>
+std::function<void()> call(C& target, void (C::*fn)(A...), A... args) {
+    return [ref = ww::Ref<C>(target), fn, args...] {
+        if (C* c = ref.get()) (c->*fn)(args...);
+    };
+}
+
+/// A big rounded button with a bold label that calls `onClick`.
+ww::Button& button(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 size, const std::string& text, glm::vec4 color,
+                   std::function<void()> onClick);
+/// A badge with a coin (or, with `star`, a star) icon and a number; returns the number's text.
+ww::Text& badge(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+                glm::vec2 position, bool star);
+/// A labelled scrollbar (track, fill-coloured handle) returning the scrollbar.
+ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+                      glm::vec2 position, const std::string& text);
+/// A screen-sized object under `parent` with the screen's background colour.
+ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec4 background);
 
 }  // namespace sceneui

@@ -1,0 +1,142 @@
+// The forest pictures are painted pixel by pixel: a vertical sky gradient, a soft sun disc, then tree
+// layers from far to near, each layer's colour pulled towards the haze colour by its distance. Trees are
+// signed-distance shapes (a stacked-cone pine, a round birch crown on a pale trunk, a thin spruce), so
+// edges can be smoothed by one pixel for clean anti-aliasing at any size.
+#include "game/content/ForestPainting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+enum class TreeKind { Pine, Birch, Spruce };
+
+struct Look {
+    glm::vec3 skyTop, skyHorizon, haze, sun, nearTree, ground, trunk;
+    glm::vec2 sunAt;  // fractions of the picture
+    TreeKind kind;
+};
+
+Look lookOf(int forest) {
+    switch (forest) {
+        case 2:  // autumn birch, warm afternoon
+            return {{0.36f, 0.56f, 0.82f}, {0.98f, 0.82f, 0.58f}, {0.96f, 0.74f, 0.50f}, {1.0f, 0.93f, 0.70f},
+                    {0.80f, 0.36f, 0.10f}, {0.42f, 0.26f, 0.10f}, {0.93f, 0.90f, 0.84f}, {0.72f, 0.30f},
+                    TreeKind::Birch};
+        case 3:  // dark forest at dusk, in mist
+            return {{0.10f, 0.10f, 0.22f}, {0.55f, 0.38f, 0.50f}, {0.46f, 0.40f, 0.52f}, {0.98f, 0.70f, 0.55f},
+                    {0.05f, 0.08f, 0.10f}, {0.04f, 0.06f, 0.07f}, {0.05f, 0.06f, 0.07f}, {0.68f, 0.46f},
+                    TreeKind::Spruce};
+        default:  // pine forest, morning
+            return {{0.42f, 0.68f, 0.92f}, {0.88f, 0.93f, 0.86f}, {0.78f, 0.88f, 0.84f}, {1.0f, 0.98f, 0.86f},
+                    {0.09f, 0.30f, 0.17f}, {0.20f, 0.36f, 0.14f}, {0.30f, 0.20f, 0.12f}, {0.80f, 0.82f},
+                    TreeKind::Pine};
+    }
+}
+
+/// A repeatable pseudo-random value in [0, 1) for integer `n` and `seed`.
+float hash01(int n, int seed) {
+    uint32_t h = uint32_t(n) * 747796405u + uint32_t(seed) * 2891336453u;
+    h ^= h >> 16;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return float(h & 0xffffffu) / float(0x1000000u);
+}
+
+/// Signed distance (negative inside) from point `p` to a tree standing at `base` with height `h`, in
+/// picture units where y grows upwards.
+float treeDistance(TreeKind kind, glm::vec2 p, glm::vec2 base, float h) {
+    const glm::vec2 q = p - base;
+    const float trunkHalf = h * 0.035f;
+    const float trunk = std::max(std::abs(q.x) - trunkHalf, std::max(-q.y, q.y - h * 0.45f));
+    if (kind == TreeKind::Birch) {
+        const glm::vec2 c(0.0f, h * 0.68f);
+        const float crown = glm::length((q - c) * glm::vec2(1.0f, 1.25f)) - h * 0.30f;
+        return std::min(trunk, crown);
+    }
+    // Stacked cones: three tiers for a pine, five slimmer ones for a spruce.
+    const int tiers = kind == TreeKind::Pine ? 3 : 5;
+    const float width = kind == TreeKind::Pine ? 0.32f : 0.20f;
+    float d = trunk;
+    for (int i = 0; i < tiers; ++i) {
+        const float bottom = h * (0.18f + 0.8f * float(i) / float(tiers + 1));
+        const float top = bottom + h * (kind == TreeKind::Pine ? 0.48f : 0.36f);
+        const float halfWidth = h * width * (1.0f - 0.45f * float(i) / float(tiers));
+        const float t = std::clamp((q.y - bottom) / (top - bottom), 0.0f, 1.0f);
+        const float edge = std::abs(q.x) - halfWidth * (1.0f - t);
+        d = std::min(d, std::max({edge, bottom - q.y, q.y - top}));
+    }
+    return d;
+}
+
+glm::vec3 mix(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+}  // namespace
+
+std::shared_ptr<ww::Texture> paintForest(int forest, int width, int height) {
+    const Look look = lookOf(forest);
+    std::vector<glm::vec3> image(size_t(width) * size_t(height));
+    const float px = 1.0f / float(height);  // one pixel in picture units
+    const float aspect = float(width) / float(height);
+    for (int y = 0; y < height; ++y) {
+        const float v = 1.0f - float(y) / float(height - 1);  // 0 bottom, 1 top
+        const glm::vec3 sky = mix(look.skyHorizon, look.skyTop, std::pow(std::max(v - 0.25f, 0.0f) / 0.75f, 0.8f));
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 p(float(x) / float(height), v);
+            const float sunDistance = glm::length(p - glm::vec2(look.sunAt.x * aspect, look.sunAt.y));
+            const float glow = std::exp(-sunDistance * 6.0f) * 0.55f;
+            glm::vec3 c = mix(sky, look.sun, glow + (sunDistance < 0.07f ? 1.0f : 0.0f));
+            image[size_t(y) * size_t(width) + size_t(x)] = c;
+        }
+    }
+    // Layers from far (hazy, small) to near (dark, tall).
+    const int layers = 3;
+    for (int layer = 0; layer < layers; ++layer) {
+        const float nearness = float(layer) / float(layers - 1);
+        const glm::vec3 colour = mix(look.haze, look.nearTree, 0.35f + 0.65f * nearness);
+        const float groundLine = 0.30f - 0.12f * nearness;
+        const float treeHeight = 0.22f + 0.40f * nearness;
+        const int trees = int((10 - 4 * layer) * aspect) + 2;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                const glm::vec2 p(float(x) / float(height), 1.0f - float(y) / float(height - 1));
+                float d = p.y - groundLine;
+                for (int t = 0; t < trees; ++t) {
+                    const float at = (float(t) + hash01(t, layer * 31 + forest) * 0.8f) * aspect / float(trees - 1);
+                    const float h = treeHeight * (0.75f + 0.5f * hash01(t + 100, layer + forest * 7));
+                    if (std::abs(p.x - at) > h * 0.4f) continue;
+                    d = std::min(d, treeDistance(look.kind, p, {at, groundLine - 0.02f}, h));
+                }
+                const float coverage = std::clamp(0.5f - d / px, 0.0f, 1.0f);
+                if (coverage <= 0.0f) continue;
+                glm::vec3& c = image[size_t(y) * size_t(width) + size_t(x)];
+                const bool birchTrunk = look.kind == TreeKind::Birch && layer == layers - 1 && p.y > groundLine &&
+                                        p.y < groundLine + 0.2f;
+                c = mix(c, birchTrunk ? mix(look.trunk, colour, 0.2f) : colour, coverage);
+            }
+        }
+    }
+    // The ground in front, and a soft vignette so the card's edges frame the picture.
+    std::vector<uint8_t> rgba(image.size() * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float v = 1.0f - float(y) / float(height - 1);
+            glm::vec3 c = image[size_t(y) * size_t(width) + size_t(x)];
+            if (v < 0.16f) c = mix(c, look.ground, (0.16f - v) / 0.16f * 0.9f);
+            const glm::vec2 uv(float(x) / float(width) - 0.5f, float(y) / float(height) - 0.5f);
+            c *= 1.0f - 0.45f * glm::dot(uv, uv);
+            const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            for (int k = 0; k < 3; ++k) rgba[i + size_t(k)] = uint8_t(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+            rgba[i + 3] = 255;
+        }
+    }
+    return std::make_shared<ww::Texture>(width, height, std::move(rgba));
+}

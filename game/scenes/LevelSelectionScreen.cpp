@@ -1,0 +1,70 @@
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/CarouselItem.h"
+#include "game/content/ForestPainting.h"
+#include "game/menus/LevelSelectionController.h"
+#include "game/scenes/MenuScreens.h"
+#include "game/scenes/SceneUi.h"
+
+using namespace sceneui;
+
+namespace {
+
+/// One level card: the level's number on the forest's picture.
+void levelCard(ww::Scene& scene, ww::SceneObject& row, int level, const std::shared_ptr<ww::Texture>& picture) {
+    ww::SceneObject& card = widget(scene, "Level" + std::to_string(level + 1), &row, {0.5f, 0.5f}, {}, {240, 300});
+    panel(card, kCream, 22.0f).shadowSize = 16.0f;
+    ww::SceneObject& art = widget(scene, "Picture", &card, {0.5f, 0.0f}, {0, 110}, {220, 200});
+    ww::Image& image = art.addComponent<ww::Image>();
+    image.texture = picture;
+    image.cornerRadius = 16.0f;
+    ww::Text& number = label(fill(scene, "Number", &art), std::to_string(level + 1), ww::Text::Font::Hud, 120.0f);
+    number.outlineWidth = 4.0f;
+    label(widget(scene, "Caption", &card, {0.5f, 1.0f}, {0, -45}, {220, 50}), "LEVEL " + std::to_string(level + 1),
+          ww::Text::Font::Hud, 38.0f, kForestDark)
+        .shadowOffset = {0.0f, 0.0f};
+    card.addComponent<ww::Button>();
+    card.addComponent<ww::CarouselItem>();
+}
+
+/// Forest `forest`'s panel: its name and its carousel of ten levels.
+ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int forest, ww::Ref<ww::SceneObject>& out) {
+    ww::SceneObject& panelObject = fill(scene, "Levels0" + std::to_string(forest), &screenObject);
+    label(widget(scene, "Forest", &panelObject, {0.5f, 0.0f}, {0, 170}, {900, 70}), forestName(forest),
+          ww::Text::Font::Heading, 56.0f)
+        .outlineWidth = 3.0f;
+    ww::SceneObject& row = widget(scene, "Carousel", &panelObject, {0.5f, 0.5f}, {0, 60}, {1280, 330});
+    auto& carousel = row.addComponent<ww::Carousel>();
+    carousel.spacing = 270.0f;
+    const auto picture = paintForest(forest, 220, 200);
+    for (int level = 0; level < 10; ++level) levelCard(scene, row, level, picture);
+    out = &panelObject;
+    panelObject.setActive(false);
+    return carousel;
+}
+
+}  // namespace
+
+LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root) {
+    ww::SceneObject& screenObject = screen(scene, "LevelSelection", &root, {0, 0, 0, 0});
+    auto& levels = screenObject.addComponent<LevelSelectionController>();
+    ww::SceneObject& top = widget(scene, "TopBar", &screenObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
+    levels.TotalCoinsText = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
+    levels.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+    label(widget(scene, "Title", &screenObject, {0.5f, 0.0f}, {0, 110}, {900, 60}), "CHOOSE YOUR HUNT",
+          ww::Text::Font::Hud, 46.0f);
+    levels.levelEnv01 = &forestPanel(scene, screenObject, 1, levels.Levels01);
+    levels.levelEnv02 = &forestPanel(scene, screenObject, 2, levels.Levels02);
+    levels.levelEnv03 = &forestPanel(scene, screenObject, 3, levels.Levels03);
+    levels.backButtonEnabled = &button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80},
+                                       "BACK", kBerry, call<IMenuController>(levels, &IMenuController::SwitchPreviousMenu))
+                                    .sceneObject();
+    ww::Button& disabled = button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80},
+                                  "BACK", kBerry, nullptr);
+    disabled.setInteractable(false);
+    levels.backButtonDisbaled = &disabled.sceneObject();
+    screenObject.setActive(false);
+    return levels;
+}

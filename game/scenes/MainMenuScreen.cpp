@@ -1,0 +1,93 @@
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/CarouselItem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ForestPainting.h"
+#include "game/menus/MainMenuController.h"
+#include "game/scenes/MenuScreens.h"
+#include "game/scenes/SceneUi.h"
+
+using namespace sceneui;
+
+const char* forestName(int forest) {
+    static const char* names[] = {"PINEWOOD DAWN", "BIRCH HOLLOW", "DUSKMIRE"};
+    return forest >= 1 && forest <= 3 ? names[forest - 1] : "";
+}
+
+namespace {
+
+/// One forest card: its painted picture, its name and a play button.
+ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, MainMenuController& menu) {
+    ww::SceneObject& card = widget(scene, "Forest" + std::to_string(forest), &row, {0.5f, 0.5f}, {}, {380, 300});
+    ww::Image& frame = panel(card, kCream, 24.0f);
+    frame.shadowSize = 20.0f;
+    ww::SceneObject& pictureObject = widget(scene, "Picture", &card, {0.5f, 0.0f}, {0, 117}, {356, 222});
+    ww::Image& picture = pictureObject.addComponent<ww::Image>();
+    picture.texture = paintForest(forest);
+    picture.cornerRadius = 18.0f;
+    ww::Text& name = label(widget(scene, "Name", &card, {0.5f, 1.0f}, {0, -32}, {360, 50}), forestName(forest),
+                           ww::Text::Font::Hud, 40.0f, kForestDark);
+    name.shadowOffset = {0.0f, 0.0f};
+    void (MainMenuController::*choose)() = forest == 1   ? &MainMenuController::Environment01
+                                           : forest == 2 ? &MainMenuController::Environment02
+                                                         : &MainMenuController::Environment03;
+    button(scene, "PlayButton", &card, {0.5f, 0.0f}, {0, 190}, {190, 74}, "PLAY", kLeaf, [&menu, choose] {
+        (menu.*choose)();
+    });
+    card.addComponent<ww::CarouselItem>();
+    return card;
+}
+
+void exitPopUp(ww::Scene& scene, ww::SceneObject& menuObject, MainMenuController& menu) {
+    ww::SceneObject& shade = screen(scene, "ExitPopUp", &menuObject, {0.0f, 0.0f, 0.0f, 0.6f});
+    shade.getComponent<ww::RectTransform>()->drawOrder = 100;
+    ww::SceneObject& box = widget(scene, "Box", &shade, {0.5f, 0.5f}, {}, {620, 320});
+    panel(box, kPanel, 28.0f).outlineWidth = 3.0f;
+    label(widget(scene, "Question", &box, {0.5f, 0.0f}, {0, 90}, {560, 80}), "LEAVE THE HUNT?",
+          ww::Text::Font::Heading, 52.0f);
+    button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -80}, {220, 84}, "YES", kBerry, [&menu] {
+        menu.YesButton();
+    });
+    button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -80}, {220, 84}, "NO", kLeaf, [&menu] { menu.NoButton(); });
+    menu.ExitPopUp = &shade;
+    shade.setActive(false);
+}
+
+}  // namespace
+
+MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root) {
+    ww::SceneObject& menuObject = screen(scene, "MainMenu", &root, {0, 0, 0, 0});
+    auto& menu = menuObject.addComponent<MainMenuController>();
+
+    ww::SceneObject& top = widget(scene, "TopBar", &menuObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
+    menu.TotalCashText = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
+    menu.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+    ww::Text& title = label(widget(scene, "Title", &menuObject, {0.5f, 0.0f}, {0, 150}, {900, 90}),
+                            "WILDWOOD HUNT", ww::Text::Font::Heading, 70.0f);
+    title.outlineWidth = 3.0f;
+    button(scene, "QuitButton", &top, {1.0f, 0.5f}, {-70, 0}, {84, 72}, "X", kBerry, [&menu] {
+        menu.QuitGameButton();
+    });
+
+    ww::SceneObject& row = widget(scene, "Environments", &menuObject, {0.5f, 0.5f}, {0, 30}, {1280, 320});
+    auto& carousel = row.addComponent<ww::Carousel>();
+    carousel.spacing = 420.0f;
+    for (int forest = 1; forest <= 3; ++forest) forestCard(scene, row, forest, menu);
+    menu.Environments = &carousel;
+
+    ww::SceneObject& bottom = widget(scene, "BottomBar", &menuObject, {0.5f, 1.0f}, {0, -70}, {1240, 100});
+    const char* labels[] = {"SETTINGS", "DAILY", "CASH", "RANKS", "AWARDS"};
+    const char* names[] = {"SettingsButton", "DailyRewardButton", "CashStoreButton", "LeaderboardButton",
+                           "AchievementsButton"};
+    for (int i = 0; i < 5; ++i)
+        button(scene, names[i], &bottom, {0.5f, 0.5f}, {-480.0f + 240.0f * float(i), 0}, {220, 80}, labels[i],
+               i < 3 ? kBark : glm::vec4(0.20f, 0.36f, 0.55f, 1.0f), nullptr);
+    bottom.findChild("LeaderboardButton")->getComponent<ww::Button>()->addListener([&menu] { menu.ShowLeaderboard(); });
+    bottom.findChild("AchievementsButton")->getComponent<ww::Button>()->addListener([&menu] {
+        menu.ShowAhievements();
+    });
+    exitPopUp(scene, menuObject, menu);
+    return menu;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class LevelSelectionController;
+class LoadingScript;
+class MainMenuController;
+class SettingsMenuController;
+
+namespace ww {
+class Scene;
+class SceneObject;
+}  // namespace ww
+
+/// Builders of the screens under the menu root, one per screen; each returns the screen's controller with
+/// its widgets set. The links between screens are wired by the menu scene.
+MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root);
+SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& root);
+LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root);
+LoadingScript& buildLoadingScreen(ww::Scene& scene, ww::SceneObject& root);
+
+/// The three forests' names as the cards show them.
+const char* forestName(int forest);

@@ -1,0 +1,34 @@
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/menus/SettingsMenuController.h"
+#include "game/scenes/MenuScreens.h"
+#include "game/scenes/SceneUi.h"
+
+using namespace sceneui;
+
+SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& root) {
+    ww::SceneObject& screenObject = screen(scene, "Settings", &root, {0.0f, 0.0f, 0.0f, 0.35f});
+    auto& settings = screenObject.addComponent<SettingsMenuController>();
+    ww::SceneObject& top = widget(scene, "TopBar", &screenObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
+    settings.TotalCoinsText = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
+    settings.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+
+    ww::SceneObject& box = widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30}, {820, 470});
+    panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
+    label(widget(scene, "Title", &box, {0.5f, 0.0f}, {0, 70}, {700, 80}), "SETTINGS", ww::Text::Font::Heading, 60.0f);
+    settings.musicScrollbar = &slider(scene, "Music", &box, {0.5f, 0.0f}, {0, 170}, "MUSIC");
+    settings.soundScrollbar = &slider(scene, "Sound", &box, {0.5f, 0.0f}, {0, 270}, "SOUND");
+    settings.musicScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
+        if (ref) ref->MusicValueChanged();
+    });
+    settings.soundScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
+        if (ref) ref->SoundValueChanged();
+    });
+    button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {0, -70}, {300, 80}, "MORE GAMES", kBark,
+           call(settings, &SettingsMenuController::MoreGames));
+    button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
+           call<IMenuController>(settings, &IMenuController::SwitchPreviousMenu));
+    screenObject.setActive(false);
+    return settings;
+}
