@@ -1,0 +1,5 @@
+#include "game/widgets/CarouselCardVertical.h"
+
+void CarouselCardVertical::SetSelectState(bool isCenter) {
+    tint(isCenter);
+}
