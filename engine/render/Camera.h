@@ -20,6 +20,7 @@ class RenderTexture;
 struct Ray {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f, 0.0f, -1.0f};
+    /// The point `distance` metres along the ray.
     glm::vec3 at(float distance) const { return origin + direction * distance; }
 };
 
@@ -49,6 +50,7 @@ public:
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
     /// Bit n set: objects on layer n are drawn.
     uint32_t cullingMask = 0xffffffffu;
+    /// What is drawn first: the sky, a colour, or nothing but a depth clear.
     ClearFlags clearFlags = ClearFlags::Sky;
     /// sRGB colour for `ClearFlags::SolidColor`.
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
@@ -65,8 +67,11 @@ public:
     glm::ivec2 targetSize() const;
     /// The viewport in pixels: x, y from the bottom left, width, height.
     glm::ivec4 pixelRect() const;
+    /// Width over height of `pixelRect`.
     float aspect() const;
+    /// World to camera space, from the object's position and rotation (scale ignored).
     glm::mat4 viewMatrix() const;
+    /// Camera to GL clip space for `fieldOfView`, `aspect`, `nearClip` and `farClip`.
     glm::mat4 projectionMatrix() const;
 
     /// The ray from the camera through screen point `screen` (pixels, top-left origin).
@@ -75,6 +80,7 @@ public:
     /// in metres (negative behind it).
     glm::vec3 worldToScreenPoint(glm::vec3 world) const;
 
+    /// Enabled cameras take part in drawing and in `main()`.
     void onEnable() override;
     void onDisable() override;
 };

@@ -17,24 +17,30 @@ struct Material;
 /// fog is complete, are culled one by one before the draw; the rest are drawn nearest first.
 class InstancedMeshRenderer : public Component {
 public:
+    /// One instance: a matrix in the object's space and a colour multiplied with the material's.
     struct Instance {
         glm::mat4 matrix{1.0f};
         glm::vec4 color{1.0f};
     };
 
     InstancedMeshRenderer() = default;
+    /// Draws `mesh` with `material` at each instance.
     InstancedMeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
 
+    /// What is drawn and how it looks; nothing is drawn while either is null.
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     /// A simpler mesh drawn for instances farther than `lodDistance` metres from the camera, and for every
     /// instance in the shadow map. Optional; it should have the same origin and size as `mesh`.
     std::shared_ptr<Mesh> lodMesh;
     float lodDistance = 40.0f;
+    /// Drawn into the sun's shadow map / darkened by the sun's shadows.
     bool castShadows = true;
     bool receiveShadows = true;
 
+    /// The instances, drawn in one call (two with a `lodMesh`).
     const std::vector<Instance>& instances() const { return m_instances; }
+    /// Replaces, adds to or empties the instances.
     void setInstances(std::vector<Instance> instances);
     void addInstance(const glm::mat4& matrix, glm::vec4 color = glm::vec4(1.0f));
     void clearInstances();
@@ -46,6 +52,7 @@ public:
     /// Every enabled instanced renderer, in the order they were enabled.
     static const std::vector<InstancedMeshRenderer*>& all();
 
+    /// Enabled renderers on active objects are drawn.
     void onEnable() override;
     void onDisable() override;
 

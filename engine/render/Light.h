@@ -16,6 +16,7 @@ class Light : public Component {
 public:
     enum class Type { Directional, Point };
 
+    /// The sun or a lamp.
     Type type = Type::Point;
     /// sRGB colour, 0-1.
     glm::vec3 color{1.0f};
@@ -29,6 +30,7 @@ public:
     /// Every enabled light, in the order they were enabled.
     static const std::vector<Light*>& all();
 
+    /// Enabled lights shine; a disabled one is ignored.
     void onEnable() override;
     void onDisable() override;
 };

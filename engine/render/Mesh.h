@@ -24,9 +24,12 @@ struct Bounds {
     glm::vec3 min{1e30f};
     glm::vec3 max{-1e30f};
 
+    /// True until a point is added.
     bool empty() const { return min.x > max.x; }
     glm::vec3 center() const { return (min + max) * 0.5f; }
+    /// Half the size along each axis.
     glm::vec3 extents() const { return (max - min) * 0.5f; }
+    /// Widens the box to take in `p`.
     void grow(glm::vec3 p);
     /// The box around this box after `m` (for culling).
     Bounds transformed(const glm::mat4& m) const;
@@ -40,9 +43,12 @@ struct GpuMesh;
 /// Edit `vertices` / `indices` directly, then call `markChanged()` (the builders do so).
 class Mesh {
 public:
+    /// An empty mesh (draws nothing).
     Mesh();
+    /// A mesh of these arrays, its bounds computed.
     Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
     ~Mesh();
+    /// Copies the arrays; the copy gets a GPU upload of its own.
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh& other);
 
@@ -56,6 +62,7 @@ public:
     const Bounds& bounds() const { return m_bounds; }
     /// Bumped by every `markChanged`; the GPU copy follows it.
     uint32_t version() const { return m_version; }
+    /// Triangles in `indices`.
     size_t triangleCount() const { return indices.size() / 3; }
 
     /// Adds `other` transformed by `transform` with its colours multiplied by `tint`; normals follow the
@@ -69,6 +76,7 @@ public:
 
     /// The GPU copy (renderer use only); null until the renderer uploads it.
     GpuMesh* gpu() const { return m_gpu.get(); }
+    /// Renderer use: replaces the GPU copy.
     void setGpu(std::unique_ptr<GpuMesh> gpu) const;
 
 private:

@@ -16,8 +16,10 @@ struct Material;
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
+    /// Draws `mesh` with `material` (either may be shared with other renderers).
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
 
+    /// What is drawn and how it looks; nothing is drawn while either is null.
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     /// Drawn into the sun's shadow map.
@@ -28,6 +30,7 @@ public:
     /// Every enabled mesh renderer, in the order they were enabled.
     static const std::vector<MeshRenderer*>& all();
 
+    /// Enabled renderers on active objects are drawn.
     void onEnable() override;
     void onDisable() override;
 };

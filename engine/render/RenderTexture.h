@@ -18,6 +18,7 @@ public:
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
+    /// Size in pixels.
     int width() const { return m_width; }
     int height() const { return m_height; }
 

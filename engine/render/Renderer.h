@@ -29,6 +29,7 @@ public:
     /// Draws `draw` every frame after the 3D, lower `order` first (the UI at 0, ad overlays above). The GL
     /// viewport is the whole drawable area and depth testing is off. Returns an id for `removeOverlay`.
     int addOverlay(int order, std::function<void()> draw);
+    /// Stops drawing the overlay `id`; unknown ids are ignored.
     void removeOverlay(int id);
 
     /// Writes a PNG of the next drawn frame (overlays included) to `path`, before it is shown.
@@ -44,6 +45,7 @@ public:
     bool isGles() const;
     /// "#version 330 core" or "#version 300 es", for the UI's shaders.
     const char* glslVersion() const;
+    /// The window and its SDL_GLContext, for platform code that needs them (the ImGui backends).
     SDL_Window* window() const;
     void* glContext() const;
 
@@ -53,6 +55,7 @@ public:
 
     /// Draws one frame now and shows it (what the Draw phase does).
     void drawFrame();
+    /// Draw phase: toggles fullscreen on F11, then draws the frame.
     void runPhase(FramePhase phase) override;
 
 private:

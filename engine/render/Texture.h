@@ -12,6 +12,7 @@ struct GpuTexture;
 /// context. The GPU copy is made on first use while a renderer exists.
 class Texture {
 public:
+    /// Nearest keeps pixel art crisp; Linear smooths and uses mipmaps when minified.
     enum class Filter { Nearest, Linear };
 
     /// `rgba` holds width * height * 4 bytes, top row first. [Limit: width, height >= 1]
@@ -24,12 +25,15 @@ public:
     /// A texture of one colour (0-255 per channel).
     static std::shared_ptr<Texture> solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 
+    /// Size in pixels.
     int width() const { return m_width; }
     int height() const { return m_height; }
+    /// The CPU copy: width * height * 4 bytes, top row first.
     const std::vector<uint8_t>& pixels() const { return m_pixels; }
     /// Replaces the pixels (same size) and uploads them again on next use.
     void setPixels(std::vector<uint8_t> rgba);
     Filter filter() const { return m_filter; }
+    /// Whether texture coordinates outside 0-1 wrap around (else they clamp to the edge).
     bool repeat() const { return m_repeat; }
 
     /// The GL texture name, uploading first if needed; 0 without a renderer. For ImGui images in the UI.
