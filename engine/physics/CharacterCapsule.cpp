@@ -3,24 +3,26 @@
 // A move has three passes. Up: when the capsule stood on the ground and walks, it first rises by the step
 // offset (plus any upward part of the move), so a ledge lower than that passes under it. Side: the
 // horizontal part is swept up to four times; each hit stops the capsule a skin width short and the rest
-// of the move is projected onto the surface hit, and from the second hit onto the crease of the two
-// surfaces, so the capsule slides along walls and out of corners. Surfaces steeper than the slope limit
-// are flattened into vertical walls first, which is what stops the capsule on them. Down: the capsule
+// of the move is projected onto the surface hit, flattened into a vertical wall, and from the second hit
+// onto the crease of the two, so the capsule slides along walls and stops in corners. Down: the capsule
 // sinks back by what it rose, plus the downward part of the move, plus (when it stood on the ground and
 // is not rising) the step offset again to follow the ground down steps and slopes; it stops at the first
-// hit without sliding, and it is grounded when that hit is walkable. A step that ends on steep ground is
-// taken back and the move redone without it.
+// hit without sliding, and it is grounded when that hit is walkable (no steeper than the slope limit).
+// A step that ends on steep ground is taken back and the move redone without it: that is what stops the
+// capsule on slopes steeper than its limit.
 
 #include "engine/physics/CharacterCapsule.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/ShapeTriangles.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -31,20 +33,12 @@ namespace {
 
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
-/// What the capsule's sweeps and overlap tests may hit: colliders on its layers, never itself or a trigger.
-bool blocks(const btBroadphaseProxy* proxy, const btCollisionObject* self, uint32_t mask) {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && (uint32_t(proxy->m_collisionFilterGroup) & mask) && colliderOf(o) &&
-           kindOf(o) != BodyKind::Trigger;
-}
-
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    const btCollisionObject* self;
-    uint32_t mask;
+    QueryFilter filter;
     btVector3 direction;
-    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* s, uint32_t m)
-        : ClosestConvexResultCallback(from, to), self(s), mask(m), direction((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, self, mask); }
+    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f)
+        : ClosestConvexResultCallback(from, to), filter(f), direction((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
@@ -57,17 +51,16 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 };
 
 struct PushOutCallback : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self;
-    uint32_t mask;
+    QueryFilter filter;
     glm::vec3 push{0.0f};
-    PushOutCallback(const btCollisionObject* s, uint32_t m) : self(s), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, self, mask); }
+    explicit PushOutCallback(const QueryFilter& f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         if (cp.getDistance() >= -1e-4f)
             return 0;
         // The normal points from the second object towards the first.
-        const float side = w0->getCollisionObject() == self ? 1.0f : -1.0f;
+        const float side = w0->getCollisionObject() == filter.exclude ? 1.0f : -1.0f;
         const glm::vec3 out = toGlm(cp.m_normalWorldOnB) * (side * -cp.getDistance());
         if (glm::length(out) > glm::length(push))
             push = out;
@@ -79,7 +72,11 @@ struct Hit {
     bool hit = false;
     float distance = 0.0f;
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec3 point{0.0f};
 };
+
+/// A ray through the world as the capsule's own filter sees it.
+using RayCaster = std::function<bool(glm::vec3 from, glm::vec3 to, RayResult& out)>;
 
 /// One move's sweeps for one capsule.
 class CapsuleMover {
@@ -90,14 +87,17 @@ public:
         bool steep = false;
     };
 
+    /// `highestLedge` is the tallest ledge top (world height) the capsule may stand on after the move.
     CapsuleMover(btCollisionWorld& world, const btConvexShape& shape, btCollisionObject& self, uint32_t mask,
-                 const CharacterCapsule& capsule)
+                 RayCaster ray, const CharacterCapsule& capsule, float highestLedge)
         : m_world(world),
           m_shape(shape),
           m_self(self),
-          m_mask(mask),
+          m_filter{mask, false, &self},
+          m_ray(std::move(ray)),
           m_skin(std::clamp(capsule.skinWidth, 0.001f, 0.1f)),
-          m_cosLimit(std::cos(glm::radians(std::clamp(capsule.slopeLimit, 0.0f, 90.0f)))) {}
+          m_cosLimit(std::cos(glm::radians(std::clamp(capsule.slopeLimit, 0.0f, 90.0f)))),
+          m_highestLedge(highestLedge) {}
 
     /// Moves the capsule centre `p` by `d`, rising by `lift` first and following the ground down by
     /// `snap` at the end.
@@ -115,7 +115,7 @@ public:
         const Hit h = sweep(p, p - kUp * (fall + snap + 2.0f * m_skin));
         if (!h.hit) {
             r.position.y -= fall;
-        } else if (walkable(h.normal)) {
+        } else if (walkable(h.normal) || walkableBelow(h, p)) {
             r.position.y -= std::clamp(h.distance - m_skin, 0.0f, fall + snap);
             r.grounded = true;
         } else {
@@ -129,7 +129,7 @@ public:
     glm::vec3 depenetrate(glm::vec3 p) const {
         for (int i = 0; i < 4; ++i) {
             m_self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p)));
-            PushOutCallback cb(&m_self, m_mask);
+            PushOutCallback cb(m_filter);
             m_world.contactTest(&m_self, cb);
             if (cb.push == glm::vec3(0.0f))
                 break;
@@ -141,10 +141,24 @@ public:
 private:
     bool walkable(glm::vec3 n) const { return n.y >= m_cosLimit - 1e-4f; }
 
-    /// The normal a side move slides along: steep surfaces act as vertical walls.
-    glm::vec3 wallNormal(glm::vec3 n) const {
-        if (walkable(n))
-            return n;
+    /// Whether the surface under a sweep hit is walkable. Touching a ledge's edge with the capsule's
+    /// round bottom gives a slanted normal; a short ray just beyond the edge, away from the capsule's
+    /// axis, finds the ledge's top instead; it counts if it is no higher than a step. On a real slope the
+    /// same ray finds the slope.
+    bool walkableBelow(const Hit& h, glm::vec3 centre) const {
+        glm::vec3 outward(h.point.x - centre.x, 0.0f, h.point.z - centre.z);
+        const float len = glm::length(outward);
+        outward = len > 1e-5f ? outward / len : glm::vec3(0.0f);
+        const glm::vec3 from = h.point + outward * 0.02f + kUp * 0.1f;
+        RayResult r;
+        return m_ray(from, from - kUp * 0.25f, r) && walkable(r.normal) && r.point.y <= m_highestLedge;
+    }
+
+    /// The normal a side move slides along: the hit's, flattened into a vertical wall. The side pass
+    /// stays level; slopes and ledges are climbed by the lift before it and the drop after it. (Sliding
+    /// up the slanted normal that the capsule's round bottom meets on a ledge's edge would lift it onto
+    /// ledges higher than its step offset.)
+    static glm::vec3 wallNormal(glm::vec3 n) {
         const glm::vec3 flat(n.x, 0.0f, n.z);
         const float len = glm::length(flat);
         return len > 1e-4f ? flat / len : n;
@@ -154,12 +168,13 @@ private:
         const float len = glm::length(to - from);
         if (len < 1e-7f)
             return {};
-        SweepCallback cb(toBt(from), toBt(to), &m_self, m_mask);
+        SweepCallback cb(toBt(from), toBt(to), m_filter);
         m_world.convexSweepTest(&m_shape, btTransform(btQuaternion::getIdentity(), toBt(from)),
                                 btTransform(btQuaternion::getIdentity(), toBt(to)), cb, 0.0f);
         if (!cb.hasHit())
             return {};
-        return {true, cb.m_closestHitFraction * len, glm::normalize(toGlm(cb.m_hitNormalWorld))};
+        return {true, cb.m_closestHitFraction * len, glm::normalize(toGlm(cb.m_hitNormalWorld)),
+                toGlm(cb.m_hitPointWorld)};
     }
 
     glm::vec3 slide(glm::vec3 p, glm::vec3 motion) const {
@@ -197,9 +212,11 @@ private:
     btCollisionWorld& m_world;
     const btConvexShape& m_shape;
     btCollisionObject& m_self;
-    uint32_t m_mask;
+    QueryFilter m_filter;
+    RayCaster m_ray;
     float m_skin;
     float m_cosLimit;
+    float m_highestLedge;
 };
 
 }  // namespace
@@ -243,8 +260,17 @@ void CharacterCapsule::move(glm::vec3 displacement) {
     Transform& t = transform();
     const glm::vec3 startFeet = t.position();
     const glm::vec3 offset = t.rotation() * (center * st.builtScale);
-    CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object,
-                       w->layerMask(sceneObject().layer()), *this);
+    const uint32_t mask = w->layerMask(sceneObject().layer());
+    const QueryFilter rayFilter{mask, false, st.object.get()};
+    auto ray = [w, rayFilter](glm::vec3 from, glm::vec3 to, RayResult& out) {
+        return w->closestRay(from, to, rayFilter, out);
+    };
+    btVector3 lo, hi;
+    st.shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const float bottom = startFeet.y + offset.y + lo.y();
+    CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object, mask, ray,
+                       *this,
+                       bottom + std::max(stepOffset, 0.0f) + std::max(displacement.y, 0.0f) + skinWidth);
     const glm::vec3 start = mover.depenetrate(startFeet + offset);
     const bool walking = glm::length(glm::vec2(displacement.x, displacement.z)) > 1e-6f;
     const float lift = m_grounded && walking ? std::max(stepOffset, 0.0f) : 0.0f;

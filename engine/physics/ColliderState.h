@@ -32,6 +32,8 @@ struct ColliderState {
     glm::vec3 shapeOffset{0.0f};
 
     std::vector<float> heights;
+    /// Squares per side of a heightfield's grid.
+    int gridCells = 0;
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;

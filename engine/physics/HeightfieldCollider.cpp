@@ -35,6 +35,7 @@ void HeightfieldCollider::buildShape(ColliderState& state, glm::vec3 scale) {
     }
     // Bullet reads the heights in place, so the state keeps its own copy.
     state.heights = heights;
+    state.gridCells = cells;
     const auto [lo, hi] = std::minmax_element(state.heights.begin(), state.heights.end());
     auto field = std::make_unique<btHeightfieldTerrainShape>(cells + 1, cells + 1, state.heights.data(), *lo,
                                                              *hi, 1, false);

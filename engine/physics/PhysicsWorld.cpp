@@ -25,6 +25,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/HeightfieldRay.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -78,34 +80,28 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
-/// What a query accepts: layers in its mask, triggers only when asked, never one excluded object.
-struct QueryFilter {
-    uint32_t mask = LayerMask::all;
-    bool triggers = false;
-    const btCollisionObject* exclude = nullptr;
+bool isHeightfield(const btBroadphaseProxy* proxy) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+}
 
-    bool accepts(const btBroadphaseProxy* proxy) const {
-        if (!(uint32_t(proxy->m_collisionFilterGroup) & mask))
-            return false;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == exclude || !colliderOf(o))
-            return false;
-        return triggers || kindOf(o) != BodyKind::Trigger;
-    }
-};
-
+// Heightfields are left to rayHeightfield (see HeightfieldRay.h).
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     QueryFilter filter;
     ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
         : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.accepts(proxy) && !isHeightfield(proxy);
+    }
 };
 
 struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
     QueryFilter filter;
     AllRays(const btVector3& from, const btVector3& to, QueryFilter f)
         : AllHitsRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.accepts(proxy) && !isHeightfield(proxy);
+    }
 };
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
@@ -149,14 +145,18 @@ bool usable(const Ref<Collider>& c) {
     return c && c->world() && !c->isDestroying();
 }
 
-RaycastHit toHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
-                 float fraction, float length) {
+RaycastHit toHit(const RayResult& r, float length) {
     RaycastHit hit;
-    hit.point = toGlm(point);
-    hit.normal = glm::normalize(toGlm(normal));
-    hit.distance = fraction * length;
-    hit.collider = colliderOf(object);
+    hit.point = r.point;
+    hit.normal = glm::normalize(r.normal);
+    hit.distance = r.fraction * length;
+    hit.collider = colliderOf(r.object);
     return hit;
+}
+
+RayResult toResult(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                   float fraction) {
+    return {object, toGlm(point), toGlm(normal), fraction};
 }
 
 }  // namespace
@@ -170,6 +170,7 @@ struct PhysicsWorld::Impl {
     btGhostPairCallback ghostPairs;
     PairFilter filter;
     std::vector<Collider*> pending;
+    std::vector<Collider*> heightfields;
     std::vector<Rigidbody*> bodies;
     std::set<ColliderPair> triggerPairs;  // (trigger, other)
     std::set<ColliderPair> contactPairs;  // ordered by address
@@ -416,6 +417,8 @@ void PhysicsWorld::build(Collider& c) {
         st.object->setWorldTransform(objectPose(c, true));
         m_impl->world.addCollisionObject(st.object.get(), group, mask);
     }
+    if (st.shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE)
+        m_impl->heightfields.push_back(&c);
 }
 
 void PhysicsWorld::buildRigidBody(Collider& c, Rigidbody& rb, int group, int mask) {
@@ -724,19 +727,37 @@ std::optional<std::pair<glm::vec3, float>> queryRay(const char* what, glm::vec3 
 }
 }  // namespace
 
+bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter, RayResult& out) {
+    ClosestRay cb(toBt(from), toBt(to), filter);
+    m_impl->world.rayTest(toBt(from), toBt(to), cb);
+    bool found = cb.hasHit();
+    if (found)
+        out =
+            toResult(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction);
+    for (Collider* c : m_impl->heightfields) {
+        const ColliderState& st = *c->m_state;
+        if (!filter.accepts(st.object.get()))
+            continue;
+        auto hit = rayHeightfield(*st.object, st.heights, st.gridCells, st.shapeOffset.y, from, to);
+        if (hit && (!found || hit->fraction < out.fraction)) {
+            out = *hit;
+            found = true;
+        }
+    }
+    return found;
+}
+
 std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 uint32_t layerMask, QueryTriggers triggers) {
     auto ray = queryRay("raycast", direction, maxDistance);
     if (!ray)
         return std::nullopt;
     buildPending();
-    const btVector3 from = toBt(origin), to = toBt(origin + ray->first * ray->second);
-    ClosestRay cb(from, to, {layerMask, triggers == QueryTriggers::Collide, nullptr});
-    m_impl->world.rayTest(from, to, cb);
-    if (!cb.hasHit())
+    RayResult r;
+    if (!closestRay(origin, origin + ray->first * ray->second,
+                    {layerMask, triggers == QueryTriggers::Collide, nullptr}, r))
         return std::nullopt;
-    return toHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction,
-                 ray->second);
+    return toHit(r, ray->second);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -746,12 +767,22 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 dir
     if (!ray)
         return hits;
     buildPending();
-    const btVector3 from = toBt(origin), to = toBt(origin + ray->first * ray->second);
-    AllRays cb(from, to, {layerMask, triggers == QueryTriggers::Collide, nullptr});
-    m_impl->world.rayTest(from, to, cb);
+    const glm::vec3 to = origin + ray->first * ray->second;
+    const QueryFilter filter{layerMask, triggers == QueryTriggers::Collide, nullptr};
+    AllRays cb(toBt(origin), toBt(to), filter);
+    m_impl->world.rayTest(toBt(origin), toBt(to), cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
-        hits.push_back(toHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
-                             cb.m_hitFractions[i], ray->second));
+        hits.push_back(toHit(toResult(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
+                                      cb.m_hitFractions[i]),
+                             ray->second));
+    // A terrain counts once, where the ray first meets it.
+    for (Collider* c : m_impl->heightfields) {
+        const ColliderState& st = *c->m_state;
+        if (!filter.accepts(st.object.get()))
+            continue;
+        if (auto hit = rayHeightfield(*st.object, st.heights, st.gridCells, st.shapeOffset.y, origin, to))
+            hits.push_back(toHit(*hit, ray->second));
+    }
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
@@ -775,8 +806,9 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radiu
                                   btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
     if (!cb.hasHit())
         return std::nullopt;
-    return toHit(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction,
-                 ray->second);
+    return toHit(
+        toResult(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction),
+        ray->second);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, uint32_t layerMask,

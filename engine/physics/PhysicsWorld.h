@@ -17,6 +17,8 @@ namespace ww {
 
 class Collider;
 class Rigidbody;
+struct QueryFilter;
+struct RayResult;
 
 /// One scene's physics: a Bullet world holding the scene's enabled colliders and rigid bodies.
 /// Made by the first collider of a scene (`scene.service<PhysicsWorld>()`), gone with the scene.
@@ -120,6 +122,8 @@ private:
     void writeBack();
     void dispatchEvents();
     void sendTrigger(Collider& trigger, Collider& other, bool exit);
+    /// The nearest hit from `from` to `to` that `filter` accepts, heightfields included; false if none.
+    bool closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter, RayResult& out);
     void sendContact(Collider& self, Collider& other, glm::vec3 point, glm::vec3 normal,
                      glm::vec3 relativeVelocity);
 
