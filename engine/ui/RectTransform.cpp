@@ -22,7 +22,7 @@ void RectTransform::setOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
     anchoredPosition = (offsetMin + offsetMax) * 0.5f;
 }
 
-UiRect RectTransform::computeRect(const UiRect& parent, float scale) const {
+UiRect RectTransform::computeRect(const UiRect& parent, glm::vec2 scale) const {
     const glm::vec2 parentSize = parent.size();
     const glm::vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta * scale;
     const glm::vec2 anchorPoint = parent.min + glm::mix(anchorMin, anchorMax, pivot) * parentSize;

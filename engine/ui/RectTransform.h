@@ -16,9 +16,9 @@ namespace ww {
 /// apart it stretches over that part of the parent, grown by `sizeDelta`. `anchoredPosition` moves the pivot
 /// away from the anchor point (the pivot-weighted point between the anchors).
 ///
-/// The object's local scale (x, y) scales the laid-out rectangle about its pivot, children included (the
-/// carousel uses it for depth). An object between two widgets without a RectTransform passes its parent's
-/// rectangle on unchanged.
+/// The object's local scale (x, y) scales the laid-out rectangle about its pivot, and everything below it
+/// (sizes, offsets, text, corners), as the carousel does for depth. An object between two widgets without a
+/// RectTransform passes its parent's rectangle on unchanged.
 class RectTransform : public Component {
 public:
     /// Anchor corners as fractions of the parent rectangle. [Limit: 0-1, min <= max]
@@ -43,8 +43,9 @@ public:
     /// away from the anchor corners, in reference pixels.
     void setOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax);
 
-    /// The rectangle this widget gets inside `parent` at scale `scale`, before the object's local scale.
-    UiRect computeRect(const UiRect& parent, float scale) const;
+    /// The rectangle this widget gets inside `parent` when reference pixels are `scale` window pixels (per
+    /// axis: the UI scale times the local scales of the parents), before the object's own local scale.
+    UiRect computeRect(const UiRect& parent, glm::vec2 scale) const;
 
     /// The rectangle in window pixels from the last layout (each frame's input phase, and before drawing).
     const UiRect& rect() const { return m_rect; }

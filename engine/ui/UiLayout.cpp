@@ -34,25 +34,36 @@ struct Walker {
     int canvas;
     std::vector<UiNode>& out;
 
-    void visit(SceneObject& object, const UiRect& parentRect, const UiRect& parentDraw, bool isRoot) {
+    /// `inherited` and `inheritedDraw` are the products of the local (and, for drawing, pressed) scales
+    /// above.
+    void visit(SceneObject& object, const UiRect& parentRect, const UiRect& parentDraw, glm::vec2 inherited,
+               glm::vec2 inheritedDraw, bool isRoot) {
         if (!object.activeSelf() || object.isDestroying())
             return;
-        UiNode node{&object, object.getComponent<RectTransform>(), parentDraw, canvas};
+        UiNode node{&object, object.getComponent<RectTransform>(), parentDraw, 1.0f, canvas};
         UiRect rect = parentRect;
+        glm::vec2 own{1.0f};
         if (node.rect && !isRoot) {
             const glm::vec3 ls = object.transform().localScale();
-            const glm::vec2 factor{ls.x, ls.y};
-            rect = scaledAbout(node.rect->computeRect(parentRect, scale), node.rect->pivot, factor);
-            node.drawRect = scaledAbout(node.rect->computeRect(parentDraw, scale), node.rect->pivot, factor);
+            own = {ls.x, ls.y};
+            rect = scaledAbout(node.rect->computeRect(parentRect, scale * inherited), node.rect->pivot, own);
+            node.drawRect =
+                scaledAbout(node.rect->computeRect(parentDraw, scale * inheritedDraw), node.rect->pivot, own);
         }
-        if (const Selectable* b = object.getComponent<Selectable>(); b && b->currentScale() != 1.0f)
-            node.drawRect = scaledAbout(node.drawRect, {0.5f, 0.5f}, glm::vec2(b->currentScale()));
+        float pressed = 1.0f;
+        if (const Selectable* b = object.getComponent<Selectable>())
+            pressed = b->currentScale();
+        if (pressed != 1.0f)
+            node.drawRect = scaledAbout(node.drawRect, {0.5f, 0.5f}, glm::vec2(pressed));
+        const glm::vec2 childInherited = inherited * own;
+        const glm::vec2 childDraw = inheritedDraw * own * pressed;
+        node.scale = scale * std::min(childDraw.x, childDraw.y);
         if (node.rect)
             node.rect->setLaidOutRect(rect);
         out.push_back(node);
         const UiRect draw = node.drawRect;
         for (SceneObject* child : orderedChildren(object))
-            visit(*child, rect, draw, false);
+            visit(*child, rect, draw, childInherited, childDraw, false);
     }
 
     static std::vector<SceneObject*> orderedChildren(const SceneObject& object) {
@@ -90,7 +101,8 @@ void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out
     std::stable_sort(canvases.begin(), canvases.end(), drawnBefore);
     for (size_t i = 0; i < canvases.size(); ++i) {
         const UiRect rect = canvasRect(*canvases[i], windowSize);
-        Walker{scale, int(i), out}.visit(canvases[i]->sceneObject(), rect, rect, true);
+        Walker{scale, int(i), out}.visit(canvases[i]->sceneObject(), rect, rect, glm::vec2(1.0f),
+                                         glm::vec2(1.0f), true);
     }
 }
 

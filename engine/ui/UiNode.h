@@ -14,6 +14,9 @@ struct UiNode {
     RectTransform* rect = nullptr;
     /// Where it is drawn: the laid-out rectangle, shrunk while a button above it is pressed.
     UiRect drawRect;
+    /// Window pixels per reference pixel for what it draws (text size, corners, shadows): the UI scale times
+    /// the local scales above it and its own, and the pressed scale.
+    float scale = 1.0f;
     /// Index of its canvas in the frame's canvas order (camera-space canvases first).
     int canvas = 0;
 };

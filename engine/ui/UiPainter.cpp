@@ -67,7 +67,7 @@ void UiPainter::build(const std::vector<UiNode>& nodes, glm::vec2 windowSize, fl
     ImGui::NewFrame();
     m_list = ImGui::GetForegroundDrawList();
     for (const UiNode& node : nodes)
-        drawNode(*m_list, node, scale);
+        drawNode(*m_list, node);
     if (busy)
         drawSpinner(*m_list, windowSize, scale, seconds);
     ImGui::Render();
@@ -84,7 +84,8 @@ const ImDrawList& UiPainter::drawList() const {
     return *m_list;
 }
 
-void UiPainter::drawNode(ImDrawList& list, const UiNode& node, float scale) {
+void UiPainter::drawNode(ImDrawList& list, const UiNode& node) {
+    const float scale = node.scale;
     if (!node.rect)
         return;
     const Selectable* button = node.object->getComponent<Selectable>();

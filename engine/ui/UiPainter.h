@@ -35,7 +35,7 @@ public:
     const ImDrawList& drawList() const;
 
 private:
-    void drawNode(ImDrawList& list, const UiNode& node, float scale);
+    void drawNode(ImDrawList& list, const UiNode& node);
     void drawSpinner(ImDrawList& list, glm::vec2 windowSize, float scale, float seconds);
 
     ImGuiContext* m_context = nullptr;

@@ -48,6 +48,19 @@ TEST(UiLayout, ChildrenFollowTheirParentAndInactiveOnesAreLeftOut) {
         EXPECT_NE(n.object, &hidden);
 }
 
+TEST(UiLayout, LocalScaleShrinksTheWidgetAndEverythingBelowIt) {
+    UiTestScene s;
+    SceneObject& card = s.panel("Card", {640, 360}, {200, 300});
+    card.transform().setLocalScale({0.5f, 0.5f, 1.0f});
+    SceneObject& picture = s.widget("Picture", {0, 0}, {0, 0}, &card);
+    picture.getComponent<RectTransform>()->place({0.5f, 0.0f}, {0.0f, 60.0f}, {160.0f, 100.0f});
+    s.ui.layout();
+    expectRect(card.getComponent<RectTransform>()->rect(), {{590, 285}, {690, 435}});
+    expectRect(picture.getComponent<RectTransform>()->rect(), {{600, 315}, {680, 365}});
+    for (const UiNode& n : s.ui.nodes())
+        if (n.object == &picture) EXPECT_FLOAT_EQ(n.scale, 0.5f) << "text and corners below shrink too";
+}
+
 TEST(UiLayout, CanvasWithHigherSortingOrderIsHitFirst) {
     UiTestScene s;
     int menu = 0, dialog = 0;
