@@ -25,6 +25,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/SurfaceGrid.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 
@@ -232,9 +233,18 @@ bool NavMesh::ensureBaked() {
 }
 
 void NavMesh::collectGeometry(std::vector<float>& vertices, std::vector<int>& indices) const {
-    for (glm::vec3 v : m_extraVertices)
-        vertices.insert(vertices.end(), {v.x, v.y, v.z});
+    std::vector<glm::vec3> points = m_extraVertices;
     indices = m_extraIndices;
+    for (const auto& object : m_scene.objects()) {
+        if (object->isDestroying() || !object->activeInHierarchy())
+            continue;
+        for (const Collider* c : object->getComponents<Collider>())
+            if (c->navigationStatic && c->enabled() && !c->isTrigger)
+                c->collectTriangles(points, indices);
+    }
+    vertices.reserve(points.size() * 3);
+    for (glm::vec3 v : points)
+        vertices.insert(vertices.end(), {v.x, v.y, v.z});
 }
 
 bool NavMesh::bake() {
