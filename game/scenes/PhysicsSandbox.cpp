@@ -1,6 +1,393 @@
+// The physics, navigation and animation sandbox: a patch of rolling ground with trunks and rocks, a
+// capsule walked with the movement keys (or the bot's axes), a dozen agents patrolling random points of
+// the navigation mesh round the obstacles, crates dropped from the sky and blown about with the grenade
+// button (G), and a four-legged part hierarchy on show cycling its clips. Drawn when there is a display;
+// headless it runs the same.
+//
+// The small behaviours below belong to this scene only, so they live here rather than in engine/.
+
 #include "game/scenes/PhysicsSandbox.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterCapsule.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/HeightfieldCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
-void buildPhysicsSandbox(ww::Scene& scene) { scene.createObject("PhysicsSandbox"); }
+using namespace ww;
+
+namespace {
+
+constexpr float kSize = 80.0f;
+constexpr int kCells = 80;
+
+float groundHeight(float x, float z) {
+    return 1.5f * std::sin(x / 9.0f) * std::cos(z / 11.0f) + 0.5f * std::sin((x + z) / 5.0f);
+}
+
+VirtualInput& input() {
+    return Engine::current().virtualInput();
+}
+
+float dt() {
+    return Engine::current().time().deltaTime();
+}
+
+/// Walks its character capsule with the movement axes (forward is away from the camera, -Z), jumps with
+/// "Jump", and falls under gravity.
+class SandboxWalker : public Component {
+public:
+    float speed = 5.0f;
+    float jumpSpeed = 5.0f;
+
+    void onUpdate() override {
+        auto* capsule = getComponent<CharacterCapsule>();
+        glm::vec3 move(input().axis("Horizontal"), 0.0f, -input().axis("Vertical"));
+        if (glm::length(move) > 1.0f)
+            move = glm::normalize(move);
+        if (glm::length(move) > 0.1f)
+            transform().lookAt(transform().position() + move);
+        m_verticalSpeed = capsule->isGrounded() ? -1.0f : m_verticalSpeed - 9.81f * dt();
+        if (capsule->isGrounded() && input().button("Jump"))
+            m_verticalSpeed = jumpSpeed;
+        capsule->move(move * speed * dt() + glm::vec3(0.0f, m_verticalSpeed * dt(), 0.0f));
+    }
+
+private:
+    float m_verticalSpeed = 0.0f;
+};
+
+/// Blows the crates away from its object when "ThrowGrenade" goes down.
+class SandboxBlaster : public Component {
+public:
+    float radius = 12.0f;
+    float power = 14.0f;
+
+    void onUpdate() override {
+        if (!input().buttonDown("ThrowGrenade"))
+            return;
+        const glm::vec3 centre = transform().position();
+        for (Collider* c : Physics::overlapSphere(centre, radius))
+            if (Rigidbody* body = c->attachedRigidbody())
+                body->addExplosionForce(power, centre, radius, 1.0f, ForceMode::VelocityChange);
+    }
+};
+
+/// Keeps the camera above and behind its target, looking at it.
+class SandboxFollowCamera : public Component {
+public:
+    Ref<SceneObject> target;
+    glm::vec3 offset{0.0f, 10.0f, 15.0f};
+
+    void onLateUpdate() override {
+        if (!target)
+            return;
+        const glm::vec3 at = target->transform().position() + glm::vec3(0, 1, 0);
+        transform().setPosition(at + offset);
+        transform().lookAt(at);
+    }
+};
+
+/// Sends its agent to random points of the mesh within `range` of the centre, a new one on arrival or
+/// after `patience` seconds, and tells its animator how fast it goes.
+class SandboxPatrol : public Component {
+public:
+    float range = 30.0f;
+    float patience = 12.0f;
+
+    void onUpdate() override {
+        auto* agent = getComponent<NavAgent>();
+        m_timer += dt();
+        if (!agent->pathPending() && (m_timer > patience || agent->remainingDistance() < 1.0f))
+            pick(*agent);
+        if (auto* animator = getComponent<Animator>())
+            animator->setFloat("speed", glm::length(agent->velocity()), 0.2f, dt());
+    }
+
+private:
+    void pick(NavAgent& agent) {
+        NavMesh& mesh = sceneObject().scene().service<NavMesh>();
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const float x = Random::range(-range, range), z = Random::range(-range, range);
+            if (auto p = mesh.samplePosition({x, groundHeight(x, z), z}, 2.0f)) {
+                agent.setDestination(*p);
+                m_timer = 0.0f;
+                return;
+            }
+        }
+    }
+
+    float m_timer = 1e9f;  // pick at once
+};
+
+/// Cross-fades its player through every clip it has, `hold` seconds each.
+class SandboxClipCycler : public Component {
+public:
+    std::vector<std::string> clips;
+    float hold = 3.0f;
+
+    void onUpdate() override {
+        m_timer -= dt();
+        if (m_timer > 0.0f || clips.empty())
+            return;
+        m_timer = hold;
+        getComponent<AnimationPlayer>()->crossFade(clips[m_next++ % clips.size()], 0.4f);
+    }
+
+private:
+    float m_timer = 0.0f;
+    size_t m_next = 0;
+};
+
+std::shared_ptr<Material> lit(glm::vec4 color) {
+    return Material::makeLit(color);
+}
+
+SceneObject& part(Scene& scene, const char* name, SceneObject* parent, glm::vec3 at,
+                  std::shared_ptr<Mesh> mesh = nullptr, std::shared_ptr<Material> material = nullptr) {
+    SceneObject& o = scene.createObject(name, parent);
+    o.transform().setLocalPosition(at);
+    if (mesh)
+        o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return o;
+}
+
+/// The clips of the four-legged rig: idle, walk, run (loops) and attack (once).
+struct CritterClips {
+    std::shared_ptr<AnimationClip> idle, walk, run, attack;
+};
+
+std::shared_ptr<AnimationClip> gait(const char* name, float length, float swing, float bob) {
+    auto clip = std::make_shared<AnimationClip>(name, length);
+    const float half = length / 2;
+    for (const char* leg : {"LegFL", "LegBR"})
+        clip->rotationKeyEuler(leg, 0, {swing, 0, 0})
+            .rotationKeyEuler(leg, half, {-swing, 0, 0})
+            .rotationKeyEuler(leg, length, {swing, 0, 0});
+    for (const char* leg : {"LegFR", "LegBL"})
+        clip->rotationKeyEuler(leg, 0, {-swing, 0, 0})
+            .rotationKeyEuler(leg, half, {swing, 0, 0})
+            .rotationKeyEuler(leg, length, {-swing, 0, 0});
+    clip->positionKey("Body", 0, {0, 0.9f, 0})
+        .positionKey("Body", half / 2, {0, 0.9f + bob, 0})
+        .positionKey("Body", half, {0, 0.9f, 0})
+        .positionKey("Body", half * 1.5f, {0, 0.9f + bob, 0})
+        .positionKey("Body", length, {0, 0.9f, 0});
+    return clip;
+}
+
+const CritterClips& critterClips() {
+    static const CritterClips clips = [] {
+        CritterClips c;
+        c.idle = std::make_shared<AnimationClip>("idle", 2.0f);
+        c.idle->rotationKeyEuler("Head", 0, {0, 0, 0})
+            .rotationKeyEuler("Head", 1, {-12, 8, 0})
+            .rotationKeyEuler("Head", 2, {0, 0, 0});
+        for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR"})
+            c.idle->rotationKeyEuler(leg, 0, {0, 0, 0});
+        c.idle->positionKey("Body", 0, {0, 0.9f, 0});
+        c.walk = gait("walk", 0.9f, 25.0f, 0.03f);
+        c.run = gait("run", 0.45f, 45.0f, 0.08f);
+        c.attack = std::make_shared<AnimationClip>("attack", 0.8f, WrapMode::Once);
+        c.attack->rotationKeyEuler("Head", 0, {0, 0, 0})
+            .rotationKeyEuler("Head", 0.3f, {-35, 0, 0})
+            .rotationKeyEuler("Head", 0.45f, {20, 0, 0})
+            .rotationKeyEuler("Head", 0.8f, {0, 0, 0});
+        return c;
+    }();
+    return clips;
+}
+
+/// A low-poly four-legged animal: body, head and four legs hung from hip pivots, all children of `root`.
+void buildCritter(Scene& scene, SceneObject& root, glm::vec4 color) {
+    static const auto body = std::make_shared<Mesh>(MeshBuilder::box({0.6f, 0.45f, 1.1f}));
+    static const auto head = std::make_shared<Mesh>(MeshBuilder::box({0.28f, 0.3f, 0.42f}));
+    static const auto leg = std::make_shared<Mesh>(MeshBuilder::box({0.12f, 0.7f, 0.12f}));
+    auto material = lit(color);
+    part(scene, "Body", &root, {0, 0.9f, 0}, body, material);
+    part(scene, "Head", &root, {0, 1.2f, -0.7f}, head, material);
+    const struct {
+        const char* name;
+        glm::vec3 hip;
+    } legs[] = {{"LegFL", {-0.22f, 0.75f, -0.42f}},
+                {"LegFR", {0.22f, 0.75f, -0.42f}},
+                {"LegBL", {-0.22f, 0.75f, 0.42f}},
+                {"LegBR", {0.22f, 0.75f, 0.42f}}};
+    for (const auto& l : legs)
+        part(scene, "Leg", &part(scene, l.name, &root, l.hip), {0, -0.35f, 0}, leg, material);
+}
+
+void buildGround(Scene& scene) {
+    std::vector<float> heights;
+    for (int j = 0; j <= kCells; ++j)
+        for (int i = 0; i <= kCells; ++i)
+            heights.push_back(groundHeight(-kSize / 2 + i * kSize / kCells, -kSize / 2 + j * kSize / kCells));
+    auto colour = [](glm::vec3 p, float upness) {
+        const float t = glm::clamp(p.y / 4.0f + 0.5f, 0.0f, 1.0f);
+        return glm::mix(glm::vec4(0.22f, 0.42f, 0.16f, 1), glm::vec4(0.45f, 0.55f, 0.25f, 1), t) * upness;
+    };
+    SceneObject& ground = scene.createObject("Ground");
+    ground.addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::terrain(heights, kCells, {kSize, kSize}, colour)),
+        lit({1, 1, 1, 1}));
+    auto& field = ground.addComponent<HeightfieldCollider>();
+    field.cells = kCells;
+    field.size = {kSize, kSize};
+    field.heights = std::move(heights);
+    field.navigationStatic = true;
+}
+
+/// Trunks with canopies and rocks, a fixed layout kept clear of the middle where the capsule starts.
+void buildObstacles(Scene& scene) {
+    static const auto canopy =
+        std::make_shared<Mesh>(MeshBuilder::cone(1.8f, 5.0f, 7, {0.16f, 0.38f, 0.2f, 1}));
+    auto bark = lit({0.42f, 0.3f, 0.2f, 1});
+    auto stone = lit({0.5f, 0.5f, 0.52f, 1});
+    auto leaves = lit({1, 1, 1, 1});
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> coord(-kSize / 2 + 4, kSize / 2 - 4), unit(0, 1);
+    std::vector<glm::vec2> placed;
+    while (placed.size() < 84) {
+        const glm::vec2 p(coord(rng), coord(rng));
+        // Clear of the start and of the camera's line of sight to it.
+        bool clear = glm::length(p) > 7.0f && !(std::abs(p.x) < 6.0f && p.y > 0.0f && p.y < 24.0f);
+        for (glm::vec2 q : placed)
+            clear = clear && glm::distance(p, q) > 3.0f;
+        if (!clear)
+            continue;
+        placed.push_back(p);
+        const glm::vec3 base(p.x, groundHeight(p.x, p.y), p.y);
+        if (placed.size() <= 70) {
+            const float r = 0.25f + 0.25f * unit(rng);
+            SceneObject& trunk =
+                part(scene, "Trunk", nullptr, base - glm::vec3(0, 0.3f, 0),
+                     std::make_shared<Mesh>(MeshBuilder::cylinder(r * 1.2f, r * 0.8f, 8.0f, 7)), bark);
+            auto& c = trunk.addComponent<CylinderCollider>();
+            c.radius = r;
+            c.height = 8.0f;
+            c.center = {0, 4.0f, 0};
+            c.navigationStatic = true;
+            part(scene, "Canopy", &trunk, {0, 4.0f, 0}, canopy, leaves);
+        } else {
+            const glm::vec3 size(1.2f + 1.6f * unit(rng), 0.8f + 1.0f * unit(rng), 1.0f + 1.4f * unit(rng));
+            SceneObject& rock = part(scene, "Rock", nullptr, base + glm::vec3(0, size.y * 0.3f, 0),
+                                     std::make_shared<Mesh>(MeshBuilder::box(size)), stone);
+            rock.transform().setEulerAngles({0, 360.0f * unit(rng), 0});
+            auto& c = rock.addComponent<BoxCollider>();
+            c.size = size;
+            c.navigationStatic = true;
+        }
+    }
+}
+
+void buildCrates(Scene& scene) {
+    static const auto mesh = std::make_shared<Mesh>(MeshBuilder::box({0.8f, 0.8f, 0.8f}));
+    auto wood = lit({0.75f, 0.55f, 0.3f, 1});
+    for (int i = 0; i < 10; ++i) {
+        const float x = 3.0f + (i % 3) * 1.2f, z = -3.0f - (i / 3) * 1.2f;
+        SceneObject& crate =
+            part(scene, "Crate", nullptr, {x, groundHeight(x, z) + 4.0f + i * 0.9f, z}, mesh, wood);
+        crate.transform().setEulerAngles({0, i * 17.0f, 0});
+        crate.addComponent<BoxCollider>().size = {0.8f, 0.8f, 0.8f};
+        crate.addComponent<Rigidbody>().mass = 10.0f;
+    }
+}
+
+SceneObject& buildPlayer(Scene& scene) {
+    SceneObject& player = scene.createObject("Player");
+    player.setTag("Player");
+    player.transform().setPosition({0, groundHeight(0, 0) + 0.2f, 2});
+    auto& capsule = player.addComponent<CharacterCapsule>();
+    capsule.radius = 0.4f;
+    capsule.height = 1.8f;
+    capsule.center = {0, 0.9f, 0};
+    part(scene, "Body", &player, {0, 0.9f, 0}, std::make_shared<Mesh>(MeshBuilder::capsule(0.4f, 1.8f, 10)),
+         lit({0.2f, 0.35f, 0.8f, 1}));
+    part(scene, "Nose", &player, {0, 1.5f, -0.4f},
+         std::make_shared<Mesh>(MeshBuilder::box({0.2f, 0.15f, 0.3f})), lit({0.9f, 0.8f, 0.2f, 1}));
+    player.addComponent<SandboxWalker>();
+    player.addComponent<SandboxBlaster>();
+    return player;
+}
+
+void buildAgents(Scene& scene) {
+    const CritterClips& clips = critterClips();
+    for (int i = 0; i < 12; ++i) {
+        const float a = glm::two_pi<float>() * i / 12.0f;
+        const glm::vec3 at(18.0f * std::cos(a), 0, 18.0f * std::sin(a));
+        SceneObject& deer = scene.createObject("Agent");
+        deer.transform().setPosition({at.x, groundHeight(at.x, at.z), at.z});
+        buildCritter(scene, deer,
+                     i % 3 == 0 ? glm::vec4(0.55f, 0.35f, 0.2f, 1) : glm::vec4(0.7f, 0.5f, 0.3f, 1));
+        auto& agent = deer.addComponent<NavAgent>();
+        agent.speed = 2.0f + 0.2f * (i % 5);
+        auto& animator = deer.addComponent<Animator>();
+        animator.addParameter("speed", Animator::Parameter::Float);
+        animator.addState("idle", clips.idle);
+        animator.addState("walk", clips.walk);
+        animator.addTransition("idle", "walk", 0.25f).when("speed", Animator::Compare::Greater, 0.4f);
+        animator.addTransition("walk", "idle", 0.25f).when("speed", Animator::Compare::Less, 0.2f);
+        deer.addComponent<SandboxPatrol>();
+    }
+}
+
+/// The rig on show: stands by the start cycling idle, walk, run and attack.
+void buildShowcase(Scene& scene) {
+    const CritterClips& clips = critterClips();
+    SceneObject& critter = scene.createObject("Showcase");
+    critter.transform().setPosition({-4, groundHeight(-4, -2), -2});
+    critter.transform().setEulerAngles({0, -60, 0});
+    buildCritter(scene, critter, {0.35f, 0.3f, 0.28f, 1});
+    auto& player = critter.addComponent<AnimationPlayer>();
+    for (const auto& clip : {clips.idle, clips.walk, clips.run, clips.attack})
+        player.addClip(clip);
+    critter.addComponent<SandboxClipCycler>().clips = {"idle", "walk", "run", "attack"};
+}
+
+void buildViewAndLight(Scene& scene, SceneObject& player) {
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<Camera>().fieldOfView = 60.0f;
+    camera.addComponent<SandboxFollowCamera>().target = player;
+    camera.transform().setPosition(player.transform().position() + glm::vec3(0, 10, 15));
+    camera.transform().lookAt(player.transform().position());
+    SceneObject& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles({-50, 35, 0});
+    auto& light = sun.addComponent<Light>();
+    light.type = Light::Type::Directional;
+    light.color = {1.0f, 0.95f, 0.85f};
+}
+
+}  // namespace
+
+void buildPhysicsSandbox(ww::Scene& scene) {
+    buildGround(scene);
+    buildObstacles(scene);
+    buildCrates(scene);
+    SceneObject& player = buildPlayer(scene);
+    buildAgents(scene);
+    buildShowcase(scene);
+    buildViewAndLight(scene, player);
+}
