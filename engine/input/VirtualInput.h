@@ -40,7 +40,8 @@ class VirtualInput {
 public:
     /// Tuning of the desktop and controller mappings. Plain values; change them at any time.
     struct Tuning {
-        /// Look speed per pixel per second of captured mouse motion. 0.05 is 0.15 degrees per pixel.
+        /// Look speed per pixel per second of captured mouse motion; 0.05 turns the view 0.15 degrees per
+        /// pixel at the look components' normal sensitivity.
         float mouseSensitivity = 0.05f;
         /// Look speed per pixel per second of look-pad drag (`addLookDelta`).
         float touchLookSensitivity = 0.1f;
