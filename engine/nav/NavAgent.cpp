@@ -13,6 +13,8 @@ void NavAgent::setDestination(glm::vec3 destination) {
     m_destination = destination;
     m_hasDestination = true;
     m_requestDirty = true;
+    // Until the navigation phase has asked the crowd, the old path's figures are stale.
+    m_pathPending = !m_stopped;
 }
 
 void NavAgent::stop() {

@@ -34,8 +34,8 @@ public:
     /// Whether the agent writes its object's position.
     bool updatePosition = true;
 
-    /// Sets where to go; the path is planned in the next navigation phase. The destination is kept, so a
-    /// stopped agent resumes towards it.
+    /// Sets where to go; the path is planned in this frame's navigation phase (pathPending() holds until
+    /// then). The destination is kept, so a stopped agent resumes towards it.
     void setDestination(glm::vec3 destination);
     glm::vec3 destination() const { return m_destination; }
     /// Halts the agent where it is (it slows down at `acceleration`); the destination is kept.

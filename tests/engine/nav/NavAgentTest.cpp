@@ -37,6 +37,7 @@ protected:
 TEST_F(NavAgentTest, ReachesADestinationBehindAnObstacleWithoutCrossingIt) {
     NavAgent& agent = spawn({0, 0, 8});
     agent.setDestination({0, 0, -8});
+    EXPECT_TRUE(agent.pathPending());
     float widest = 0.0f;
     const bool arrived = world.stepUntil(
         [&] {
