@@ -22,7 +22,7 @@ public:
             return;
         }
         _instance = ww::Ref<T>(static_cast<T*>(this));
-        sceneObject().scene().engine().scenes().keepAcrossScenes(sceneObject());
+        ww::Engine::current().scenes().keepAcrossScenes(sceneObject());
     }
 
 protected:

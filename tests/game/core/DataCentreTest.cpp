@@ -94,8 +94,11 @@ class DataCentreFields : public test::ProfileFixture, public ::testing::WithPara
 TEST_P(DataCentreFields, SetByNameAndReadBack) {
     std::string why;
     EXPECT_EQ(DataCentre::SetField(GetParam().name, GetParam().value, why), GetParam().ok) << why;
-    if (GetParam().ok) EXPECT_EQ(DataCentre::FieldText(GetParam().name), GetParam().value);
-    else EXPECT_FALSE(why.empty());
+    if (GetParam().ok) {
+        EXPECT_EQ(DataCentre::FieldText(GetParam().name), GetParam().value);
+    } else {
+        EXPECT_FALSE(why.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DataCentreFields,

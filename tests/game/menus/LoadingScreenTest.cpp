@@ -64,7 +64,9 @@ TEST_P(LoadingBanners, OnlyTheOrdinaryPanelTakesTheBannersDownWhenHidden) {
     EXPECT_TRUE(ads->rectangleShown());
     loading->Deactivate();
     EXPECT_EQ(ads->rectangleShown(), GetParam().bannersLeftUp);
-    if (ads->ShowAdsForTimeCheck()) EXPECT_EQ(ads->bannerShown(), GetParam().bannersLeftUp);
+    if (ads->ShowAdsForTimeCheck()) {
+        EXPECT_EQ(ads->bannerShown(), GetParam().bannersLeftUp);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, LoadingBanners,
