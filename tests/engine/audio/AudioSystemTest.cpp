@@ -188,3 +188,29 @@ TEST(AudioSystemDevice, SourcesKeepTheSameTimeWithTheDeviceThereIs) {
 
 }  // namespace
 }  // namespace ww
+
+namespace ww {
+namespace {
+
+TEST(AudioSystemDeathTest, WithoutADeviceItLogsAndStaysSilentWhileSourcesKeepTime) {
+    // OpenAL reads its driver list once per process, so this runs in a fresh child process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+            test::TestEngine te;
+            AudioSystem& system = startAudio(te.engine());
+            AudioSource& source = te.make("speaker").addComponent<AudioSource>();
+            source.setClip(tone(0.5f));
+            source.play();
+            te.step(29);
+            bool ok = !system.hasDevice() && Log::contains("no sound device") && source.isPlaying();
+            te.step();
+            ok = ok && !source.isPlaying() && system.voicesInUse() == 0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace ww
