@@ -2,8 +2,8 @@
 
 // The forward renderer. Per frame: the sun (first enabled directional Light, else the active scene's
 // RenderSettings), then each camera: its shadow map when it is a world camera (one that clears to sky or
-// colour; a depth-clearing weapon camera reuses the last one), clear, sky, opaque meshes and instanced
-// meshes culled against the view, then transparent meshes back to front. Overlays, captures and the swap
+// colour; a depth-clearing weapon camera reuses the last one), clear, instanced and single meshes culled
+// against the view, the sky behind them, then transparent meshes back to front. Overlays, captures and the swap
 // follow. All GL state a pass needs is set at its start, since overlays (ImGui) change it freely.
 
 #include <SDL.h>
@@ -301,8 +301,6 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     pass.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     pass.cameraPosition = camera.transform().position();
     pass.mask = mask;
-    if (camera.clearFlags == Camera::ClearFlags::Sky)
-        drawSky(pass, settings);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -334,6 +332,8 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
         else
             drawMesh(mesh[0], *r);
     }
+    if (camera.clearFlags == Camera::ClearFlags::Sky)
+        drawSky(pass, settings);
 
     if (transparent.empty())
         return;
@@ -365,7 +365,10 @@ void Renderer::Impl::clear(const Camera& camera, glm::ivec4 rect) {
 }
 
 void Renderer::Impl::drawSky(const Pass& pass, const RenderSettings& s) {
-    glDisable(GL_DEPTH_TEST);
+    // After the opaque geometry, on the far plane: only pixels nothing covered pass the depth test, so
+    // the sky is shaded once per pixel it shows in rather than under the ground as well.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky.use();
