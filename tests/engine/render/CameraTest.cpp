@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <glm/geometric.hpp>
+#include <optional>
+#include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -92,6 +97,43 @@ TEST_F(CameraHeadless, ScenesBuildAndRunWithoutARenderer) {
     EXPECT_EQ(Texture::solid(1, 2, 3)->glId(), 0u);
     EXPECT_EQ(MeshRenderer::all().size(), 1u);
     EXPECT_EQ(trees.instanceSpheres().size(), 1u);
+}
+
+// Sets an environment variable (or removes it, for null) until the end of the scope.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentOverride() {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST_F(CameraHeadless, StartGraphicsWithoutADisplayRunsHeadless) {
+    bool started = true;
+    {
+        // Hide any display this test runs under, and keep SDL from picking a display-less driver.
+        EnvironmentOverride noDisplay("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr),
+            x11("SDL_VIDEODRIVER", "x11");
+        started = startGraphics(world.engine());
+    }
+    EXPECT_FALSE(started);
+    EXPECT_EQ(Renderer::find(world.engine()), nullptr);
+    EXPECT_TRUE(Log::contains("running headless"));
+    world.step();  // and the frame goes on without it
 }
 
 }  // namespace
