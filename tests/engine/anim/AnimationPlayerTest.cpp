@@ -177,6 +177,16 @@ TEST_F(AnimationPlayerTest, UnknownClipLogsTheClipsThereAre) {
     EXPECT_FALSE(anim.isPlaying());
 }
 
+TEST_F(AnimationPlayerTest, MissingPartIsReportedOnceAndTheRestStillMoves) {
+    auto clip = slide("wag", 2.0f);
+    clip->rotationKeyEuler("Tail", 0.0f, {0, 0, 0}).rotationKeyEuler("Tail", 1.0f, {0, 0, 40});
+    anim.addClip(clip);
+    anim.play("wag");
+    world.stepSeconds(0.5);
+    EXPECT_EQ(Log::count("no part \"Tail\""), 1);
+    EXPECT_GT(leg.transform().localPosition().x, 0.5f);
+}
+
 TEST_F(AnimationPlayerTest, DefaultClipStartsByItself) {
     anim.addClip(slide("idle", 2.0f));
     anim.defaultClip = "idle";
