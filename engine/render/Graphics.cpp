@@ -24,7 +24,8 @@ void askForContext(bool gles) {
 }
 
 Uint32 windowFlags(const GraphicsOptions& o) {
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-DPI drawable: window and drawable pixels stay the same, as pointer positions assume.
+    Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (o.resizable)
         flags |= SDL_WINDOW_RESIZABLE;

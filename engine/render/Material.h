@@ -19,7 +19,8 @@ struct Material {
     bool lit = true;
     /// Drawn from both sides (leaves, grass cards, flags).
     bool doubleSided = false;
-    /// Blended by alpha after opaque surfaces, back to front, without writing depth.
+    /// Blended by alpha after opaque surfaces, back to front, without writing depth or casting shadows.
+    /// Honoured by MeshRenderer; instanced renderers draw every material as opaque.
     bool transparent = false;
     /// Takes the scene's distance fog.
     bool fog = true;

@@ -3,8 +3,8 @@
 // The forward renderer. Per frame: the sun (first enabled directional Light, else the active scene's
 // RenderSettings), then each camera: its shadow map when it is a world camera (one that clears to sky or
 // colour; a depth-clearing weapon camera reuses the last one), clear, instanced and single meshes culled
-// against the view, the sky behind them, then transparent meshes back to front. Overlays, captures and the swap
-// follow. All GL state a pass needs is set at its start, since overlays (ImGui) change it freely.
+// against the view, the sky behind them, then transparent meshes back to front. Overlays, captures and the
+// swap follow. All GL state a pass needs is set at its start, since overlays (ImGui) change it freely.
 
 #include <SDL.h>
 #include <epoxy/gl.h>

@@ -37,11 +37,14 @@ GLuint compile(std::string_view name, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() { release(); }
+ShaderProgram::~ShaderProgram() {
+    release();
+}
 
 void ShaderProgram::release() {
     // Without a context the program went with it.
-    if (m_id && GpuContext::generation() != 0) glDeleteProgram(m_id);
+    if (m_id && GpuContext::generation() != 0)
+        glDeleteProgram(m_id);
     m_id = 0;
     m_locations.clear();
 }
