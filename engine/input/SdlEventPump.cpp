@@ -106,6 +106,15 @@ glm::vec2 stronger(glm::vec2 a, glm::vec2 b) {
     return (b.x * b.x + b.y * b.y > a.x * a.x + a.y * a.y) ? b : a;
 }
 
+void feedFinger(Input& input, Uint32 type, long id, glm::vec2 position) {
+    if (type == SDL_FINGERDOWN)
+        input.touchBegan(id, position);
+    else if (type == SDL_FINGERMOTION)
+        input.touchMoved(id, position);
+    else
+        input.touchEnded(id, position);
+}
+
 }  // namespace
 
 struct SdlEventPump::Controllers {
@@ -255,13 +264,11 @@ void SdlEventPump::pump() {
                 break;
             }
             case SDL_FINGERDOWN:
-                input.touchBegan(long(e.tfinger.fingerId), fingerPosition(e.tfinger));
-                break;
             case SDL_FINGERMOTION:
-                input.touchMoved(long(e.tfinger.fingerId), fingerPosition(e.tfinger));
-                break;
             case SDL_FINGERUP:
-                input.touchEnded(long(e.tfinger.fingerId), fingerPosition(e.tfinger));
+                // Touches SDL makes up from a real mouse would count the mouse twice, as the reverse does.
+                if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                    feedFinger(input, e.type, long(e.tfinger.fingerId), fingerPosition(e.tfinger));
                 break;
             case SDL_WINDOWEVENT:
                 // Keys released while another window has focus never report their key-up here.

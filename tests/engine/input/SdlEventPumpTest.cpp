@@ -21,10 +21,10 @@ protected:
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    static void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
         SDL_Event e{};
         e.type = type;
-        e.tfinger.touchId = 1;
+        e.tfinger.touchId = device;
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -86,7 +86,7 @@ TEST_F(SdlEventPumpTest, SeveralFingersAreTrackedSeparately) {
     EXPECT_NE(touch(9), nullptr);
 }
 
-TEST_F(SdlEventPumpTest, MouseEventsSynthesisedFromTouchesAreDropped) {
+TEST_F(SdlEventPumpTest, EventsSynthesisedFromTheOtherDeviceAreDropped) {
     bool pointerDown = false;
     float wheel = 0.0f;
     probe.onFrame = [&] {
@@ -96,6 +96,7 @@ TEST_F(SdlEventPumpTest, MouseEventsSynthesisedFromTouchesAreDropped) {
     };
     finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
     mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 640, 360);
+    finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // and the reverse: a touch made from the mouse
     SDL_Event wheelEvent{};
     wheelEvent.type = SDL_MOUSEWHEEL;
     wheelEvent.wheel.which = SDL_TOUCH_MOUSEID;
