@@ -148,7 +148,7 @@ struct SdlEventPump::Controllers {
         }
         const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
         if (open.count(id)) {
-            SDL_GameControllerClose(c);  // already open: SDL reports pads present at start-up twice
+            SDL_GameControllerClose(c);  // the same pad announced again: keep the one reference we hold
             return;
         }
         open[id] = c;
