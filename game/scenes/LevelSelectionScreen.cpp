@@ -2,18 +2,33 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
-#include "engine/ui/CarouselItem.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "game/content/ForestPainting.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
+#include "game/widgets/CarouselCardHorizontal.h"
+#include "game/widgets/TaptoPlayORLocked.h"
 
 using namespace sceneui;
 
 namespace {
 
-/// One level card: the level's number on the forest's picture.
-void levelCard(ww::Scene& scene, ww::SceneObject& row, int level, const std::shared_ptr<ww::Texture>& picture) {
+/// A clip that makes the "Tap to Play" label breathe.
+std::shared_ptr<const ww::AnimationClip> pulseClip() {
+    static auto clip = [] {
+        auto c = std::make_shared<ww::AnimationClip>("Pulse", 1.2f);
+        c->scaleKey("", 0.0f, glm::vec3(1.0f)).scaleKey("", 0.6f, glm::vec3(1.1f)).scaleKey("", 1.2f, glm::vec3(1.0f));
+        return c;
+    }();
+    return clip;
+}
+
+/// One level card of forest `forest`: the level's number on the forest's picture, a lock while it is locked
+/// and a "Tap to Play" label when it is not. Tapping it calls `choose` with the level's index.
+void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
+               const std::shared_ptr<ww::Texture>& picture, const std::function<void(int)>& choose) {
     ww::SceneObject& card = widget(scene, "Level" + std::to_string(level + 1), &row, {0.5f, 0.5f}, {}, {240, 300});
     panel(card, kCream, 22.0f).shadowSize = 16.0f;
     ww::SceneObject& art = widget(scene, "Picture", &card, {0.5f, 0.0f}, {0, 110}, {220, 200});
@@ -22,15 +37,25 @@ void levelCard(ww::Scene& scene, ww::SceneObject& row, int level, const std::sha
     image.cornerRadius = 16.0f;
     ww::Text& number = label(fill(scene, "Number", &art), std::to_string(level + 1), ww::Text::Font::Hud, 120.0f);
     number.outlineWidth = 4.0f;
-    label(widget(scene, "Caption", &card, {0.5f, 1.0f}, {0, -45}, {220, 50}), "LEVEL " + std::to_string(level + 1),
-          ww::Text::Font::Hud, 38.0f, kForestDark)
-        .shadowOffset = {0.0f, 0.0f};
-    card.addComponent<ww::Button>();
-    card.addComponent<ww::CarouselItem>();
+    ww::Button& press = card.addComponent<ww::Button>();
+    press.addListener([choose, level] { choose(level); });
+    auto& item = card.addComponent<CarouselCardHorizontal>();
+    item.buttonId = level;
+    item.isBird01_Env01 = forest == 1;
+    item.isBird01_Env02 = forest == 2;
+    item.isBird01_Env03 = forest == 3;
+    item.rawImage = &image;
+    ww::SceneObject& tap = widget(scene, "TapToPlay", &card, {0.5f, 1.0f}, {0, -45}, {220, 50});
+    label(tap, "Tap to Play", ww::Text::Font::Hud, 36.0f, kForestDark).shadowOffset = {0.0f, 0.0f};
+    auto& pulse = tap.addComponent<ww::AnimationPlayer>();
+    pulse.addClip(pulseClip());
+    pulse.defaultClip = "Pulse";
+    tap.addComponent<TaptoPlayORLocked>().mybutton = &item;
 }
 
 /// Forest `forest`'s panel: its name and its carousel of ten levels.
-ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int forest, ww::Ref<ww::SceneObject>& out) {
+ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int forest, ww::Ref<ww::SceneObject>& out,
+                          const std::function<void(int)>& choose) {
     ww::SceneObject& panelObject = fill(scene, "Levels0" + std::to_string(forest), &screenObject);
     label(widget(scene, "Forest", &panelObject, {0.5f, 0.0f}, {0, 170}, {900, 70}), forestName(forest),
           ww::Text::Font::Heading, 56.0f)
@@ -39,7 +64,7 @@ ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int f
     auto& carousel = row.addComponent<ww::Carousel>();
     carousel.spacing = 270.0f;
     const auto picture = paintForest(forest, 220, 200);
-    for (int level = 0; level < 10; ++level) levelCard(scene, row, level, picture);
+    for (int level = 0; level < 10; ++level) levelCard(scene, row, forest, level, picture, choose);
     out = &panelObject;
     panelObject.setActive(false);
     return carousel;
@@ -47,7 +72,8 @@ ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int f
 
 }  // namespace
 
-LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root) {
+LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root,
+                                                    const std::function<void(int)>& choose) {
     ww::SceneObject& screenObject = screen(scene, "LevelSelection", &root, {0, 0, 0, 0});
     auto& levels = screenObject.addComponent<LevelSelectionController>();
     ww::SceneObject& top = widget(scene, "TopBar", &screenObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
@@ -55,9 +81,9 @@ LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneO
     levels.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
     label(widget(scene, "Title", &screenObject, {0.5f, 0.0f}, {0, 110}, {900, 60}), "CHOOSE YOUR HUNT",
           ww::Text::Font::Hud, 46.0f);
-    levels.levelEnv01 = &forestPanel(scene, screenObject, 1, levels.Levels01);
-    levels.levelEnv02 = &forestPanel(scene, screenObject, 2, levels.Levels02);
-    levels.levelEnv03 = &forestPanel(scene, screenObject, 3, levels.Levels03);
+    levels.levelEnv01 = &forestPanel(scene, screenObject, 1, levels.Levels01, choose);
+    levels.levelEnv02 = &forestPanel(scene, screenObject, 2, levels.Levels02, choose);
+    levels.levelEnv03 = &forestPanel(scene, screenObject, 3, levels.Levels03, choose);
     levels.backButtonEnabled = &button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80},
                                        "BACK", kBerry, call<IMenuController>(levels, &IMenuController::SwitchPreviousMenu))
                                     .sceneObject();

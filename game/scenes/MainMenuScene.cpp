@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,9 @@
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/SettingsMenuController.h"
+#include "game/content/MenuClearing.h"
 #include "game/scenes/MenuScreens.h"
+#include "game/widgets/MyUICameraSettings.h"
 #include "game/scenes/SceneUi.h"
 
 using namespace sceneui;
@@ -31,15 +34,22 @@ void switchOnClick(ww::SceneObject& from, const char* path, IMenuController& cur
 }  // namespace
 
 void buildMainMenuScene(ww::Scene& scene) {
+    ww::Camera& camera = buildMenuClearing(scene);
     ww::SceneObject& root = scene.createObject("Canvas");
     root.addComponent<ww::Canvas>();
     auto& manager = root.addComponent<MenuManager>();
-    panel(root, kForestDark, 0.0f);
     root.addComponent<ww::RectTransform>().stretch();
+    // In this scene the menus are drawn in the camera's plane over the clearing; elsewhere as an overlay.
+    root.addComponent<MyUICameraSettings>().cam = &camera;
 
     MainMenuController& mainMenu = buildMainMenuScreen(scene, root);
     SettingsMenuController& settings = buildSettingsScreen(scene, root);
-    LevelSelectionController& levels = buildLevelSelectionScreen(scene, root);
+    // A tapped level card starts that level of the chosen forest.
+    auto levelsRef = std::make_shared<ww::Ref<LevelSelectionController>>();
+    LevelSelectionController& levels = buildLevelSelectionScreen(scene, root, [levelsRef](int level) {
+        if (LevelSelectionController* l = levelsRef->get()) l->LoadLevel(level);
+    });
+    *levelsRef = &levels;
     LoadingScript& loading = buildLoadingScreen(scene, root);
 
     mainMenu.LegalMenus = {&levels, &settings};

@@ -2,12 +2,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
-#include "engine/ui/CarouselItem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ForestPainting.h"
 #include "game/menus/MainMenuController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
+#include "game/widgets/CarouselCardHorizontal.h"
+#include "game/widgets/EnvironmentLocking.h"
 
 using namespace sceneui;
 
@@ -33,10 +34,20 @@ ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, 
     void (MainMenuController::*choose)() = forest == 1   ? &MainMenuController::Environment01
                                            : forest == 2 ? &MainMenuController::Environment02
                                                          : &MainMenuController::Environment03;
-    button(scene, "PlayButton", &card, {0.5f, 0.0f}, {0, 190}, {190, 74}, "PLAY", kLeaf, [&menu, choose] {
-        (menu.*choose)();
-    });
-    card.addComponent<ww::CarouselItem>();
+    ww::Button& play = button(scene, "PlayButton", &card, {0.5f, 0.0f}, {0, 190}, {190, 74}, "PLAY", kLeaf,
+                              call(menu, choose));
+    auto& item = card.addComponent<CarouselCardHorizontal>();
+    item.isEnvironment = true;
+    item.buttonId = forest - 1;
+    item.rawImage = &picture;
+    auto& lock = card.addComponent<EnvironmentLocking>();
+    lock.buttonID = forest - 1;
+    lock.TaptoPlay = &play.sceneObject();
+    lock.Locked = &lockBadge(scene, card, {0, 118});
+    lock.Info = &label(widget(scene, "Info", &card, {0.5f, 0.0f}, {0, 212}, {340, 30}),
+                       "Finish the forest before to unlock", ww::Text::Font::BodyBold, 20.0f)
+                     .sceneObject();
+    lock.Info->getComponent<ww::Text>()->wrap = true;
     return card;
 }
 

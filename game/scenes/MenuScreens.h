@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class LevelSelectionController;
 class LoadingScript;
 class MainMenuController;
@@ -14,7 +16,9 @@ class SceneObject;
 /// its widgets set. The links between screens are wired by the menu scene.
 MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root);
 SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& root);
-LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root);
+/// `choose` is called with the level index of a tapped card.
+LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root,
+                                                    const std::function<void(int)>& choose);
 LoadingScript& buildLoadingScreen(ww::Scene& scene, ww::SceneObject& root);
 
 /// The three forests' names as the cards show them.

@@ -119,6 +119,23 @@ ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject
     return bar;
 }
 
+ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position) {
+    ww::SceneObject& badgeObject = widget(scene, "Locked", &card, {0.5f, 0.0f}, position, {150, 150});
+    ww::Image& disc = panel(badgeObject, {0.0f, 0.0f, 0.0f, 0.6f}, 0.0f);
+    disc.shape = ww::Image::Shape::Ellipse;
+    disc.outlineWidth = 3.0f;
+    disc.outlineColor = {1.0f, 1.0f, 1.0f, 0.5f};
+    ww::SceneObject& shackle = widget(scene, "Shackle", &badgeObject, {0.5f, 0.5f}, {0, -22}, {48, 52});
+    panel(shackle, kCream, 24.0f).shadowSize = 0.0f;
+    panel(widget(scene, "Hole", &shackle, {0.5f, 0.5f}, {0, 4}, {28, 40}), {0.08f, 0.08f, 0.08f, 1.0f}, 14.0f)
+        .shadowSize = 0.0f;
+    ww::Image& body = panel(widget(scene, "Body", &badgeObject, {0.5f, 0.5f}, {0, 10}, {70, 52}), kCream, 10.0f);
+    body.shadowSize = 0.0f;
+    label(widget(scene, "Text", &badgeObject, {0.5f, 1.0f}, {0, -22}, {140, 30}), "LOCKED", ww::Text::Font::Hud,
+          26.0f);
+    return badgeObject;
+}
+
 ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec4 background) {
     ww::SceneObject& o = fill(scene, name, parent);
     if (background.a > 0.0f) panel(o, background, 0.0f);

@@ -64,6 +64,9 @@ ww::Text& badge(ww::Scene& scene, const std::string& name, ww::SceneObject* pare
 /// A labelled scrollbar (track, fill-coloured handle) returning the scrollbar.
 ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                       glm::vec2 position, const std::string& text);
+/// A padlock badge centred `position` from the top centre of `card`: a dark disc with a padlock drawn in
+/// shapes and "LOCKED" under it.
+ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position);
 /// A screen-sized object under `parent` with the screen's background colour.
 ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec4 background);
 
