@@ -37,6 +37,7 @@ public:
     /// A card that is a top-level object is kept across scene loads; a card in a carousel goes with the
     /// carousel's root, which the menu root keeps.
     void onStart() override;
+    /// The carousel's item hooks, answered by the operations above.
     void initialise(int index) override;
     void onClick() override;
     void setDepth(float depthCurveValue, float depthFactor, int itemCount) override;

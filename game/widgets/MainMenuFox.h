@@ -10,7 +10,7 @@ class MainMenuFox : public ww::Component {
 public:
     /// The clip to loop.
     std::string animationName;
-    /// Seconds of each cross-fade. [Limit: >= 0]
+    /// Seconds of each cross-fade.
     static constexpr float kFadeSeconds = 0.3f;
 
     void onStart() override;
