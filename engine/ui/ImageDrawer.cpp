@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <vector>
@@ -25,13 +26,26 @@ ImVec2 im(glm::vec2 v) {
     return {v.x, v.y};
 }
 
-std::vector<ImVec2> ellipsePoints(const UiRect& r) {
+/// Unit directions around a full turn in `n` even steps, made once: shapes are drawn every frame.
+template <int n>
+const std::array<glm::vec2, n>& turn() {
+    static const std::array<glm::vec2, n> dirs = [] {
+        std::array<glm::vec2, n> d{};
+        for (int i = 0; i < n; ++i) {
+            const float a = glm::two_pi<float>() * float(i) / float(n);
+            d[size_t(i)] = {std::cos(a), std::sin(a)};
+        }
+        return d;
+    }();
+    return dirs;
+}
+
+std::vector<ImVec2> ellipsePoints(const UiRect& r, float grow = 0.0f) {
     std::vector<ImVec2> pts;
-    const glm::vec2 c = r.center(), h = r.size() * 0.5f;
-    for (int i = 0; i < kEllipseSegments; ++i) {
-        const float a = glm::two_pi<float>() * float(i) / kEllipseSegments;
-        pts.push_back(im(c + h * glm::vec2(std::cos(a), std::sin(a))));
-    }
+    pts.reserve(kEllipseSegments);
+    const glm::vec2 c = r.center(), h = r.size() * 0.5f + grow;
+    for (glm::vec2 d : turn<kEllipseSegments>())
+        pts.push_back(im(c + h * d));
     return pts;
 }
 
@@ -91,19 +105,60 @@ void fillShape(ImDrawList& list, Image::Shape shape, const UiRect& r, float radi
     }
 }
 
+/// Points around a rounded rectangle (`corner` segments per corner) or an ellipse, `grow` pixels larger than
+/// `r`, always the same count for the same shape so two rings can be stitched together.
+std::vector<ImVec2> outline(Image::Shape shape, const UiRect& r, float radius, float grow) {
+    constexpr int kPerCorner = 6;
+    if (shape == Image::Shape::Ellipse)
+        return ellipsePoints(r, grow);
+    std::vector<ImVec2> pts;
+    pts.reserve(4 * (kPerCorner + 1));
+    const glm::vec2 centres[4] = {{r.max.x - radius, r.max.y - radius},
+                                  {r.min.x + radius, r.max.y - radius},
+                                  {r.min.x + radius, r.min.y + radius},
+                                  {r.max.x - radius, r.min.y + radius}};
+    const auto& dirs = turn<4 * kPerCorner>();
+    for (int corner = 0; corner < 4; ++corner)
+        for (int k = 0; k <= kPerCorner; ++k)
+            pts.push_back(im(centres[corner] +
+                             (radius + grow) * dirs[size_t((corner * kPerCorner + k) % (4 * kPerCorner))]));
+    return pts;
+}
+
+/// A soft shadow in one piece: the shape at full shadow alpha, then a ring fading to nothing `spread` pixels
+/// outside it (a gradient through vertex colours rather than stacked layers).
 void drawShadow(ImDrawList& list, const Image& image, const UiRect& r, float radius, float scale,
                 float alpha) {
-    constexpr int kLayers = 6;
     const float spread = image.shadowSize * scale;
     const glm::vec2 offset = image.shadowOffset * scale;
     glm::vec4 c = image.shadowColor;
-    c.a *= alpha / kLayers;
-    for (int i = kLayers; i >= 1; --i) {
-        const float e = spread * float(i) / kLayers;
-        const UiRect layer{r.min + offset - e, r.max + offset + e};
-        fillShape(list,
-                  image.shape == Image::Shape::Ellipse ? Image::Shape::Ellipse : Image::Shape::RoundedRect,
-                  layer, radius + e, toColor(c));
+    c.a *= alpha;
+    const Image::Shape shape =
+        image.shape == Image::Shape::Ellipse ? Image::Shape::Ellipse : Image::Shape::RoundedRect;
+    // The solid part starts a little inside the shape so the fade begins under its edge.
+    const UiRect base{r.min + offset + spread * 0.25f, r.max + offset - spread * 0.25f};
+    const float inner = std::max(0.0f, radius - spread * 0.25f);
+    const auto in = outline(shape, base, inner, 0.0f);
+    const auto out = outline(shape, base, inner, spread);
+    const int n = int(in.size());
+    const ImU32 solid = toColor(c);
+    const ImU32 clear = toColor({c.r, c.g, c.b, 0.0f});
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    list.PrimReserve(n * 3 + n * 6, 1 + 2 * n);
+    const auto base0 = ImDrawIdx(list._VtxCurrentIdx);
+    list.PrimWriteVtx(im(base.center()), uv, solid);
+    for (int i = 0; i < n; ++i) {
+        list.PrimWriteVtx(in[size_t(i)], uv, solid);
+        list.PrimWriteVtx(out[size_t(i)], uv, clear);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const auto a = ImDrawIdx(base0 + 1 + 2 * i), b = ImDrawIdx(base0 + 1 + 2 * j);
+        list.PrimWriteIdx(base0);
+        list.PrimWriteIdx(a);
+        list.PrimWriteIdx(b);
+        for (ImDrawIdx idx : {a, ImDrawIdx(a + 1), ImDrawIdx(b + 1), a, ImDrawIdx(b + 1), b})
+            list.PrimWriteIdx(idx);
     }
 }
 
@@ -185,18 +240,9 @@ void drawBody(ImDrawList& list, const Image& image, const UiRect& r, float radiu
     }
 }
 
-}  // namespace
-
-void ImageDrawer::draw(ImDrawList& list, const Image& image, const UiRect& r, float scale, glm::vec4 tint) {
-    const glm::vec4 color = image.color() * tint;
-    if (r.width() <= 0.0f || r.height() <= 0.0f)
-        return;
-    const float radius = std::min(image.cornerRadius * scale, std::min(r.width(), r.height()) * 0.5f);
+void drawFace(ImDrawList& list, const Image& image, const UiRect& r, float radius, float scale,
+              glm::vec4 color) {
     const bool filled = image.fillMethod != Image::FillMethod::None;
-    if (image.shadowSize > 0.0f && !filled)
-        drawShadow(list, image, r, radius, scale, tint.a);
-    if (color.a <= 0.0f)
-        return;
     const ImU32 col = toColor(color);
     if (image.bevel > 0.0f && !filled) {
         const glm::vec2 down{0.0f, image.bevel * scale};
@@ -227,17 +273,36 @@ void ImageDrawer::draw(ImDrawList& list, const Image& image, const UiRect& r, fl
                            toColor({1.0f, 1.0f, 1.0f, 0.3f * image.highlight * color.a}), radius * 0.8f,
                            ImDrawFlags_RoundCornersTop);
     }
-    if (image.outlineWidth > 0.0f) {
-        const ImU32 oc = toColor(image.outlineColor * glm::vec4(1, 1, 1, tint.a));
-        const float w = image.outlineWidth * scale;
-        if (image.shape == Image::Shape::RoundedRect) {
-            list.AddRect(im(r.min + w * 0.5f), im(r.max - w * 0.5f), oc, radius, 0, w);
-        } else {
-            const UiRect inner{r.min + w * 0.5f, r.max - w * 0.5f};
-            const auto pts = image.shape == Image::Shape::Ellipse ? ellipsePoints(inner) : starPoints(inner);
-            list.AddPolyline(pts.data(), int(pts.size()), oc, ImDrawFlags_Closed, w);
-        }
+}
+
+void drawOutline(ImDrawList& list, const Image& image, const UiRect& r, float radius, float scale,
+                 float alpha) {
+    const ImU32 oc = toColor(image.outlineColor * glm::vec4(1, 1, 1, alpha));
+    const float w = image.outlineWidth * scale;
+    if (image.shape == Image::Shape::RoundedRect) {
+        list.AddRect(im(r.min + w * 0.5f), im(r.max - w * 0.5f), oc, radius, 0, w);
+        return;
     }
+    const UiRect inner{r.min + w * 0.5f, r.max - w * 0.5f};
+    const auto pts = image.shape == Image::Shape::Ellipse ? ellipsePoints(inner) : starPoints(inner);
+    list.AddPolyline(pts.data(), int(pts.size()), oc, ImDrawFlags_Closed, w);
+}
+
+}  // namespace
+
+void ImageDrawer::draw(ImDrawList& list, const Image& image, const UiRect& r, float scale, glm::vec4 tint) {
+    if (r.width() <= 0.0f || r.height() <= 0.0f)
+        return;
+    const float radius = std::min(image.cornerRadius * scale, std::min(r.width(), r.height()) * 0.5f);
+    const bool filled = image.fillMethod != Image::FillMethod::None;
+    if (image.shadowSize > 0.0f && !filled)
+        drawShadow(list, image, r, radius, scale, tint.a);
+    const glm::vec4 color = image.color() * tint;
+    // A see-through image may still draw its outline (frames around the 3D view).
+    if (color.a > 0.0f)
+        drawFace(list, image, r, radius, scale, color);
+    if (image.outlineWidth > 0.0f)
+        drawOutline(list, image, r, radius, scale, tint.a);
 }
 
 }  // namespace ww

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -33,6 +34,30 @@ struct Walker {
     float scale;
     int canvas;
     std::vector<UiNode>& out;
+    std::vector<Graphic*>& graphics;
+
+    /// Finds the object's widget parts in one pass over its components.
+    UiNode describe(SceneObject& object, const UiRect& drawRect) {
+        UiNode node{&object, nullptr, drawRect};
+        node.canvas = canvas;
+        node.firstGraphic = int(graphics.size());
+        for (const auto& c : object.components()) {
+            if (c->isDestroying())
+                continue;
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                if (g->enabled())
+                    graphics.push_back(g);
+            } else if (auto* rt = dynamic_cast<RectTransform*>(c.get())) {
+                if (!node.rect)
+                    node.rect = rt;
+            } else if (auto* sel = dynamic_cast<Selectable*>(c.get());
+                       sel && sel->enabled() && !node.selectable) {
+                node.selectable = sel;
+            }
+        }
+        node.graphicCount = int(graphics.size()) - node.firstGraphic;
+        return node;
+    }
 
     /// `inherited` and `inheritedDraw` are the products of the local (and, for drawing, pressed) scales
     /// above.
@@ -40,7 +65,7 @@ struct Walker {
                glm::vec2 inheritedDraw, bool isRoot) {
         if (!object.activeSelf() || object.isDestroying())
             return;
-        UiNode node{&object, object.getComponent<RectTransform>(), parentDraw, 1.0f, canvas};
+        UiNode node = describe(object, parentDraw);
         UiRect rect = parentRect;
         glm::vec2 own{1.0f};
         if (node.rect && !isRoot) {
@@ -67,14 +92,21 @@ struct Walker {
     }
 
     static std::vector<SceneObject*> orderedChildren(const SceneObject& object) {
+        std::vector<std::pair<int, SceneObject*>> keyed;
+        bool ordered = false;
+        for (Transform* t : object.transform().children()) {
+            const RectTransform* rt = t->sceneObject().getComponent<RectTransform>();
+            const int order = rt ? rt->drawOrder : 0;
+            ordered = ordered || order != 0;
+            keyed.emplace_back(order, &t->sceneObject());
+        }
+        if (ordered)
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<SceneObject*> children;
-        for (Transform* t : object.transform().children())
-            children.push_back(&t->sceneObject());
-        std::stable_sort(children.begin(), children.end(), [](SceneObject* a, SceneObject* b) {
-            const RectTransform* ra = a->getComponent<RectTransform>();
-            const RectTransform* rb = b->getComponent<RectTransform>();
-            return (ra ? ra->drawOrder : 0) < (rb ? rb->drawOrder : 0);
-        });
+        children.reserve(keyed.size());
+        for (const auto& k : keyed)
+            children.push_back(k.second);
         return children;
     }
 };
@@ -89,8 +121,10 @@ bool drawnBefore(const Canvas* a, const Canvas* b) {
 
 }  // namespace
 
-void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out) {
+void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out,
+                     std::vector<Graphic*>& graphics) {
     out.clear();
+    graphics.clear();
     std::vector<Canvas*> canvases;
     for (Canvas* c : findObjectsOfType<Canvas>()) {
         // A canvas inside another canvas is laid out as part of its parent's tree.
@@ -101,8 +135,8 @@ void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out
     std::stable_sort(canvases.begin(), canvases.end(), drawnBefore);
     for (size_t i = 0; i < canvases.size(); ++i) {
         const UiRect rect = canvasRect(*canvases[i], windowSize);
-        Walker{scale, int(i), out}.visit(canvases[i]->sceneObject(), rect, rect, glm::vec2(1.0f),
-                                         glm::vec2(1.0f), true);
+        Walker{scale, int(i), out, graphics}.visit(canvases[i]->sceneObject(), rect, rect, glm::vec2(1.0f),
+                                                   glm::vec2(1.0f), true);
     }
 }
 

@@ -6,14 +6,20 @@
 #include "engine/ui/UiNode.h"
 
 namespace ww {
+class Graphic;
+}
+
+namespace ww {
 
 /// Lays out the widget trees of every active, enabled canvas in the loaded scenes: camera-space canvases
 /// first, then overlay canvases, each group by sorting order. Writes each RectTransform's rectangle.
 class UiLayout {
 public:
     /// Lays out at window size `windowSize` (pixels) and scale `scale` into `out` (cleared first), in
-    /// drawing order. Plain objects without widgets are listed too, so their children are reached.
-    static void build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out);
+    /// drawing order, with the nodes' graphics in `graphics`. Plain objects without widgets are listed too,
+    /// so their children are reached.
+    static void build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out,
+                      std::vector<Graphic*>& graphics);
 };
 
 }  // namespace ww

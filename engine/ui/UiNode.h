@@ -5,7 +5,9 @@
 namespace ww {
 
 class SceneObject;
+class Graphic;
 class RectTransform;
+class Selectable;
 
 /// One laid-out widget object, in drawing order (parents before children, later siblings on top).
 struct UiNode {
@@ -17,6 +19,12 @@ struct UiNode {
     /// Window pixels per reference pixel for what it draws (text size, corners, shadows): the UI scale times
     /// the local scales above it and its own, and the pressed scale.
     float scale = 1.0f;
+    /// The pressable widget on the object (its look tints the graphics), or null.
+    Selectable* selectable = nullptr;
+    /// Its enabled graphics, in component order: `graphicCount` entries of the layout's graphics list from
+    /// `firstGraphic`.
+    int firstGraphic = 0;
+    int graphicCount = 0;
     /// Index of its canvas in the frame's canvas order (camera-space canvases first).
     int canvas = 0;
 };

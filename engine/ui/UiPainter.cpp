@@ -37,6 +37,8 @@ UiPainter::UiPainter(const char* glslVersion) : m_fonts(std::make_unique<UiFonts
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // Rounded corners within half a pixel: no visible facets, far fewer vertices than the default.
+    ImGui::GetStyle().CircleTessellationMaxError = 0.5f;
     ImGui::SetCurrentContext(previous);
 }
 
@@ -49,8 +51,8 @@ UiPainter::~UiPainter() {
     ImGui::DestroyContext(m_context);
 }
 
-void UiPainter::build(const std::vector<UiNode>& nodes, glm::vec2 windowSize, float scale, float seconds,
-                      bool busy) {
+void UiPainter::build(const std::vector<UiNode>& nodes, const std::vector<Graphic*>& graphics,
+                      glm::vec2 windowSize, float scale, float seconds, bool busy) {
     ContextScope scope(m_context);
     ImGuiIO& io = ImGui::GetIO();
     const bool rebuilt = m_fonts->rebuild(*io.Fonts, scale);
@@ -67,7 +69,7 @@ void UiPainter::build(const std::vector<UiNode>& nodes, glm::vec2 windowSize, fl
     ImGui::NewFrame();
     m_list = ImGui::GetForegroundDrawList();
     for (const UiNode& node : nodes)
-        drawNode(*m_list, node);
+        drawNode(*m_list, node, graphics);
     if (busy)
         drawSpinner(*m_list, windowSize, scale, seconds);
     ImGui::Render();
@@ -84,19 +86,16 @@ const ImDrawList& UiPainter::drawList() const {
     return *m_list;
 }
 
-void UiPainter::drawNode(ImDrawList& list, const UiNode& node) {
-    const float scale = node.scale;
-    if (!node.rect)
+void UiPainter::drawNode(ImDrawList& list, const UiNode& node, const std::vector<Graphic*>& graphics) {
+    if (!node.rect || node.graphicCount == 0)
         return;
-    const Selectable* button = node.object->getComponent<Selectable>();
-    const glm::vec4 tint = button && button->enabled() ? button->currentTint() : glm::vec4(1.0f);
-    for (const auto& c : node.object->components()) {
-        if (!c->enabled() || c->isDestroying())
-            continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get()))
-            ImageDrawer::draw(list, *image, node.drawRect, scale, tint);
-        else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-            TextDrawer::draw(list, *text, node.drawRect, scale, tint, *m_fonts);
+    const glm::vec4 tint = node.selectable ? node.selectable->currentTint() : glm::vec4(1.0f);
+    for (int i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
+        const Graphic* g = graphics[size_t(i)];
+        if (const auto* image = dynamic_cast<const Image*>(g))
+            ImageDrawer::draw(list, *image, node.drawRect, node.scale, tint);
+        else if (const auto* text = dynamic_cast<const Text*>(g))
+            TextDrawer::draw(list, *text, node.drawRect, node.scale, tint, *m_fonts);
     }
 }
 

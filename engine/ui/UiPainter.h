@@ -11,6 +11,7 @@ struct ImGuiContext;
 
 namespace ww {
 
+class Graphic;
 class UiFonts;
 
 /// Builds the UI's ImGui draw lists from the laid-out widgets and, with a GL context, draws them through
@@ -25,9 +26,11 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    /// Makes this frame's draw list: every node in order, then the busy spinner when `busy`. `seconds` is
-    /// real time, for the spinner's turn. Rebuilds the font atlas when `scale` changed.
-    void build(const std::vector<UiNode>& nodes, glm::vec2 windowSize, float scale, float seconds, bool busy);
+    /// Makes this frame's draw list: every node's graphics (from `graphics`) in order, then the busy spinner
+    /// when `busy`. `seconds` is real time, for the spinner's turn. Rebuilds the font atlas when `scale`
+    /// changed.
+    void build(const std::vector<UiNode>& nodes, const std::vector<Graphic*>& graphics, glm::vec2 windowSize,
+               float scale, float seconds, bool busy);
     /// Draws the last built list with GL (nothing without GL).
     void render();
 
@@ -35,7 +38,7 @@ public:
     const ImDrawList& drawList() const;
 
 private:
-    void drawNode(ImDrawList& list, const UiNode& node);
+    void drawNode(ImDrawList& list, const UiNode& node, const std::vector<Graphic*>& graphics);
     void drawSpinner(ImDrawList& list, glm::vec2 windowSize, float scale, float seconds);
 
     ImGuiContext* m_context = nullptr;

@@ -100,7 +100,7 @@ void UiSystem::updateWindowSize() {
 
 void UiSystem::layout() {
     updateWindowSize();
-    UiLayout::build(m_windowSize, m_scale, m_nodes);
+    UiLayout::build(m_windowSize, m_scale, m_nodes, m_graphics);
 }
 
 SceneObject* UiSystem::hitTest(glm::vec2 point) const {
@@ -244,8 +244,8 @@ UiPainter& UiSystem::paint() {
         m_painter = std::make_unique<UiPainter>(r ? r->glslVersion() : nullptr);
     }
     layout();
-    m_painter->build(m_nodes, m_windowSize, m_scale, float(m_engine.time().realtimeSinceStartup()),
-                     m_engine.device().busyIndicatorShown());
+    m_painter->build(m_nodes, m_graphics, m_windowSize, m_scale,
+                     float(m_engine.time().realtimeSinceStartup()), m_engine.device().busyIndicatorShown());
     return *m_painter;
 }
 

@@ -15,6 +15,7 @@ namespace ww {
 
 class Component;
 class Engine;
+class Graphic;
 class PointerHandler;
 class SceneObject;
 class UiPainter;
@@ -43,6 +44,8 @@ public:
     void layout();
     /// The laid-out widgets of the last layout, in drawing order.
     const std::vector<UiNode>& nodes() const { return m_nodes; }
+    /// The graphics the nodes refer to (`UiNode::firstGraphic`).
+    const std::vector<Graphic*>& graphics() const { return m_graphics; }
     /// Size the UI lays out at, in pixels, and its scale s = min(w / 1280, h / 720).
     glm::vec2 windowSize() const { return m_windowSize; }
     float scale() const { return m_scale; }
@@ -89,6 +92,7 @@ private:
     glm::vec2 m_windowSize{1280.0f, 720.0f};
     float m_scale = 1.0f;
     std::vector<UiNode> m_nodes;
+    std::vector<Graphic*> m_graphics;
     std::vector<Pointer> m_pointers;
     bool m_mouseHeld = false;
     int m_overlayId = -1;

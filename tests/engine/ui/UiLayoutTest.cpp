@@ -57,8 +57,9 @@ TEST(UiLayout, LocalScaleShrinksTheWidgetAndEverythingBelowIt) {
     s.ui.layout();
     expectRect(card.getComponent<RectTransform>()->rect(), {{590, 285}, {690, 435}});
     expectRect(picture.getComponent<RectTransform>()->rect(), {{600, 315}, {680, 365}});
-    for (const UiNode& n : s.ui.nodes())
+    for (const UiNode& n : s.ui.nodes()) {
         if (n.object == &picture) EXPECT_FLOAT_EQ(n.scale, 0.5f) << "text and corners below shrink too";
+    }
 }
 
 TEST(UiLayout, CanvasWithHigherSortingOrderIsHitFirst) {
