@@ -35,6 +35,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 
 using namespace ww;
 
@@ -380,6 +382,14 @@ void buildViewAndLight(Scene& scene, SceneObject& player) {
     light.color = {1.0f, 0.95f, 0.85f};
 }
 
+/// A line at the top left saying which keys do what.
+void buildHelp(Scene& scene) {
+    Text& help = UiKit::label(UiKit::canvas(scene), "Help", "WASD walk   Space jump   G blast the crates",
+                              {0, 0}, {24, 16}, {900, 44}, Text::Font::Hud, 32.0f);
+    help.align = Text::Align::Left;
+    help.shadowOffset = {0.0f, 2.0f};
+}
+
 }  // namespace
 
 void buildPhysicsSandbox(ww::Scene& scene) {
@@ -390,4 +400,5 @@ void buildPhysicsSandbox(ww::Scene& scene) {
     buildAgents(scene);
     buildShowcase(scene);
     buildViewAndLight(scene, player);
+    buildHelp(scene);
 }
