@@ -38,9 +38,12 @@ struct CellHit {
     glm::vec3 normal;  // in grid space
 };
 
-/// The nearer hit on the two triangles of cell (x, z), split as the terrain mesh splits it.
-std::optional<CellHit> hitCell(const Grid& g, int x, int z, glm::vec3 o, glm::vec3 d) {
+/// The nearer hit on the two triangles of cell (x, z), split as the terrain mesh splits it. `lowest` is
+/// the lowest height of the ray inside the cell: a ray above all four corners misses.
+std::optional<CellHit> hitCell(const Grid& g, int x, int z, glm::vec3 o, glm::vec3 d, float lowest) {
     const glm::vec3 a = g.at(x, z), b = g.at(x, z + 1), c = g.at(x + 1, z + 1), e = g.at(x + 1, z);
+    if (lowest > std::max({a.y, b.y, c.y, e.y}))
+        return std::nullopt;
     const bool even = (x + z) % 2 == 0;
     const glm::vec3 tris[2][3] = {{a, b, even ? c : e}, {even ? a : b, c, e}};
     std::optional<CellHit> best;
@@ -95,8 +98,11 @@ std::optional<RayResult> rayHeightfield(const btCollisionObject& object, const s
     const float dtx = std::abs(d.x) < 1e-12f ? INFINITY : std::abs(1.0f / d.x);
     const float dtz = std::abs(d.z) < 1e-12f ? INFINITY : std::abs(1.0f / d.z);
     const Grid grid{heights, cells};
+    float tEnter = t0;
     while (x >= 0 && x < cells && z >= 0 && z < cells) {
-        if (auto hit = hitCell(grid, x, z, o, d)) {
+        const float tExit = std::min({tx, tz, t1});
+        const float lowest = std::min(o.y + d.y * tEnter, o.y + d.y * tExit);
+        if (auto hit = hitCell(grid, x, z, o, d, lowest)) {
             glm::vec3 n = glm::normalize(hit->normal / scale);  // normals scale inversely
             n = toGlm(pose.getBasis() * toBt(n));
             if (glm::dot(n, to - from) > 0.0f)

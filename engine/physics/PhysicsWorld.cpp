@@ -26,6 +26,7 @@
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/HeightfieldRay.h"
+#include "engine/physics/PrimitiveRay.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
@@ -85,14 +86,62 @@ bool isHeightfield(const btBroadphaseProxy* proxy) {
     return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
 }
 
-// Heightfields are left to rayHeightfield (see HeightfieldRay.h).
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    QueryFilter filter;
-    ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.accepts(proxy) && !isHeightfield(proxy);
+RayResult toResult(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                   float fraction) {
+    return {object, toGlm(point), toGlm(normal), fraction};
+}
+
+/// The nearest hit of one ray, visiting the broadphase's candidates itself: boxes, spheres, capsules and
+/// cylinders get closed-form tests (PrimitiveRay.h), other shapes Bullet's own. Heightfields are left to
+/// rayHeightfield (see HeightfieldRay.h).
+class NearestRay : public btBroadphaseRayCallback {
+public:
+    NearestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter)
+        : m_from(from), m_to(to), m_filter(filter) {
+        const btVector3 dir = toBt(glm::normalize(to - from));
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = glm::length(to - from);
     }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!m_filter.accepts(o) || isHeightfield(proxy))
+            return true;
+        const btCollisionShape& shape = *o->getCollisionShape();
+        const btTransform& pose = o->getWorldTransform();
+        if (hasPrimitiveRay(shape)) {
+            auto hit =
+                rayPrimitive(shape, toGlm(pose.invXform(toBt(m_from))), toGlm(pose.invXform(toBt(m_to))));
+            if (hit && (!m_found || hit->fraction < m_best.fraction))
+                keep({o, m_from + (m_to - m_from) * hit->fraction, toGlm(pose.getBasis() * toBt(hit->normal)),
+                      hit->fraction});
+            return true;
+        }
+        btCollisionWorld::ClosestRayResultCallback cb(toBt(m_from), toBt(m_to));
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), toBt(m_from)),
+                                        btTransform(btQuaternion::getIdentity(), toBt(m_to)), o, &shape, pose,
+                                        cb);
+        if (cb.hasHit() && (!m_found || cb.m_closestHitFraction < m_best.fraction))
+            keep(toResult(o, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction));
+        return true;
+    }
+
+    bool found() const { return m_found; }
+    const RayResult& best() const { return m_best; }
+
+private:
+    void keep(const RayResult& r) {
+        m_best = r;
+        m_found = true;
+    }
+
+    glm::vec3 m_from, m_to;
+    QueryFilter m_filter;
+    bool m_found = false;
+    RayResult m_best;
 };
 
 struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
@@ -127,6 +176,9 @@ struct OverlapCollect : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// How many colliders built at once make the broadphase tree worth rebuilding.
+constexpr size_t kRebuildTreeAfter = 64;
+
 /// Rays longer than this are cut to it: Bullet's broadphase misbehaves with infinite lengths.
 constexpr float kLongestQuery = 100000.0f;
 
@@ -152,11 +204,6 @@ RaycastHit toHit(const RayResult& r, float length) {
     hit.distance = r.fraction * length;
     hit.collider = colliderOf(r.object);
     return hit;
-}
-
-RayResult toResult(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
-                   float fraction) {
-    return {object, toGlm(point), toGlm(normal), fraction};
 }
 
 }  // namespace
@@ -327,6 +374,7 @@ Rigidbody* PhysicsWorld::bodyFor(const Collider& collider) const {
 
 void PhysicsWorld::buildPending() {
     // Building may mark more (a body choosing its shape); take the list each round.
+    size_t built = 0;
     while (!m_impl->pending.empty()) {
         auto list = std::move(m_impl->pending);
         m_impl->pending.clear();
@@ -335,7 +383,12 @@ void PhysicsWorld::buildPending() {
             if (c->m_world == this)
                 build(*c);
         }
+        built += list.size();
     }
+    // A scene's worth of colliders inserted one by one makes a lopsided tree; rebuild it once so rays and
+    // sweeps through a forest stay cheap.
+    if (built >= kRebuildTreeAfter)
+        m_impl->broadphase.optimize();
 }
 
 void PhysicsWorld::destroyBody(Collider& collider) {
@@ -728,12 +781,8 @@ std::optional<std::pair<glm::vec3, float>> queryRay(const char* what, glm::vec3 
 }  // namespace
 
 bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter, RayResult& out) {
-    ClosestRay cb(toBt(from), toBt(to), filter);
-    m_impl->world.rayTest(toBt(from), toBt(to), cb);
-    bool found = cb.hasHit();
-    if (found)
-        out =
-            toResult(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction);
+    // Terrain first: it is usually hit soon, and the ray through everything else ends there.
+    bool found = false;
     for (Collider* c : m_impl->heightfields) {
         const ColliderState& st = *c->m_state;
         if (!filter.accepts(st.object.get()))
@@ -744,7 +793,15 @@ bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& f
             found = true;
         }
     }
-    return found;
+    const float reach = found ? out.fraction : 1.0f;
+    const glm::vec3 end = from + (to - from) * reach;
+    NearestRay ray(from, end, filter);
+    m_impl->broadphase.rayTest(toBt(from), toBt(end), ray);
+    if (!ray.found())
+        return found;
+    out = ray.best();
+    out.fraction *= reach;
+    return true;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
