@@ -58,7 +58,9 @@ TEST(UiLayout, LocalScaleShrinksTheWidgetAndEverythingBelowIt) {
     expectRect(card.getComponent<RectTransform>()->rect(), {{590, 285}, {690, 435}});
     expectRect(picture.getComponent<RectTransform>()->rect(), {{600, 315}, {680, 365}});
     for (const UiNode& n : s.ui.nodes()) {
-        if (n.object == &picture) EXPECT_FLOAT_EQ(n.scale, 0.5f) << "text and corners below shrink too";
+        if (n.object == &picture) {
+            EXPECT_FLOAT_EQ(n.scale, 0.5f) << "text and corners below shrink too";
+        }
     }
 }
 
