@@ -2,7 +2,9 @@
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/platform/FileSystem.h"
 #include "game/core/DataCentre.h"
+#include "game/core/PrefsFile.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/ConsentScene.h"
 #include "game/scenes/ForestScene.h"
@@ -34,6 +36,14 @@ void registerGameScriptCommands(ww::ScriptRunner& runner) {
         std::string why;
         if (DataCentre::SetField(field, value, why)) return std::nullopt;
         return why;
+    });
+    runner.addCommand("expect-saved", [](std::string_view args) -> Result {
+        const auto [key, value] = ww::ScriptRunner::firstWord(args);
+        const auto line = ww::FileSystem::readFirstLine(PrefsFile::FileName());
+        if (!line) return "no save file " + PrefsFile::FileName();
+        const std::string record = " " + std::string(key) + " : " + std::string(value) + " : ";
+        if ((" " + *line).find(record) != std::string::npos) return std::nullopt;
+        return "the save file has no record \"" + std::string(key) + " : " + std::string(value) + "\"";
     });
     runner.addCommand("save-profile", [](std::string_view) -> Result {
         DataCentre::Save();

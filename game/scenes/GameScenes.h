@@ -10,5 +10,5 @@ class ScriptRunner;
 void registerGameScenes(ww::SceneManager& scenes);
 
 /// Adds the game's own automation script lines: `expect-profile FIELD VALUE`, `set-profile FIELD VALUE`,
-/// `save-profile`.
+/// `save-profile`, and `expect-saved KEY VALUE` (the save file on disk holds that record).
 void registerGameScriptCommands(ww::ScriptRunner& runner);
