@@ -145,6 +145,18 @@ TEST_F(DailyReward, UnderOneSecondLeftCountsAsNone) {
     EXPECT_EQ(screen->daySeconds1, 0.0f);
 }
 
+TEST_F(DailyReward, LKeyClaimsWhateverTheCountdownShows) {
+    claimedAt(kClaimUnix);
+    openAt(kClaimUnix + kHour);
+    world.step();
+    ASSERT_FALSE(available());
+    world.engine().input().setKey(Key::L, true);
+    world.step();
+    EXPECT_GT(DataCentre::Coins, 1000);
+    EXPECT_TRUE(screen->RewardPopup->activeSelf());
+    EXPECT_EQ(PackedDate::unpackUtc(DataCentre::LastDateAd1), ticksOfUnix(kClaimUnix + kHour));
+}
+
 TEST_F(DailyReward, MalformedStoredClaimOffersTheRewardAndTheNextClaimRepairsIt) {
     DataCentre::Load();
     DataCentre::FirstTimeReward = false;
