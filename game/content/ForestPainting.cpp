@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -79,9 +81,21 @@ float treeDistance(TreeKind kind, glm::vec2 p, glm::vec2 base, float h) {
 
 glm::vec3 mix(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
+std::shared_ptr<ww::Texture> paint(int forest, int width, int height);
+
 }  // namespace
 
 std::shared_ptr<ww::Texture> paintForest(int forest, int width, int height) {
+    // Painted once per process: the menu scene is built again every time the player comes back to it.
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<ww::Texture>> painted;
+    auto& slot = painted[{forest, width, height}];
+    if (!slot) slot = paint(forest, width, height);
+    return slot;
+}
+
+namespace {
+
+std::shared_ptr<ww::Texture> paint(int forest, int width, int height) {
     const Look look = lookOf(forest);
     std::vector<glm::vec3> image(size_t(width) * size_t(height));
     const float px = 1.0f / float(height);  // one pixel in picture units
@@ -105,16 +119,32 @@ std::shared_ptr<ww::Texture> paintForest(int forest, int width, int height) {
         const float groundLine = 0.30f - 0.12f * nearness;
         const float treeHeight = 0.22f + 0.40f * nearness;
         const int trees = int((10 - 4 * layer) * aspect) + 2;
+        struct Tree {
+            float at, h;
+        };
+        std::vector<Tree> row;
+        for (int t = 0; t < trees; ++t)
+            row.push_back({(float(t) + hash01(t, layer * 31 + forest) * 0.8f) * aspect / float(trees - 1),
+                           treeHeight * (0.75f + 0.5f * hash01(t + 100, layer + forest * 7))});
+        std::vector<Tree> near;
         for (int x = 0; x < width; ++x) {
+            const float px0 = float(x) / float(height);
+            // Only the trees whose crowns reach this column can cover its pixels.
+            near.clear();
+            float top = groundLine;
+            for (const Tree& t : row) {
+                if (std::abs(px0 - t.at) > t.h * 0.4f) continue;
+                near.push_back(t);
+                top = std::max(top, groundLine + t.h);
+            }
             for (int y = 0; y < height; ++y) {
-                const glm::vec2 p(float(x) / float(height), 1.0f - float(y) / float(height - 1));
+                const glm::vec2 p(px0, 1.0f - float(y) / float(height - 1));
+                if (p.y > top + px) continue;  // above every tree of this column
                 float d = p.y - groundLine;
-                for (int t = 0; t < trees; ++t) {
-                    const float at = (float(t) + hash01(t, layer * 31 + forest) * 0.8f) * aspect / float(trees - 1);
-                    const float h = treeHeight * (0.75f + 0.5f * hash01(t + 100, layer + forest * 7));
-                    if (std::abs(p.x - at) > h * 0.4f) continue;
-                    d = std::min(d, treeDistance(look.kind, p, {at, groundLine - 0.02f}, h));
-                }
+                // Below the ground line the layer covers the pixel whatever the trees do.
+                if (d > -px)
+                    for (const Tree& t : near)
+                        d = std::min(d, treeDistance(look.kind, p, {t.at, groundLine - 0.02f}, t.h));
                 const float coverage = std::clamp(0.5f - d / px, 0.0f, 1.0f);
                 if (coverage <= 0.0f) continue;
                 glm::vec3& c = image[size_t(y) * size_t(width) + size_t(x)];
@@ -140,3 +170,5 @@ std::shared_ptr<ww::Texture> paintForest(int forest, int width, int height) {
     }
     return std::make_shared<ww::Texture>(width, height, std::move(rgba));
 }
+
+}  // namespace

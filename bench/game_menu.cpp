@@ -1,0 +1,54 @@
+// The menu scene: loading it, and one frame with every screen built and the main menu shown (headless).
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Ui.h"
+#include "game/core/DataCentre.h"
+#include "game/core/PrefsFile.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+/// A headless game with the UI running and the scenes registered.
+struct MenuWorld {
+    MenuWorld() {
+        ww::Log::setConsole(false);
+        PrefsFile::Unload();
+        DataCentre::ResetToBuiltIn();
+        ww::startUi(world.engine());
+        registerGameScenes(world.engine().scenes());
+    }
+    ww::test::TestEngine world;
+};
+
+// Runs first: the forest pictures are painted on the first load only, so this is what a player waits for.
+void BM_FirstLoadOfMainMenuScene(benchmark::State& state) {
+    MenuWorld menu;
+    for (auto _ : state) {
+        menu.world.engine().scenes().loadNow("MainMenu");
+        menu.world.step();
+    }
+}
+BENCHMARK(BM_FirstLoadOfMainMenuScene)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LoadMainMenuScene(benchmark::State& state) {
+    MenuWorld menu;
+    for (auto _ : state) {
+        menu.world.engine().scenes().loadNow("MainMenu");
+        menu.world.step();
+    }
+}
+BENCHMARK(BM_LoadMainMenuScene)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    MenuWorld menu;
+    menu.world.engine().scenes().loadNow("MainMenu");
+    menu.world.step(10);
+    for (auto _ : state) menu.world.step();
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
