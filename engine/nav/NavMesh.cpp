@@ -41,6 +41,7 @@ constexpr float kJoinExtents[3] = {2.0f, 4.0f, 2.0f};
 constexpr float kTargetExtents[3] = {5.0f, 10.0f, 5.0f};
 constexpr double kRequestInterval = 0.3;
 constexpr float kRequestMove = 1.0f;
+constexpr float kSameTarget = 0.05f;
 
 template <class T, void (*Free)(T*)>
 struct Freer {
@@ -425,6 +426,11 @@ void NavMesh::prepare(NavAgent& agent, double now) {
     // stopping distance while the destination moved on) asks again at the request interval.
     if (!agent.m_requestDirty && !idle)
         return;
+    // The same destination set again (patrols do it every frame): the path already leads there.
+    if (!idle && glm::distance(agent.m_destination, agent.m_requested) < kSameTarget) {
+        agent.m_requestDirty = false;
+        return;
+    }
     const bool due = (idle && agent.m_requestDirty) || agent.m_requestedAt < 0.0 ||
                      now - agent.m_requestedAt >= kRequestInterval ||
                      glm::distance(agent.m_destination, agent.m_requested) >= kRequestMove;
