@@ -8,6 +8,8 @@ ARGS ?=
 ifeq ($(SANITIZE),1)
 BUILD := $(BUILD)-sanitize
 TYPE := Debug
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp
+export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
 # Rendering tests need a display: without one, the tests run under a virtual X server.
