@@ -7,6 +7,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -38,7 +39,9 @@ struct Walker {
 
     /// Finds the object's widget parts in one pass over its components.
     UiNode describe(SceneObject& object, const UiRect& drawRect) {
-        UiNode node{&object, nullptr, drawRect};
+        UiNode node;
+        node.object = &object;
+        node.drawRect = drawRect;
         node.canvas = canvas;
         node.firstGraphic = int(graphics.size());
         for (const auto& c : object.components()) {
@@ -62,10 +65,11 @@ struct Walker {
     /// `inherited` and `inheritedDraw` are the products of the local (and, for drawing, pressed) scales
     /// above.
     void visit(SceneObject& object, const UiRect& parentRect, const UiRect& parentDraw, glm::vec2 inherited,
-               glm::vec2 inheritedDraw, bool isRoot) {
+               glm::vec2 inheritedDraw, const UiRect& clip, bool isRoot) {
         if (!object.activeSelf() || object.isDestroying())
             return;
         UiNode node = describe(object, parentDraw);
+        node.clip = clip;
         UiRect rect = parentRect;
         glm::vec2 own{1.0f};
         if (node.rect && !isRoot) {
@@ -87,8 +91,11 @@ struct Walker {
             node.rect->setLaidOutRect(rect);
         out.push_back(node);
         const UiRect draw = node.drawRect;
+        UiRect childClip = clip;
+        if (object.getComponent<RectMask>())
+            childClip = {glm::max(clip.min, rect.min), glm::min(clip.max, rect.max)};
         for (SceneObject* child : orderedChildren(object))
-            visit(*child, rect, draw, childInherited, childDraw, false);
+            visit(*child, rect, draw, childInherited, childDraw, childClip, false);
     }
 
     static std::vector<SceneObject*> orderedChildren(const SceneObject& object) {
@@ -136,7 +143,7 @@ void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out
     for (size_t i = 0; i < canvases.size(); ++i) {
         const UiRect rect = canvasRect(*canvases[i], windowSize);
         Walker{scale, int(i), out, graphics}.visit(canvases[i]->sceneObject(), rect, rect, glm::vec2(1.0f),
-                                                   glm::vec2(1.0f), true);
+                                                   glm::vec2(1.0f), rect, true);
     }
 }
 

@@ -16,6 +16,8 @@ struct UiNode {
     RectTransform* rect = nullptr;
     /// Where it is drawn: the laid-out rectangle, shrunk while a button above it is pressed.
     UiRect drawRect;
+    /// The part of the window it may draw in and be hit in (RectMasks above it); the whole window without.
+    UiRect clip;
     /// Window pixels per reference pixel for what it draws (text size, corners, shadows): the UI scale times
     /// the local scales above it and its own, and the pressed scale.
     float scale = 1.0f;

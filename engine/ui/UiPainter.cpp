@@ -90,6 +90,7 @@ void UiPainter::drawNode(ImDrawList& list, const UiNode& node, const std::vector
     if (!node.rect || node.graphicCount == 0)
         return;
     const glm::vec4 tint = node.selectable ? node.selectable->currentTint() : glm::vec4(1.0f);
+    list.PushClipRect({node.clip.min.x, node.clip.min.y}, {node.clip.max.x, node.clip.max.y}, true);
     for (int i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
         const Graphic* g = graphics[size_t(i)];
         if (const auto* image = dynamic_cast<const Image*>(g))
@@ -97,6 +98,7 @@ void UiPainter::drawNode(ImDrawList& list, const UiNode& node, const std::vector
         else if (const auto* text = dynamic_cast<const Text*>(g))
             TextDrawer::draw(list, *text, node.drawRect, node.scale, tint, *m_fonts);
     }
+    list.PopClipRect();
 }
 
 void UiPainter::drawSpinner(ImDrawList& list, glm::vec2 windowSize, float scale, float seconds) {

@@ -105,7 +105,7 @@ void UiSystem::layout() {
 
 SceneObject* UiSystem::hitTest(glm::vec2 point) const {
     for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it) {
-        if (!it->rect || !it->rect->rect().contains(point))
+        if (!it->rect || !it->rect->rect().contains(point) || !it->clip.contains(point))
             continue;
         if (it->object->activeInHierarchy() && catchesPointer(*it->object))
             return it->object;

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LookPad.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -59,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TopmostWidget,
                                            RoutingCase{Cover::DisabledButton, 0, 0},
                                            RoutingCase{Cover::PlainPanel, 0, 0},
                                            RoutingCase{Cover::TextLabel, 1, 0}));
+
+TEST(UiRouting, ButtonOutsideItsMaskIsNotHit) {
+    UiTestScene s;
+    int under = 0, outside = 0;
+    s.panel("Behind", {900, 360}, {200, 200}).addComponent<Button>().addListener([&] { ++under; });
+    SceneObject& viewport = s.widget("Viewport", {400, 360}, {400, 200});
+    viewport.addComponent<RectMask>();
+    // A card scrolled out to the right, over the button behind.
+    s.panel("Card", {700, 100}, {200, 200}, &viewport).addComponent<Button>().addListener([&] { ++outside; });
+    s.ui.layout();
+    s.ui.press({900, 360});
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(under, 1);
+}
 
 TEST(UiRouting, MousePressAndReleaseOverButtonClicksOnceThroughInput) {
     UiTestScene s;

@@ -1,0 +1,1 @@
+#include "engine/ui/RectMask.h"
