@@ -1,7 +1,10 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/synth/Presets.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +16,9 @@
 #include "game/menus/SettingsMenuController.h"
 #include "game/content/MenuClearing.h"
 #include "game/scenes/MenuScreens.h"
+#include "game/widgets/BGMUSICScript.h"
 #include "game/widgets/MyUICameraSettings.h"
+#include "game/widgets/SOUNDScript.h"
 #include "game/scenes/SceneUi.h"
 
 using namespace sceneui;
@@ -33,6 +38,27 @@ void switchOnClick(ww::SceneObject& from, const char* path, IMenuController& cur
 
 }  // namespace
 
+/// The menu music (following the music volume) and the UI click source (taking the effects volume), kept
+/// under the menu root so every later scene has them; every button click plays the click.
+void addMenuAudio(ww::Scene& scene, ww::SceneObject& root) {
+    ww::SceneObject& music = scene.createObject("Music", &root);
+    auto& tune = music.addComponent<ww::AudioSource>();
+    tune.setClip(ww::synth::preset("menuMusic"));
+    tune.setLoop(true);
+    tune.group = ww::AudioGroup::Music;
+    tune.playOnEnable = true;
+    music.addComponent<BGMUSICScript>();
+
+    ww::SceneObject& clicks = scene.createObject("UiSounds", &root);
+    clicks.addComponent<ww::AudioSource>();
+    clicks.addComponent<SOUNDScript>();
+    // Looked up at each click: a later copy of the menu scene removes its own copy of this object.
+    ww::Button::setClickFeedback([] {
+        if (ww::SceneObject* o = ww::findObject("Canvas/UiSounds"))
+            if (auto* source = o->getComponent<ww::AudioSource>()) source->playOneShot(ww::synth::preset("uiClick"));
+    });
+}
+
 void buildMainMenuScene(ww::Scene& scene) {
     ww::Camera& camera = buildMenuClearing(scene);
     ww::SceneObject& root = scene.createObject("Canvas");
@@ -41,6 +67,7 @@ void buildMainMenuScene(ww::Scene& scene) {
     root.addComponent<ww::RectTransform>().stretch();
     // In this scene the menus are drawn in the camera's plane over the clearing; elsewhere as an overlay.
     root.addComponent<MyUICameraSettings>().cam = &camera;
+    addMenuAudio(scene, root);
 
     MainMenuController& mainMenu = buildMainMenuScreen(scene, root);
     SettingsMenuController& settings = buildSettingsScreen(scene, root);
