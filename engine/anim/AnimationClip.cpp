@@ -31,7 +31,8 @@ void bracket(const std::vector<Keyframe<T>>& keys, float time, size_t& a, size_t
 }  // namespace
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
-    : m_name(std::move(name)), m_length(length), m_wrapMode(wrapMode) {
+    // Kept above zero even where asserts are off: playback divides by it and loops over its passes.
+    : m_name(std::move(name)), m_length(std::max(length, 1e-3f)), m_wrapMode(wrapMode) {
     assert(length > 0.0f);
 }
 
