@@ -64,6 +64,10 @@ glm::vec3 toVec(const float* p) {
 /// Voxelises the triangles and builds Detour tile data; empty on failure with `error` set.
 std::vector<unsigned char> buildTileData(const NavMeshSettings& s, const std::vector<float>& verts,
                                          const std::vector<int>& tris, std::string& error) {
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || !(s.agentHeight > 0.0f)) {
+        error = "cellSize, cellHeight and agentHeight must be above 0";
+        return {};
+    }
     rcContext ctx(false);
     const int nverts = static_cast<int>(verts.size() / 3);
     const int ntris = static_cast<int>(tris.size() / 3);
