@@ -103,18 +103,27 @@ void UiPainter::drawNode(ImDrawList& list, const UiNode& node, const std::vector
 
 void UiPainter::drawSpinner(ImDrawList& list, glm::vec2 windowSize, float scale, float seconds) {
     constexpr int kDots = 12;
-    list.AddRectFilled({0, 0}, {windowSize.x, windowSize.y}, IM_COL32(0, 0, 0, 70));
+    list.AddRectFilled({0, 0}, {windowSize.x, windowSize.y}, IM_COL32(0, 0, 0, 90));
     const ImVec2 c{windowSize.x * 0.5f, windowSize.y * 0.5f};
-    const float box = 70.0f * scale;
-    list.AddRectFilled({c.x - box, c.y - box}, {c.x + box, c.y + box}, IM_COL32(20, 36, 26, 220),
-                       24.0f * scale);
+    const float box = 72.0f * scale;
+    for (int i = 4; i >= 1; --i) {
+        const float e = 5.0f * scale * float(i);
+        list.AddRectFilled({c.x - box - e, c.y - box - e + 6.0f * scale},
+                           {c.x + box + e, c.y + box + e + 6.0f * scale}, IM_COL32(0, 0, 0, 30),
+                           26.0f * scale + e);
+    }
+    list.AddRectFilled({c.x - box, c.y - box}, {c.x + box, c.y + box}, IM_COL32(28, 56, 38, 250),
+                       26.0f * scale);
+    list.AddRect({c.x - box, c.y - box}, {c.x + box, c.y + box}, IM_COL32(250, 240, 217, 50), 26.0f * scale,
+                 0, 2.0f * scale);
     const int lead = int(seconds * kDots) % kDots;
     for (int i = 0; i < kDots; ++i) {
         const float a = glm::two_pi<float>() * float(i) / kDots - glm::half_pi<float>();
         const int behind = (lead - i + kDots) % kDots;
-        const int alpha = 255 - behind * 200 / kDots;
-        const ImVec2 p{c.x + std::cos(a) * 40.0f * scale, c.y + std::sin(a) * 40.0f * scale};
-        list.AddCircleFilled(p, (behind == 0 ? 7.5f : 6.0f) * scale, IM_COL32(242, 179, 61, alpha), 16);
+        const int alpha = 255 - behind * 215 / kDots;
+        const float radius = (behind == 0 ? 9.0f : 7.0f - 0.25f * float(behind)) * scale;
+        const ImVec2 p{c.x + std::cos(a) * 44.0f * scale, c.y + std::sin(a) * 44.0f * scale};
+        list.AddCircleFilled(p, radius, IM_COL32(245, 173, 46, alpha), 16);
     }
 }
 

@@ -529,7 +529,8 @@ void buildGallery(Scene& scene) {
     auto& sfx = root.addComponent<AudioSource>();
     sfx.group = AudioGroup::Effects;
 
-    SceneObject& canvas = UiKit::canvas(scene);
+    // The layout is made for 1280x720 and kept centred on other screen shapes.
+    SceneObject& canvas = UiKit::widget(UiKit::canvas(scene), "Stage", kCentre, {0, 0}, {1280, 720});
     buildTopBar(canvas, driver);
     buildWidgets(canvas, driver, sfx);
     buildControls(canvas, driver);
