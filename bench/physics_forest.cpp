@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -110,18 +111,23 @@ void BM_PhysicsFrame(benchmark::State& state) {
     std::vector<float> fall(walkers.size(), 0.0f);
     const float dt = PhysicsWorld::fixedStep;
     int frame = 0;
+    double moveSeconds = 0.0;
     for (auto _ : state) {
         if (++frame % 90 == 0) {
             for (Rigidbody* rb : bodies)
                 rb->setVelocity({kick(forest.rng), 4.0f, kick(forest.rng)});
         }
+        const auto moveStart = std::chrono::steady_clock::now();
         for (size_t i = 0; i < walkers.size(); ++i) {
             const float a = float(frame) * dt * 0.5f + float(i);
             fall[i] = walkers[i]->isGrounded() ? -1.0f : fall[i] - 20.0f * dt;
             walkers[i]->move(glm::vec3(3.0f * std::cos(a), fall[i], 3.0f * std::sin(a)) * dt);
         }
+        moveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - moveStart).count();
         world.step();
     }
+    // The share of the frame the capsules' moves take; the rest is the world's step.
+    state.counters["movesUs"] = benchmark::Counter(moveSeconds * 1e6, benchmark::Counter::kAvgIterations);
     int awake = 0;
     for (Rigidbody* rb : bodies)
         awake += !rb->isSleeping();

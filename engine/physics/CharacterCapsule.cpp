@@ -21,6 +21,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/ColliderState.h"
+#include "engine/physics/HeightfieldRay.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/ShapeTriangles.h"
@@ -33,12 +34,23 @@ namespace {
 
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
+bool isTerrain(const btBroadphaseProxy* proxy) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+}
+
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
     btVector3 direction;
-    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f)
-        : ClosestConvexResultCallback(from, to), filter(f), direction((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    bool terrain;
+    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f, bool withTerrain)
+        : ClosestConvexResultCallback(from, to),
+          filter(f),
+          direction((to - from).normalized()),
+          terrain(withTerrain) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.accepts(proxy) && (terrain || !isTerrain(proxy));
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
@@ -52,9 +64,14 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 
 struct PushOutCallback : btCollisionWorld::ContactResultCallback {
     QueryFilter filter;
+    bool statics;
     glm::vec3 push{0.0f};
-    explicit PushOutCallback(const QueryFilter& f) : filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    PushOutCallback(const QueryFilter& f, bool s) : filter(f), statics(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.accepts(proxy) &&
+               (statics ||
+                kindOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != BodyKind::Static);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         if (cp.getDistance() >= -1e-4f)
@@ -77,6 +94,11 @@ struct Hit {
 
 /// A ray through the world as the capsule's own filter sees it.
 using RayCaster = std::function<bool(glm::vec3 from, glm::vec3 to, RayResult& out)>;
+/// The highest terrain over a world rectangle in X and Z (see PhysicsWorld::terrainTop).
+using TerrainTop = std::function<float(glm::vec2 lo, glm::vec2 hi)>;
+/// A sphere dropped onto the terrain (see PhysicsWorld::dropOnTerrain).
+using TerrainDrop =
+    std::function<bool(glm::vec3 centre, float radius, float maxDrop, std::optional<SphereDrop>& out)>;
 
 /// One move's sweeps for one capsule.
 class CapsuleMover {
@@ -89,12 +111,15 @@ public:
 
     /// `highestLedge` is the tallest ledge top (world height) the capsule may stand on after the move.
     CapsuleMover(btCollisionWorld& world, const btConvexShape& shape, btCollisionObject& self, uint32_t mask,
-                 RayCaster ray, const CharacterCapsule& capsule, float highestLedge)
+                 RayCaster ray, TerrainTop terrainTop, TerrainDrop terrainDrop,
+                 const CharacterCapsule& capsule, float highestLedge)
         : m_world(world),
           m_shape(shape),
           m_self(self),
           m_filter{mask, false, &self},
           m_ray(std::move(ray)),
+          m_terrainTop(std::move(terrainTop)),
+          m_terrainDrop(std::move(terrainDrop)),
           m_skin(std::clamp(capsule.skinWidth, 0.001f, 0.1f)),
           m_cosLimit(std::cos(glm::radians(std::clamp(capsule.slopeLimit, 0.0f, 90.0f)))),
           m_highestLedge(highestLedge) {}
@@ -112,7 +137,7 @@ public:
         p = slide(p, glm::vec3(d.x, 0.0f, d.z));
         const float fall = std::min(risen, lift) + std::max(-d.y, 0.0f);
         Result r{p};
-        const Hit h = sweep(p, p - kUp * (fall + snap + 2.0f * m_skin));
+        const Hit h = drop(p, fall + snap + 2.0f * m_skin);
         if (!h.hit) {
             r.position.y -= fall;
         } else if (walkable(h.normal) || walkableBelow(h, p)) {
@@ -125,11 +150,13 @@ public:
         return r;
     }
 
-    /// Pushes the capsule centre `p` out of whatever it overlaps, deepest first.
-    glm::vec3 depenetrate(glm::vec3 p) const {
+    /// Pushes the capsule centre `p` out of whatever it overlaps, deepest first. Static colliders are
+    /// left out unless asked for: moves keep a skin away from them and they never move into the capsule,
+    /// so only a teleport or a new shape can leave it inside one.
+    glm::vec3 depenetrate(glm::vec3 p, bool statics) const {
         for (int i = 0; i < 4; ++i) {
             m_self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p)));
-            PushOutCallback cb(m_filter);
+            PushOutCallback cb(m_filter, statics);
             m_world.contactTest(&m_self, cb);
             if (cb.push == glm::vec3(0.0f))
                 break;
@@ -164,11 +191,37 @@ private:
         return len > 1e-4f ? flat / len : n;
     }
 
-    Hit sweep(glm::vec3 from, glm::vec3 to) const {
+    /// Whether terrain can touch the capsule swept from `from` to `to`. Sweeps against a heightfield's
+    /// triangles are the dearest part of a move; a heightfield has no overhangs, so terrain lower than
+    /// the swept capsule's bottom everywhere under it cannot touch it.
+    bool terrainInReach(glm::vec3 from, glm::vec3 to) const {
+        btVector3 lo, hi;
+        m_shape.getAabb(btTransform::getIdentity(), lo, hi);
+        const glm::vec3 a = glm::min(from, to) + toGlm(lo), b = glm::max(from, to) + toGlm(hi);
+        return m_terrainTop({a.x, a.z}, {b.x, b.z}) >= a.y - m_skin;
+    }
+
+    /// The first hit of the capsule moved straight down by `length`. Only its bottom sphere can meet a
+    /// heightfield on the way down, which has a closed form; everything else is swept.
+    Hit drop(glm::vec3 p, float length) const {
+        const auto& capsule = static_cast<const btCapsuleShape&>(m_shape);
+        std::optional<SphereDrop> ground;
+        const glm::vec3 bottom = p - kUp * capsule.getHalfHeight();
+        if (!m_terrainDrop(bottom, capsule.getRadius(), length, ground))
+            return sweep(p, p - kUp * length);
+        Hit h = sweep(p, p - kUp * length, false);
+        if (ground && (!h.hit || ground->distance < h.distance))
+            h = {true, ground->distance, ground->normal, ground->point};
+        return h;
+    }
+
+    /// The first hit of the capsule swept from `from` to `to`; terrain only when `terrain` is set and it
+    /// can be reached.
+    Hit sweep(glm::vec3 from, glm::vec3 to, bool terrain = true) const {
         const float len = glm::length(to - from);
         if (len < 1e-7f)
             return {};
-        SweepCallback cb(toBt(from), toBt(to), m_filter);
+        SweepCallback cb(toBt(from), toBt(to), m_filter, terrain && terrainInReach(from, to));
         m_world.convexSweepTest(&m_shape, btTransform(btQuaternion::getIdentity(), toBt(from)),
                                 btTransform(btQuaternion::getIdentity(), toBt(to)), cb, 0.0f);
         if (!cb.hasHit())
@@ -214,6 +267,8 @@ private:
     btCollisionObject& m_self;
     QueryFilter m_filter;
     RayCaster m_ray;
+    TerrainTop m_terrainTop;
+    TerrainDrop m_terrainDrop;
     float m_skin;
     float m_cosLimit;
     float m_highestLedge;
@@ -268,10 +323,15 @@ void CharacterCapsule::move(glm::vec3 displacement) {
     btVector3 lo, hi;
     st.shape->getAabb(btTransform::getIdentity(), lo, hi);
     const float bottom = startFeet.y + offset.y + lo.y();
+    auto terrainTop = [w, rayFilter](glm::vec2 lo, glm::vec2 hi) { return w->terrainTop(lo, hi, rayFilter); };
+    auto terrainDrop = [w, rayFilter](glm::vec3 c, float r, float maxDrop, std::optional<SphereDrop>& out) {
+        return w->dropOnTerrain(c, r, maxDrop, rayFilter, out);
+    };
     CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object, mask, ray,
-                       *this,
+                       terrainTop, terrainDrop, *this,
                        bottom + std::max(stepOffset, 0.0f) + std::max(displacement.y, 0.0f) + skinWidth);
-    const glm::vec3 start = mover.depenetrate(startFeet + offset);
+    const bool teleported = st.teleported || startFeet != st.position;
+    const glm::vec3 start = mover.depenetrate(startFeet + offset, teleported);
     const bool walking = glm::length(glm::vec2(displacement.x, displacement.z)) > 1e-6f;
     const float lift = m_grounded && walking ? std::max(stepOffset, 0.0f) : 0.0f;
     const float snap = m_grounded && displacement.y <= 0.0f ? std::max(stepOffset, 0.0f) : 0.0f;
@@ -282,6 +342,7 @@ void CharacterCapsule::move(glm::vec3 displacement) {
     t.setPosition(r.position - offset);
     st.position = t.position();
     st.rotation = t.rotation();
+    st.teleported = false;
     w->pushPose(*this);
     m_grounded = r.grounded;
     const float dt = sceneObject().scene().engine().time().deltaTime();

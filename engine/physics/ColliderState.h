@@ -46,6 +46,8 @@ struct ColliderState {
     /// The object's pose as last pushed into Bullet or written back from it.
     glm::vec3 position{0.0f};
     glm::quat rotation{1, 0, 0, 0};
+    /// Placed by game code or built anew since the character capsule last moved it.
+    bool teleported = true;
     /// Waiting in the world's build list.
     bool pending = false;
 

@@ -430,6 +430,7 @@ void PhysicsWorld::build(Collider& c) {
     destroyBody(c);
 
     Transform& t = c.transform();
+    st.teleported = true;
     st.position = t.position();
     st.rotation = t.rotation();
     st.builtScale = t.lossyScale();
@@ -604,6 +605,7 @@ void PhysicsWorld::syncTransforms() {
             continue;
         st.position = p;
         st.rotation = q;
+        st.teleported = true;
         // A static collider moved by game code is kinematic from now on.
         if (st.kind == BodyKind::Static) {
             st.kind = BodyKind::Kinematic;
@@ -801,6 +803,39 @@ bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& f
         return found;
     out = ray.best();
     out.fraction *= reach;
+    return true;
+}
+
+float PhysicsWorld::terrainTop(glm::vec2 lo, glm::vec2 hi, const QueryFilter& filter) const {
+    float top = -INFINITY;
+    for (Collider* c : m_impl->heightfields) {
+        const ColliderState& st = *c->m_state;
+        if (!filter.accepts(st.object.get()))
+            continue;
+        btVector3 boxLo, boxHi;
+        st.object->getCollisionShape()->getAabb(st.object->getWorldTransform(), boxLo, boxHi);
+        if (hi.x < boxLo.x() || lo.x > boxHi.x() || hi.y < boxLo.z() || lo.y > boxHi.z())
+            continue;
+        auto h = heightfieldTop(*st.object, st.heights, st.gridCells, st.shapeOffset.y, lo, hi);
+        top = std::max(top, h ? *h : INFINITY);
+    }
+    return top;
+}
+
+bool PhysicsWorld::dropOnTerrain(glm::vec3 centre, float radius, float maxDrop, const QueryFilter& filter,
+                                 std::optional<SphereDrop>& out) const {
+    out.reset();
+    for (Collider* c : m_impl->heightfields) {
+        const ColliderState& st = *c->m_state;
+        if (!filter.accepts(st.object.get()))
+            continue;
+        std::optional<SphereDrop> drop;
+        if (!dropSphereOnHeightfield(*st.object, st.heights, st.gridCells, st.shapeOffset.y, centre, radius,
+                                     maxDrop, drop))
+            return false;
+        if (drop && (!out || drop->distance < out->distance))
+            out = drop;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ class Collider;
 class Rigidbody;
 struct QueryFilter;
 struct RayResult;
+struct SphereDrop;
 
 /// One scene's physics: a Bullet world holding the scene's enabled colliders and rigid bodies.
 /// Made by the first collider of a scene (`scene.service<PhysicsWorld>()`), gone with the scene.
@@ -124,6 +126,13 @@ private:
     void sendTrigger(Collider& trigger, Collider& other, bool exit);
     /// The nearest hit from `from` to `to` that `filter` accepts, heightfields included; false if none.
     bool closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter, RayResult& out);
+    /// The highest terrain point over the world rectangle [lo, hi] in X and Z among heightfields that
+    /// `filter` accepts; +infinity when one of them cannot say, -infinity when there is none.
+    float terrainTop(glm::vec2 lo, glm::vec2 hi, const QueryFilter& filter) const;
+    /// Drops the sphere of `radius` at `centre` at most `maxDrop` onto the heightfields `filter` accepts;
+    /// `out` is the first contact. False when a heightfield cannot be treated so (the caller sweeps).
+    bool dropOnTerrain(glm::vec3 centre, float radius, float maxDrop, const QueryFilter& filter,
+                       std::optional<SphereDrop>& out) const;
     void sendContact(Collider& self, Collider& other, glm::vec3 point, glm::vec3 normal,
                      glm::vec3 relativeVelocity);
 

@@ -1,6 +1,8 @@
 #include "engine/physics/CharacterCapsule.h"
 
+#include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace ww;
@@ -138,6 +140,30 @@ INSTANTIATE_TEST_SUITE_P(Physics, CapsuleSlope,
                          ::testing::Values(SlopeCase{"Gentle30", 30.0f, true},
                                            SlopeCase{"Steep60", 60.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterCapsuleTest, WalksOverRollingTerrainStayingOnIt) {
+    auto& terrain = te.make("Terrain").addComponent<HeightfieldCollider>();
+    terrain.cells = 40;
+    terrain.size = {40, 40};
+    for (int z = 0; z <= 40; ++z)
+        for (int x = 0; x <= 40; ++x)
+            terrain.heights.push_back(1.0f + 0.8f * std::sin(float(x) / 4.0f) * std::cos(float(z) / 5.0f));
+    terrain.transform().setPosition({0, 0.5f, 0});  // above the flat ground everywhere
+    auto& c = capsule({-12, 4, -12});
+    c.sceneObject().setLayer(1);  // out of the probing ray's mask
+    walk(c, {0, 0, 0}, 1.0f);     // fall onto it
+    ASSERT_TRUE(c.isGrounded());
+    for (int i = 0; i < 240; ++i) {
+        walk(c, {2.1f, 0, 2.1f}, 1.0f / 60.0f);
+        const glm::vec3 feet = c.transform().position();
+        auto below = Physics::raycast(feet + glm::vec3(0, 3, 0), {0, -1, 0}, 10.0f, LayerMask::of(0));
+        ASSERT_TRUE(below);
+        EXPECT_TRUE(c.isGrounded()) << i;
+        EXPECT_GE(feet.y - below->point.y, 0.0f) << i;
+        EXPECT_LE(feet.y - below->point.y, 0.08f) << i;
+    }
+    EXPECT_NEAR(c.transform().position().x, -12.0f + 2.1f * 4.0f, 0.3f);  // nothing held it back
+}
 
 TEST_F(CharacterCapsuleTest, StartingInsideABoxPushesOut) {
     box("Crate", {0, 0.5f, -0.6f}, {2, 1, 1});  // overlaps the capsule's front by 0.4 m
