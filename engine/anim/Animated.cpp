@@ -31,24 +31,33 @@ void Animated::evaluate(float dt) {
 
 void Animated::sample(const ClipState& state, float weight) {
     const float t = state.sampleTime();
-    for (const auto& track : state.clip().tracks())
-        if (Transform* target = part(track.path))
-            m_blender.add(*target, track, t, weight);
+    for (const auto& track : state.clip().tracks()) {
+        // The object itself has no rest pose to return to: something else (an agent, a script) moves it.
+        if (track.path.empty())
+            m_blender.add(transform(), nullptr, track, t, weight);
+        else if (Part* p = part(track.path))
+            m_blender.add(p->object->transform(), &p->rest, track, t, weight);
+    }
 }
 
 std::string Animated::describe() const {
     return typeName() + " on \"" + sceneObject().path() + "\"";
 }
 
-Transform* Animated::part(const std::string& path) {
-    if (path.empty())
-        return &transform();
-    auto& cached = m_parts[path];
-    if (!cached)
-        cached = sceneObject().findChild(path);
-    if (!cached && m_reportedMissing.insert(path).second)
-        Log::warning("{}: no part \"{}\"; give the clip's track the path of a descendant", describe(), path);
-    return cached ? &cached->transform() : nullptr;
+Animated::Part* Animated::part(const std::string& path) {
+    Part& cached = m_parts[path];
+    if (!cached.object) {
+        cached.object = sceneObject().findChild(path);
+        if (!cached.object) {
+            if (m_reportedMissing.insert(path).second)
+                Log::warning("{}: no part \"{}\"; give the clip's track the path of a descendant", describe(),
+                             path);
+            return nullptr;
+        }
+        const Transform& t = cached.object->transform();
+        cached.rest = {t.localPosition(), t.localRotation(), t.localScale()};
+    }
+    return &cached;
 }
 
 }  // namespace ww

@@ -35,10 +35,15 @@ protected:
     std::string describe() const;
 
 private:
-    Transform* part(const std::string& path);
+    struct Part {
+        Ref<SceneObject> object;
+        PoseBlender::LocalPose rest;  // its local pose when first found
+    };
+    /// The part at `path`, found once and remembered; null (warned once) when there is none.
+    Part* part(const std::string& path);
 
     PoseBlender m_blender;
-    std::unordered_map<std::string, Ref<SceneObject>> m_parts;
+    std::unordered_map<std::string, Part> m_parts;
     std::unordered_set<std::string> m_reportedMissing;
 };
 

@@ -5,19 +5,32 @@
 
 namespace ww {
 
-PoseBlender::Entry& PoseBlender::entry(Transform& target) {
+namespace {
+
+/// The blended value of a channel: topped up from the rest pose below a total weight of 1, else the
+/// weighted mean.
+glm::vec3 settle(glm::vec3 sum, float weight, const glm::vec3* rest) {
+    if (rest && weight < 1.0f)
+        return sum + *rest * (1.0f - weight);
+    return sum / weight;
+}
+
+}  // namespace
+
+PoseBlender::Entry& PoseBlender::entry(Transform& target, const LocalPose* rest) {
     // A rig has tens of parts at most, so a linear search beats hashing here.
     for (auto& e : m_entries)
         if (e.target == &target)
             return e;
-    m_entries.push_back(Entry{&target});
+    m_entries.push_back(Entry{&target, rest});
     return m_entries.back();
 }
 
-void PoseBlender::add(Transform& target, const AnimationTrack& track, float time, float weight) {
+void PoseBlender::add(Transform& target, const LocalPose* rest, const AnimationTrack& track, float time,
+                      float weight) {
     if (weight <= 0.0f)
         return;
-    Entry& e = entry(target);
+    Entry& e = entry(target, rest);
     if (!track.position.empty()) {
         e.position += AnimationClip::sample(track.position, time) * weight;
         e.positionWeight += weight;
@@ -37,13 +50,21 @@ void PoseBlender::add(Transform& target, const AnimationTrack& track, float time
 }
 
 void PoseBlender::apply() {
-    for (const auto& e : m_entries) {
+    for (auto& e : m_entries) {
+        const LocalPose* rest = e.rest;
         if (e.positionWeight > 0.0f)
-            e.target->setLocalPosition(e.position / e.positionWeight);
-        if (e.rotationWeight > 0.0f)
+            e.target->setLocalPosition(
+                settle(e.position, e.positionWeight, rest ? &rest->position : nullptr));
+        if (e.rotationWeight > 0.0f) {
+            if (rest && e.rotationWeight < 1.0f) {
+                const glm::quat r =
+                    glm::dot(e.rotation, rest->rotation) < 0.0f ? -rest->rotation : rest->rotation;
+                e.rotation = e.rotation + r * (1.0f - e.rotationWeight);
+            }
             e.target->setLocalRotation(e.rotation);  // normalised by the setter
+        }
         if (e.scaleWeight > 0.0f)
-            e.target->setLocalScale(e.scale / e.scaleWeight);
+            e.target->setLocalScale(settle(e.scale, e.scaleWeight, rest ? &rest->scale : nullptr));
     }
     m_entries.clear();
 }

@@ -10,18 +10,28 @@ class Transform;
 struct AnimationTrack;
 
 /// Mixes the poses of several clips sampled with weights into one local pose per part, then writes it.
-/// Each channel is normalised by the weights that touched it, so a part animated by one fading clip
-/// keeps that clip's pose; rotations are blended as sign-aligned weighted quaternion sums.
+/// Where the weights on a channel add up to less than 1 (a clip fading in from nothing, or the last one
+/// fading out), the rest is made up from the part's rest pose; a part without one keeps the clips' pose.
+/// Rotations are blended as sign-aligned weighted quaternion sums.
 class PoseBlender {
 public:
-    /// Adds `track` sampled at `time` seconds with `weight` for the part `target`. [Limit: weight >= 0]
-    void add(Transform& target, const AnimationTrack& track, float time, float weight);
+    /// A part's local pose.
+    struct LocalPose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1.0f};
+    };
+
+    /// Adds `track` sampled at `time` seconds with `weight` for the part `target`, whose rest pose is
+    /// `rest` (null: none; it must outlive apply()). [Limit: weight >= 0]
+    void add(Transform& target, const LocalPose* rest, const AnimationTrack& track, float time, float weight);
     /// Writes the blended local poses to their parts and forgets them.
     void apply();
 
 private:
     struct Entry {
         Transform* target;
+        const LocalPose* rest;
         glm::vec3 position{0.0f};
         float positionWeight = 0.0f;
         glm::quat rotation{0, 0, 0, 0};
@@ -29,7 +39,7 @@ private:
         glm::vec3 scale{0.0f};
         float scaleWeight = 0.0f;
     };
-    Entry& entry(Transform& target);
+    Entry& entry(Transform& target, const LocalPose* rest);
 
     std::vector<Entry> m_entries;
 };

@@ -81,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(Weights, CrossFade,
                                            FadeCase{0.5f, 0.0f, 1.0f, 4.0f},
                                            FadeCase{0.75f, 0.0f, 1.0f, 4.0f}));
 
+TEST_F(AnimationPlayerTest, FadeInFromNothingStartsAtTheRestPose) {
+    leg.transform().setLocalPosition({0.5f, 0, 0});
+    auto run = std::make_shared<AnimationClip>("run", 1.0f);
+    run->positionKey("Leg", 0.0f, {4, 0, 0});
+    anim.addClip(run);
+    anim.crossFade("run", 0.5f);
+    anim.evaluate(0.25f);
+    EXPECT_NEAR(leg.transform().localPosition().x, 0.5f * 0.5f + 0.5f * 4.0f, 1e-4f);
+    anim.evaluate(0.25f);
+    EXPECT_NEAR(leg.transform().localPosition().x, 4.0f, 1e-4f);
+}
+
 struct WrapCase {
     WrapMode wrap;
     bool playingAfterEnd;
