@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -33,8 +34,10 @@ struct CarouselScene : UiTestScene {
     Carousel& carousel;
     std::vector<RecordingCard*> cards;
 
-    explicit CarouselScene(int start, int count = 5, bool buttons = true)
-        : carousel(widget("Row", {640, 360}, {1280, 300}).addComponent<Carousel>()) {
+    explicit CarouselScene(int start, int count = 5, bool buttons = true,
+                           Carousel::Orientation orientation = Carousel::Orientation::Horizontal)
+        : carousel(widget("Row", {640, 360}, {1280, 720}).addComponent<Carousel>()) {
+        carousel.orientation = orientation;
         carousel.spacing = 300.0f;
         carousel.startCenterIndex = start;
         for (int i = 0; i < count; ++i) {
@@ -89,12 +92,14 @@ TEST(Carousel, StartAgainRecentresAndReportsTheNewCentre) {
     EXPECT_EQ(s.cards[3]->centreReports.back(), 3);
 }
 
-class CarouselTap : public ::testing::TestWithParam<bool> {};
+class CarouselTap : public ::testing::TestWithParam<std::tuple<bool, Carousel::Orientation>> {};
 
 TEST_P(CarouselTap, TapOnSideCardBringsItToTheCentre) {
-    CarouselScene s(2, 5, GetParam());
-    // Card 3 sits one spacing to the right of the centre.
-    s.ui.press({640 + 300, 360});
+    const auto [buttons, orientation] = GetParam();
+    CarouselScene s(2, 5, buttons, orientation);
+    // Card 3 sits one spacing after the centre, to the right or below.
+    const bool across = orientation == Carousel::Orientation::Horizontal;
+    s.ui.press(across ? glm::vec2(640 + 300, 360) : glm::vec2(640, 360 + 300));
     s.te.stepSeconds(1.0);
     EXPECT_EQ(s.carousel.centreIndex(), 3);
     EXPECT_FLOAT_EQ(s.carousel.position(), 3.0f);
@@ -102,7 +107,10 @@ TEST_P(CarouselTap, TapOnSideCardBringsItToTheCentre) {
     EXPECT_EQ(s.cards[3]->centreReports, (std::vector<int>{3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutButtons, CarouselTap, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ButtonsAndOrientations, CarouselTap,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(Carousel::Orientation::Horizontal,
+                                                              Carousel::Orientation::Vertical)));
 
 TEST(Carousel, SelectStateFollowsTheRowWhileItMoves) {
     CarouselScene s(0);

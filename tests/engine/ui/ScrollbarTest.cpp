@@ -57,6 +57,31 @@ TEST(Scrollbar, SetValueNotifiesOnlyOnChangeAndPlacesHandle) {
     EXPECT_NEAR(s.bar.handle->rect().center().x, 640.0f, 1e-3f);
 }
 
+struct DirectionCase {
+    Scrollbar::Direction direction;
+    glm::vec2 press;  // a point on the track of the 100x400 bar at (590,160)-(690,560)
+    float value;
+};
+
+class ScrollbarDirection : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(ScrollbarDirection, PressOnTrackSetsTheValueAlongItsDirection) {
+    UiTestScene s;
+    auto& bar = s.panel("Bar", {640, 360}, {100, 400}).addComponent<Scrollbar>();
+    bar.direction = GetParam().direction;
+    bar.handleSize = 0.0f;
+    s.ui.layout();
+    s.ui.press(GetParam().press);
+    EXPECT_NEAR(bar.value(), GetParam().value, 1e-4f);
+}
+
+using D = Scrollbar::Direction;
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollbarDirection,
+                         ::testing::Values(DirectionCase{D::TopToBottom, {640, 260}, 0.25f},
+                                           DirectionCase{D::BottomToTop, {640, 260}, 0.75f},
+                                           DirectionCase{D::LeftToRight, {615, 360}, 0.25f},
+                                           DirectionCase{D::RightToLeft, {615, 360}, 0.75f}));
+
 TEST(Scrollbar, StepsSnapTheValue) {
     ScrollbarScene s;
     s.bar.numberOfSteps = 5;
