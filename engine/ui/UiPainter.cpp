@@ -37,6 +37,9 @@ UiPainter::UiPainter(const char* glslVersion) : m_fonts(std::make_unique<UiFonts
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // Large screens pass 65,536 vertices; vertex offsets keep 16-bit indices valid (the GL3 backend sets
+    // this too, and draw lists built without GL are never drawn).
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     // Rounded corners within half a pixel: no visible facets, far fewer vertices than the default.
     ImGui::GetStyle().CircleTessellationMaxError = 0.5f;
     ImGui::SetCurrentContext(previous);
