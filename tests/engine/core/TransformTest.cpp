@@ -40,6 +40,7 @@ struct EulerCase {
     glm::vec3 euler;
     glm::vec3 forward;
 };
+void PrintTo(const EulerCase& c, std::ostream* os) { *os << c.euler.x << "," << c.euler.y << "," << c.euler.z; }
 class TransformEuler : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(TransformEuler, AnglesRoundTripAndTurnForward) {

@@ -11,6 +11,7 @@ struct UrlCase {
     const char* url;
     bool opened;
 };
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
 class DeviceOpenUrl : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(DeviceOpenUrl, OnlyWebAddressesAreOpened) {

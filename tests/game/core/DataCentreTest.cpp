@@ -89,6 +89,7 @@ struct FieldCase {
     const char* value;
     bool ok;
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name << " = " << c.value; }
 class DataCentreFields : public test::ProfileFixture, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(DataCentreFields, SetByNameAndReadBack) {

@@ -44,6 +44,7 @@ struct ValueCase {
     PrefsFile::Value value;
     const char* written;
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.written; }
 class PrefsFileValues : public test::ProfileFixture, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(PrefsFileValues, ReadBackEqualAfterRestart) {
@@ -124,6 +125,7 @@ struct DamageCase {
     const char* line;
     const char* logged;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.line; }
 class PrefsFileDamage : public PrefsFileTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PrefsFileDamage, BadRecordIsSkippedAndTheRestIsKept) {

@@ -56,6 +56,7 @@ struct BannerCase {
     int index;
     bool bannersLeftUp;
 };
+void PrintTo(const BannerCase& c, std::ostream* os) { *os << "panel " << c.index; }
 class LoadingBanners : public LoadingScreen, public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(LoadingBanners, OnlyTheOrdinaryPanelTakesTheBannersDownWhenHidden) {

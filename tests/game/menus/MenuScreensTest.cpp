@@ -48,6 +48,7 @@ struct UnlockCase {
     std::array<bool, 3> forests;
     int centre;
 };
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << "centre " << c.centre; }
 class MainMenuCentre : public MenuScreens, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(MainMenuCentre, OpensOnTheHighestUnlockedForestWithCashAndScore) {
