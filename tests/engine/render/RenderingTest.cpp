@@ -193,6 +193,18 @@ TEST_P(Rendering, WeaponCameraDrawsOverMainCameraWithItsOwnFieldOfView) {
     EXPECT_TRUE(near(b.pixel(100, 90), {0, 0, 255, 255})) << "drawn with the weapon camera's field of view";
 }
 
+TEST_P(Rendering, CameraViewportDrawsOnlyItsPartOfTheScreen) {
+    Camera& corner = makeCamera("Corner Camera", 1.0f, Camera::ClearFlags::SolidColor);
+    corner.backgroundColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    corner.viewport = {0.5f, 0.5f, 0.5f, 0.5f};  // the top right quarter: x and y count from the bottom left
+    const Bitmap b = frame();
+    EXPECT_TRUE(near(b.pixel(240, 45), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(162, 88), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(157, 45), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(240, 93), {0, 0, 0, 255}));
+    EXPECT_EQ(corner.pixelRect(), glm::ivec4(160, 90, 160, 90));
+}
+
 TEST_P(Rendering, OverlayDrawsOverTheScene) {
     quad({0.0f, 0.0f, -1.0f}, {100.0f, 100.0f}, Material::makeUnlit({1.0f, 0.0f, 0.0f, 1.0f}));
     glm::ivec2 seenSize{0};
