@@ -21,7 +21,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/ColliderState.h"
-#include "engine/physics/HeightfieldRay.h"
+#include "engine/physics/GroundQueries.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/ShapeTriangles.h"
@@ -34,22 +34,21 @@ namespace {
 
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
-bool isTerrain(const btBroadphaseProxy* proxy) {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+bool isGround(const btBroadphaseProxy* proxy) {
+    return isGroundShape(*static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionShape());
 }
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
     btVector3 direction;
-    bool terrain;
-    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f, bool withTerrain)
+    bool ground;
+    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f, bool withGround)
         : ClosestConvexResultCallback(from, to),
           filter(f),
           direction((to - from).normalized()),
-          terrain(withTerrain) {}
+          ground(withGround) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.accepts(proxy) && (terrain || !isTerrain(proxy));
+        return filter.accepts(proxy) && (ground || !isGround(proxy));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
@@ -94,11 +93,10 @@ struct Hit {
 
 /// A ray through the world as the capsule's own filter sees it.
 using RayCaster = std::function<bool(glm::vec3 from, glm::vec3 to, RayResult& out)>;
-/// The highest terrain over a world rectangle in X and Z (see PhysicsWorld::terrainTop).
-using TerrainTop = std::function<float(glm::vec2 lo, glm::vec2 hi)>;
-/// A sphere dropped onto the terrain (see PhysicsWorld::dropOnTerrain).
-using TerrainDrop =
-    std::function<bool(glm::vec3 centre, float radius, float maxDrop, std::optional<SphereDrop>& out)>;
+/// The highest ground vertex in a world box (see PhysicsWorld::groundTop).
+using GroundTop = std::function<float(glm::vec3 lo, glm::vec3 hi)>;
+/// A sphere dropped onto the ground (see PhysicsWorld::dropOnGround).
+using GroundDrop = std::function<std::optional<SphereDrop>(glm::vec3 centre, float radius, float maxDrop)>;
 
 /// One move's sweeps for one capsule.
 class CapsuleMover {
@@ -111,15 +109,15 @@ public:
 
     /// `highestLedge` is the tallest ledge top (world height) the capsule may stand on after the move.
     CapsuleMover(btCollisionWorld& world, const btConvexShape& shape, btCollisionObject& self, uint32_t mask,
-                 RayCaster ray, TerrainTop terrainTop, TerrainDrop terrainDrop,
-                 const CharacterCapsule& capsule, float highestLedge)
+                 RayCaster ray, GroundTop groundTop, GroundDrop groundDrop, const CharacterCapsule& capsule,
+                 float highestLedge)
         : m_world(world),
           m_shape(shape),
           m_self(self),
           m_filter{mask, false, &self},
           m_ray(std::move(ray)),
-          m_terrainTop(std::move(terrainTop)),
-          m_terrainDrop(std::move(terrainDrop)),
+          m_groundTop(std::move(groundTop)),
+          m_groundDrop(std::move(groundDrop)),
           m_skin(std::clamp(capsule.skinWidth, 0.001f, 0.1f)),
           m_cosLimit(std::cos(glm::radians(std::clamp(capsule.slopeLimit, 0.0f, 90.0f)))),
           m_highestLedge(highestLedge) {}
@@ -191,37 +189,33 @@ private:
         return len > 1e-4f ? flat / len : n;
     }
 
-    /// Whether terrain can touch the capsule swept from `from` to `to`. Sweeps against a heightfield's
-    /// triangles are the dearest part of a move; a heightfield has no overhangs, so terrain lower than
-    /// the swept capsule's bottom everywhere under it cannot touch it.
-    bool terrainInReach(glm::vec3 from, glm::vec3 to) const {
+    /// Whether ground shapes can touch the capsule swept from `from` to `to`: not when every ground
+    /// triangle under the swept capsule is lower than its bottom.
+    bool groundInReach(glm::vec3 from, glm::vec3 to) const {
         btVector3 lo, hi;
         m_shape.getAabb(btTransform::getIdentity(), lo, hi);
         const glm::vec3 a = glm::min(from, to) + toGlm(lo), b = glm::max(from, to) + toGlm(hi);
-        return m_terrainTop({a.x, a.z}, {b.x, b.z}) >= a.y - m_skin;
+        return m_groundTop(a, b) >= a.y - m_skin;
     }
 
-    /// The first hit of the capsule moved straight down by `length`. Only its bottom sphere can meet a
-    /// heightfield on the way down, which has a closed form; everything else is swept.
+    /// The first hit of the capsule moved straight down by `length`: its bottom sphere dropped onto the
+    /// ground shapes, everything else swept.
     Hit drop(glm::vec3 p, float length) const {
         const auto& capsule = static_cast<const btCapsuleShape&>(m_shape);
-        std::optional<SphereDrop> ground;
-        const glm::vec3 bottom = p - kUp * capsule.getHalfHeight();
-        if (!m_terrainDrop(bottom, capsule.getRadius(), length, ground))
-            return sweep(p, p - kUp * length);
+        const auto ground = m_groundDrop(p - kUp * capsule.getHalfHeight(), capsule.getRadius(), length);
         Hit h = sweep(p, p - kUp * length, false);
         if (ground && (!h.hit || ground->distance < h.distance))
             h = {true, ground->distance, ground->normal, ground->point};
         return h;
     }
 
-    /// The first hit of the capsule swept from `from` to `to`; terrain only when `terrain` is set and it
-    /// can be reached.
-    Hit sweep(glm::vec3 from, glm::vec3 to, bool terrain = true) const {
+    /// The first hit of the capsule swept from `from` to `to`; ground shapes only when `ground` is set
+    /// and they can be reached.
+    Hit sweep(glm::vec3 from, glm::vec3 to, bool ground = true) const {
         const float len = glm::length(to - from);
         if (len < 1e-7f)
             return {};
-        SweepCallback cb(toBt(from), toBt(to), m_filter, terrain && terrainInReach(from, to));
+        SweepCallback cb(toBt(from), toBt(to), m_filter, ground && groundInReach(from, to));
         m_world.convexSweepTest(&m_shape, btTransform(btQuaternion::getIdentity(), toBt(from)),
                                 btTransform(btQuaternion::getIdentity(), toBt(to)), cb, 0.0f);
         if (!cb.hasHit())
@@ -267,8 +261,8 @@ private:
     btCollisionObject& m_self;
     QueryFilter m_filter;
     RayCaster m_ray;
-    TerrainTop m_terrainTop;
-    TerrainDrop m_terrainDrop;
+    GroundTop m_groundTop;
+    GroundDrop m_groundDrop;
     float m_skin;
     float m_cosLimit;
     float m_highestLedge;
@@ -323,12 +317,13 @@ void CharacterCapsule::move(glm::vec3 displacement) {
     btVector3 lo, hi;
     st.shape->getAabb(btTransform::getIdentity(), lo, hi);
     const float bottom = startFeet.y + offset.y + lo.y();
-    auto terrainTop = [w, rayFilter](glm::vec2 lo, glm::vec2 hi) { return w->terrainTop(lo, hi, rayFilter); };
-    auto terrainDrop = [w, rayFilter](glm::vec3 c, float r, float maxDrop, std::optional<SphereDrop>& out) {
-        return w->dropOnTerrain(c, r, maxDrop, rayFilter, out);
+    auto groundTop = [w, rayFilter](glm::vec3 lo, glm::vec3 hi) { return w->groundTop(lo, hi, rayFilter); };
+    const float skin = std::clamp(skinWidth, 0.001f, 0.1f);
+    auto groundDrop = [w, rayFilter, skin](glm::vec3 c, float r, float maxDrop) {
+        return w->dropOnGround(c, r, maxDrop, skin, rayFilter);
     };
     CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object, mask, ray,
-                       terrainTop, terrainDrop, *this,
+                       groundTop, groundDrop, *this,
                        bottom + std::max(stepOffset, 0.0f) + std::max(displacement.y, 0.0f) + skinWidth);
     const bool teleported = st.teleported || startFeet != st.position;
     const glm::vec3 start = mover.depenetrate(startFeet + offset, teleported);

@@ -25,6 +25,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/GroundQueries.h"
 #include "engine/physics/HeightfieldRay.h"
 #include "engine/physics/PrimitiveRay.h"
 #include "engine/physics/QueryFilter.h"
@@ -218,6 +219,7 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     std::vector<Collider*> pending;
     std::vector<Collider*> heightfields;
+    std::vector<Collider*> grounds;  // heightfields and meshes
     std::vector<Rigidbody*> bodies;
     std::set<ColliderPair> triggerPairs;  // (trigger, other)
     std::set<ColliderPair> contactPairs;  // ordered by address
@@ -473,6 +475,8 @@ void PhysicsWorld::build(Collider& c) {
     }
     if (st.shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE)
         m_impl->heightfields.push_back(&c);
+    if (isGroundShape(*st.shape))
+        m_impl->grounds.push_back(&c);
 }
 
 void PhysicsWorld::buildRigidBody(Collider& c, Rigidbody& rb, int group, int mask) {
@@ -806,37 +810,28 @@ bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& f
     return true;
 }
 
-float PhysicsWorld::terrainTop(glm::vec2 lo, glm::vec2 hi, const QueryFilter& filter) const {
+float PhysicsWorld::groundTop(glm::vec3 lo, glm::vec3 hi, const QueryFilter& filter) const {
     float top = -INFINITY;
-    for (Collider* c : m_impl->heightfields) {
-        const ColliderState& st = *c->m_state;
-        if (!filter.accepts(st.object.get()))
-            continue;
-        btVector3 boxLo, boxHi;
-        st.object->getCollisionShape()->getAabb(st.object->getWorldTransform(), boxLo, boxHi);
-        if (hi.x < boxLo.x() || lo.x > boxHi.x() || hi.y < boxLo.z() || lo.y > boxHi.z())
-            continue;
-        auto h = heightfieldTop(*st.object, st.heights, st.gridCells, st.shapeOffset.y, lo, hi);
-        top = std::max(top, h ? *h : INFINITY);
+    for (Collider* c : m_impl->grounds) {
+        const btCollisionObject& o = *c->m_state->object;
+        if (filter.accepts(&o))
+            top = std::max(top, ww::groundTop(o, lo, hi));
     }
     return top;
 }
 
-bool PhysicsWorld::dropOnTerrain(glm::vec3 centre, float radius, float maxDrop, const QueryFilter& filter,
-                                 std::optional<SphereDrop>& out) const {
-    out.reset();
-    for (Collider* c : m_impl->heightfields) {
-        const ColliderState& st = *c->m_state;
-        if (!filter.accepts(st.object.get()))
+std::optional<SphereDrop> PhysicsWorld::dropOnGround(glm::vec3 centre, float radius, float maxDrop,
+                                                     float tolerance, const QueryFilter& filter) const {
+    std::optional<SphereDrop> best;
+    for (Collider* c : m_impl->grounds) {
+        const btCollisionObject& o = *c->m_state->object;
+        if (!filter.accepts(&o))
             continue;
-        std::optional<SphereDrop> drop;
-        if (!dropSphereOnHeightfield(*st.object, st.heights, st.gridCells, st.shapeOffset.y, centre, radius,
-                                     maxDrop, drop))
-            return false;
-        if (drop && (!out || drop->distance < out->distance))
-            out = drop;
+        auto drop = dropSphere(o, centre, radius, maxDrop, tolerance);
+        if (drop && (!best || drop->distance < best->distance))
+            best = drop;
     }
-    return true;
+    return best;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -126,13 +125,13 @@ private:
     void sendTrigger(Collider& trigger, Collider& other, bool exit);
     /// The nearest hit from `from` to `to` that `filter` accepts, heightfields included; false if none.
     bool closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter, RayResult& out);
-    /// The highest terrain point over the world rectangle [lo, hi] in X and Z among heightfields that
-    /// `filter` accepts; +infinity when one of them cannot say, -infinity when there is none.
-    float terrainTop(glm::vec2 lo, glm::vec2 hi, const QueryFilter& filter) const;
-    /// Drops the sphere of `radius` at `centre` at most `maxDrop` onto the heightfields `filter` accepts;
-    /// `out` is the first contact. False when a heightfield cannot be treated so (the caller sweeps).
-    bool dropOnTerrain(glm::vec3 centre, float radius, float maxDrop, const QueryFilter& filter,
-                       std::optional<SphereDrop>& out) const;
+    /// The highest vertex of the ground shapes (heightfields, meshes) that `filter` accepts among their
+    /// triangles overlapping the world box [lo, hi]; -infinity when none.
+    float groundTop(glm::vec3 lo, glm::vec3 hi, const QueryFilter& filter) const;
+    /// The first contact of the sphere of `radius` at `centre` dropped at most `maxDrop` onto the ground
+    /// shapes `filter` accepts (see GroundQueries.h).
+    std::optional<SphereDrop> dropOnGround(glm::vec3 centre, float radius, float maxDrop, float tolerance,
+                                           const QueryFilter& filter) const;
     void sendContact(Collider& self, Collider& other, glm::vec3 point, glm::vec3 normal,
                      glm::vec3 relativeVelocity);
 
