@@ -114,6 +114,10 @@ struct ReopenCase {
     const char* countdown;  // after the first frame of 1/60 s
 };
 
+void PrintTo(const ReopenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DailyRewardReopen : public DailyReward, public ::testing::WithParamInterface<ReopenCase> {};
 
 TEST_P(DailyRewardReopen, CountdownContinuesFromTheStoredClaim) {

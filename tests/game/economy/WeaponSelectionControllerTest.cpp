@@ -113,6 +113,10 @@ struct DisplayCase {
     const char* buyButtons;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShopDisplay : public WeaponShop, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(ShopDisplay, ShowsLockPriceBuyButtonAndPlayForTheDisplayedItem) {
@@ -176,6 +180,10 @@ struct PurchaseCase {
     bool bought;
     int coinsAfter;
 };
+
+void PrintTo(const PurchaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShopPurchase : public WeaponShop, public ::testing::WithParamInterface<PurchaseCase> {};
 

@@ -30,6 +30,10 @@ struct CardCase {
     const char* looks;
 };
 
+void PrintTo(const CardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 /// A carousel of forest or level cards built the way the menus build theirs.
 class CarouselCards : public test::ProfileFixture, public ::testing::WithParamInterface<CardCase> {
 protected:
@@ -123,6 +127,10 @@ struct BadgeCase {
     /// "play", "locked", or "as before" (everything left shown).
     const char* state;
 };
+
+void PrintTo(const BadgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LockBadges : public test::ProfileFixture, public ::testing::WithParamInterface<BadgeCase> {};
 

@@ -17,6 +17,10 @@ struct StartCase {
     int centre;  // of that forest's carousel
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << "EnvID " << c.envId << ", " << c.unlockedBirds << " unlocked";
+}
+
 /// Three bird carousels of seven cards, one per forest, and the component that centres them.
 class BirdCarousels : public test::ProfileFixture, public ::testing::WithParamInterface<StartCase> {
 protected:
