@@ -12,8 +12,10 @@ void CarouselCard::onStart() {
 }
 
 void CarouselCard::OnStart() {
-    rawImage = getComponent<ww::Image>();
-    uButton = getComponent<ww::Button>();
+    if (!rawImage)
+        rawImage = getComponent<ww::Image>();
+    if (!uButton)
+        uButton = getComponent<ww::Button>();
 }
 
 void CarouselCard::OnClickUGUIButton() {

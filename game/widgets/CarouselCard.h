@@ -15,17 +15,18 @@ class Image;
 /// decides in `SetSelectState` how it looks in and out of the centre.
 class CarouselCard : public ww::CarouselItem {
 public:
-    /// The card's own button, found on the card's object by `OnStart`.
+    /// The card's own button; when the scene leaves it unset, `OnStart` finds it on the card's object.
     ww::Ref<ww::Button> uButton;
-    /// The card's own picture, found on the card's object by `OnStart` (or when first needed).
+    /// The card's picture, tinted by the lock display; when the scene leaves it unset, `OnStart` (or the
+    /// first tint) finds it on the card's object.
     ww::Ref<ww::Image> rawImage;
 
     /// The tint of a card that may be chosen, and of one that may not (or is off centre).
     static constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-    /// Finds `rawImage` and `uButton` on the card. The carousel has made a press of the button call
-    /// `OnClickUGUIButton` by then.
+    /// Finds `rawImage` and `uButton` on the card when they are unset. The carousel has made a press of
+    /// the button call `OnClickUGUIButton` by then.
     void OnStart();
     /// Brings this card to the centre of its carousel.
     void OnClickUGUIButton();

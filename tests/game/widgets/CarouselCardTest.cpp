@@ -107,6 +107,16 @@ TEST_F(CarouselCards, TapOnACardBringsItToTheCentre) {
     EXPECT_EQ(looks(), "gLL");
 }
 
+TEST_F(CarouselCards, PictureSetInTheSceneIsTheOneTinted) {
+    Carousel& carousel = build(Cards::Environments, 3);
+    Image& picture = world.make("Picture", &cards[1]->sceneObject()).addComponent<Image>();
+    cards[1]->rawImage = &picture;
+    world.step();
+    carousel.centreOn(1, false);
+    EXPECT_EQ(picture.color(), CarouselCard::kGrey);
+    EXPECT_EQ(cards[1]->getComponent<Image>()->color(), CarouselCard::kWhite);
+}
+
 TEST_F(CarouselCards, VerticalCardIsWhiteOnlyInTheCentre) {
     SceneObject& card = world.make("Card");
     card.addComponent<Image>();
