@@ -72,14 +72,15 @@ UiSystem* UiSystem::find(Engine& engine) {
 }
 
 void UiSystem::runPhase(FramePhase phase) {
-    if (phase == FramePhase::Input) {
-        layout();
-        dropLostTargets();
-        routeInput();
-        routeTouches();
-    } else if (phase == FramePhase::Draw) {
-        ensureOverlay();
-    }
+    if (phase != FramePhase::Input)
+        return;
+    // Here rather than in the draw phase, so the renderer (which draws before this system's draw phase)
+    // has the overlay from the very first frame.
+    ensureOverlay();
+    layout();
+    dropLostTargets();
+    routeInput();
+    routeTouches();
 }
 
 void UiSystem::setWindowSize(std::optional<glm::vec2> size) {

@@ -1,0 +1,127 @@
+// The UI drawn for real in a hidden 320x180 window, once in a GL 3.3 core and once in a GLES 3.0 context.
+// The UI scale there is 0.25, so an image at reference pixels (320,180)-(960,540) covers window pixels
+// (80,45)-(240,135).
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <initializer_list>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+// Under AddressSanitizer: Mesa's software driver and SDL's D-Bus link keep a few allocations for the life
+// of the process, so they are suppressed by name, and the driver is kept loaded so its frames still have a
+// name at the exit-time leak check (the rendering tests do the same).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\nleak:libX11.so\n";
+}
+
+namespace {
+const bool g_driverKept = [] {
+    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
+        if (dlopen(path, RTLD_NOW | RTLD_NODELETE))
+            return true;
+    return false;
+}();
+}  // namespace
+
+namespace ww::test {
+namespace {
+
+bool displayAvailable() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
+class UiPixels : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (!displayAvailable())
+            GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
+        GraphicsOptions options;
+        options.gles = GetParam();
+        options.hidden = true;
+        options.vsync = false;
+        options.width = 320;
+        options.height = 180;
+        ASSERT_TRUE(startGraphics(te.engine(), options)) << "a display is set but no window opened";
+        ui = &startUi(te.engine());
+        auto& camera = te.make("Camera").addComponent<Camera>();
+        camera.clearFlags = Camera::ClearFlags::SolidColor;
+        camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        canvas = &UiKit::canvas(te.scene());
+        image = &UiKit::widget(*canvas, "Image", {0, 0}, {320, 180}, {640, 360}).addComponent<Image>();
+        image->getComponent<RectTransform>()->pivot = {0.0f, 0.0f};
+        image->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    }
+
+    Bitmap frame() {
+        Bitmap out;
+        Renderer::find(te.engine())->requestCapture([&out](const Bitmap& b) { out = b; });
+        te.step();
+        return out;
+    }
+
+    bool red(const Bitmap& b, int x, int y) const {
+        const glm::u8vec4 p = b.pixel(x, y);
+        return p.r > 240 && p.g < 15 && p.b < 15;
+    }
+    bool black(const Bitmap& b, int x, int y) const {
+        const glm::u8vec4 p = b.pixel(x, y);
+        return p.r < 15 && p.g < 15 && p.b < 15;
+    }
+
+    TestEngine te;
+    UiSystem* ui = nullptr;
+    SceneObject* canvas = nullptr;
+    Image* image = nullptr;
+};
+
+TEST_P(UiPixels, ImageOfAColourCoversItsRect) {
+    const Bitmap b = frame();
+    ASSERT_FALSE(b.empty());
+    for (auto [x, y] : {std::pair{82, 47}, std::pair{160, 90}, std::pair{237, 132}})
+        EXPECT_TRUE(red(b, x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{77, 90}, std::pair{243, 90}, std::pair{160, 42}, std::pair{160, 138}})
+        EXPECT_TRUE(black(b, x, y)) << x << "," << y;
+}
+
+TEST_P(UiPixels, HorizontalFillOfHalfCoversTheLeftHalf) {
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->setFillAmount(0.5f);
+    const Bitmap b = frame();
+    ASSERT_FALSE(b.empty());
+    EXPECT_TRUE(red(b, 82, 90));
+    EXPECT_TRUE(red(b, 157, 90));
+    EXPECT_TRUE(black(b, 163, 90));
+    EXPECT_TRUE(black(b, 237, 90));
+}
+
+TEST_P(UiPixels, TextIsDrawnInItsColour) {
+    image->setColor({0.0f, 0.0f, 0.0f, 0.0f});
+    Text& text = UiKit::label(*canvas, "Label", "MMMM", {0.5f, 0.5f}, {0, 0}, {640, 360}, Text::Font::Hud,
+                              200.0f, {0.0f, 1.0f, 0.0f, 1.0f});
+    text.shadowOffset = {0.0f, 0.0f};
+    const Bitmap b = frame();
+    ASSERT_FALSE(b.empty());
+    int green = 0;
+    for (int y = 45; y < 135; ++y)
+        for (int x = 80; x < 240; ++x)
+            if (b.pixel(x, y).g > 200 && b.pixel(x, y).r < 40)
+                ++green;
+    EXPECT_GT(green, 1000) << "the letters are drawn, through the font atlas";
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, UiPixels, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles3" : "Core33"; });
+
+}  // namespace
+}  // namespace ww::test
