@@ -66,10 +66,12 @@ void buildMainMenuScene(ww::Scene& scene) {
     auto& manager = root.addComponent<MenuManager>();
     root.addComponent<ww::RectTransform>().stretch();
     // In this scene the menus are drawn in the camera's plane over the clearing; elsewhere as an overlay.
-    root.addComponent<MyUICameraSettings>().cam = &camera;
+    auto& canvasMode = root.addComponent<MyUICameraSettings>();
+    canvasMode.cam = &camera;
     addMenuAudio(scene, root);
 
     MainMenuController& mainMenu = buildMainMenuScreen(scene, root);
+    canvasMode.mainMenu = &mainMenu.sceneObject();
     SettingsMenuController& settings = buildSettingsScreen(scene, root);
     // A tapped level card starts that level of the chosen forest.
     auto levelsRef = std::make_shared<ww::Ref<LevelSelectionController>>();
