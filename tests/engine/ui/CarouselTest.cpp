@@ -132,6 +132,21 @@ TEST(Carousel, DragSnapsToTheNearestCard) {
     EXPECT_FLOAT_EQ(s.carousel.position(), 2.0f);
 }
 
+TEST(Carousel, QuickFlickCarriesPastTheDraggedDistance) {
+    CarouselScene s(0);
+    Input& in = s.te.engine().input();
+    // 60 px a frame for three frames: 0.6 of a card, at 12 cards a second.
+    in.touchBegan(1, {640, 360});
+    s.te.step();
+    for (int i = 1; i <= 3; ++i) {
+        in.touchMoved(1, {640.0f - 60.0f * float(i), 360});
+        s.te.step();
+    }
+    in.touchEnded(1, {460, 360});
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(s.carousel.centreIndex(), 2) << "a slow drag this far would rest on card 1";
+}
+
 TEST(Carousel, DragPastTheEndSnapsBackToTheLastCard) {
     CarouselScene s(3);
     std::string why;
