@@ -192,6 +192,31 @@ void BM_ForestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ForestFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// The cost of separate draws: the terrain with N rocks, each its own MeshRenderer, in front of the camera
+// (animals built from parts and scattered props are drawn this way).
+void BM_SeparateMeshes(benchmark::State& state) {
+    test::TestEngine world;
+    if (!startWindow(world)) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    buildForest(world.scene(), 0, kLooks[0]);
+    auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(0.4f, 6, 3, {0.55f, 0.53f, 0.5f, 1.0f}, true));
+    auto material = Material::makeLit();
+    Random::seed(3);
+    for (int i = 0; i < state.range(0); ++i) {
+        const float x = Random::range(-25.0f, 25.0f), z = Random::range(-60.0f, -6.0f);
+        SceneObject& o = world.scene().createObject("Prop");
+        o.addComponent<MeshRenderer>(rock, material);
+        o.transform().setPosition({x, groundHeight(x, z) + 0.2f, z});
+    }
+    world.step(3);
+    for (auto _ : state)
+        world.step();
+    state.counters["draw_calls"] = Renderer::find(world.engine())->drawCalls();
+}
+BENCHMARK(BM_SeparateMeshes)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 int screenshot(const char* path, int look) {
     test::TestEngine world;
     if (!startWindow(world)) {

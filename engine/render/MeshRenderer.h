@@ -12,7 +12,9 @@ class Mesh;
 struct Material;
 
 /// Draws a shared mesh with a material at its object's transform, when the object's layer is in a camera's
-/// culling mask and its bounds are in view. Without a mesh or material it draws nothing.
+/// culling mask and its bounds are in view. Without a mesh or material it draws nothing. Renderers in view
+/// that share both mesh and material are drawn together in one instanced call; their normals then follow
+/// the object's rotation and scale without the correction for uneven scale.
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;

@@ -16,6 +16,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -113,6 +114,13 @@ struct Renderer::Impl {
     std::vector<GLuint> instanceBuffers;
     size_t nextInstanceBuffer = 0;
     std::vector<InstancedMeshRenderer::Instance> visibleInstances;
+    // Single meshes of the pass: opaque ones to draw, transparent ones by distance.
+    struct VisibleMesh {
+        const MeshRenderer* renderer;
+        glm::mat4 model;
+    };
+    std::vector<VisibleMesh> visibleMeshes;
+    std::vector<std::pair<float, VisibleMesh>> transparentMeshes;
     // Culled instances of one draw: distance from the eye and index.
     using NearList = std::vector<std::pair<float, uint32_t>>;
     NearList nearest;
@@ -145,7 +153,13 @@ struct Renderer::Impl {
     void drawShadowMap(const Camera& camera, const RenderSettings& look, uint32_t mask);
     void setPassUniforms(ShaderProgram& program, const Pass& pass, const RenderSettings& look);
     void setMaterial(ShaderProgram& program, const Material& material, bool receiveShadows);
-    void drawMesh(ShaderProgram& program, const MeshRenderer& r);
+    void gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters);
+    void drawMeshes(ShaderProgram (&programs)[2], bool shaded);
+    void drawSingle(ShaderProgram& program, const Mesh& mesh, const glm::mat4& model,
+                    const Material* material, bool receiveShadows);
+    void drawInstances(ShaderProgram& program, const Mesh& mesh, const glm::mat4& model,
+                       const std::vector<InstancedMeshRenderer::Instance>& instances,
+                       const Material* material, bool receiveShadows);
     void drawInstanced(ShaderProgram& program, const InstancedMeshRenderer& r, const Cull& cull, bool shaded);
     void drawBatch(ShaderProgram& program, const InstancedMeshRenderer& r, const Mesh& mesh,
                    const glm::mat4& model, NearList::const_iterator from, NearList::const_iterator to,
@@ -319,31 +333,21 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
         if (r->mesh && r->material && onLayer(*r, mask))
             drawInstanced(mesh[1], *r, cull, true);
-    std::vector<std::pair<float, const MeshRenderer*>> transparent;
-    mesh[0].use();
-    for (const MeshRenderer* r : MeshRenderer::all()) {
-        if (!r->mesh || !r->material || !onLayer(*r, mask))
-            continue;
-        const glm::mat4 model = r->transform().localToWorldMatrix();
-        if (!cull.frustum.boxVisible(r->mesh->bounds().transformed(model)))
-            continue;
-        if (r->material->transparent)
-            transparent.emplace_back(glm::length(glm::vec3(model[3]) - pass.cameraPosition), r);
-        else
-            drawMesh(mesh[0], *r);
-    }
+    gatherMeshes(cull.frustum, mask, pass.cameraPosition, false);
+    drawMeshes(mesh, true);
     if (camera.clearFlags == Camera::ClearFlags::Sky)
         drawSky(pass, settings);
 
-    if (transparent.empty())
+    if (transparentMeshes.empty())
         return;
-    std::sort(transparent.begin(), transparent.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::sort(transparentMeshes.begin(), transparentMeshes.end(),
+              [](auto& a, auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    mesh[0].use();
-    for (auto& [distance, r] : transparent)
-        drawMesh(mesh[0], *r);
+    for (auto& [distance, v] : transparentMeshes)
+        drawSingle(mesh[0], *v.renderer->mesh, v.model, v.renderer->material.get(),
+                   v.renderer->receiveShadows);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -418,29 +422,15 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     const Cull cull{Frustum(viewProjection), centre, std::numeric_limits<float>::infinity(), false};
-    ShaderProgram& single = depth[0];
-    single.use();
-    glUniformMatrix4fv(single.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    for (const MeshRenderer* r : MeshRenderer::all()) {
-        if (!r->castShadows || !r->mesh || !r->material || r->material->transparent || !onLayer(*r, mask))
-            continue;
-        const glm::mat4 model = r->transform().localToWorldMatrix();
-        if (!cull.frustum.boxVisible(r->mesh->bounds().transformed(model)))
-            continue;
-        const GpuMesh* gpu = GpuMesh::prepare(*r->mesh);
-        if (!gpu)
-            continue;
-        glUniformMatrix4fv(single.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++frameDrawCalls;
+    for (ShaderProgram& p : depth) {
+        p.use();
+        glUniformMatrix4fv(p.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     }
-    ShaderProgram& instanced = depth[1];
-    instanced.use();
-    glUniformMatrix4fv(instanced.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gatherMeshes(cull.frustum, mask, centre, true);
+    drawMeshes(depth, false);
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
         if (r->castShadows && r->mesh && r->material && onLayer(*r, mask))
-            drawInstanced(instanced, *r, cull, false);
+            drawInstanced(depth[1], *r, cull, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -506,15 +496,64 @@ void Renderer::Impl::setMaterial(ShaderProgram& p, const Material& m, bool recei
         glEnable(GL_CULL_FACE);
 }
 
-void Renderer::Impl::drawMesh(ShaderProgram& p, const MeshRenderer& r) {
-    const GpuMesh* gpu = GpuMesh::prepare(*r.mesh);
+void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters) {
+    visibleMeshes.clear();
+    transparentMeshes.clear();
+    for (const MeshRenderer* r : MeshRenderer::all()) {
+        if (!r->mesh || !r->material || !onLayer(*r, mask))
+            continue;
+        if (casters && (!r->castShadows || r->material->transparent))
+            continue;
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        if (!frustum.boxVisible(r->mesh->bounds().transformed(model)))
+            continue;
+        if (r->material->transparent)
+            transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye), VisibleMesh{r, model});
+        else
+            visibleMeshes.push_back({r, model});
+    }
+}
+
+void Renderer::Impl::drawMeshes(ShaderProgram (&programs)[2], bool shaded) {
+    // Renderers that share a mesh and a material go out as one instanced draw (props, animals' parts).
+    auto key = [shaded](const VisibleMesh& v) {
+        const MeshRenderer& r = *v.renderer;
+        return std::make_tuple(reinterpret_cast<uintptr_t>(r.mesh.get()),
+                               shaded ? reinterpret_cast<uintptr_t>(r.material.get()) : 0u,
+                               shaded && r.receiveShadows);
+    };
+    std::sort(visibleMeshes.begin(), visibleMeshes.end(), [&](auto& a, auto& b) { return key(a) < key(b); });
+    for (size_t i = 0; i < visibleMeshes.size();) {
+        size_t end = i + 1;
+        while (end < visibleMeshes.size() && key(visibleMeshes[end]) == key(visibleMeshes[i]))
+            ++end;
+        const MeshRenderer& r = *visibleMeshes[i].renderer;
+        const Material* material = shaded ? r.material.get() : nullptr;
+        if (end - i == 1) {
+            drawSingle(programs[0], *r.mesh, visibleMeshes[i].model, material, r.receiveShadows);
+        } else {
+            visibleInstances.clear();
+            for (size_t k = i; k < end; ++k)
+                visibleInstances.push_back({visibleMeshes[k].model, glm::vec4(1.0f)});
+            drawInstances(programs[1], *r.mesh, glm::mat4(1.0f), visibleInstances, material,
+                          r.receiveShadows);
+        }
+        i = end;
+    }
+}
+
+void Renderer::Impl::drawSingle(ShaderProgram& p, const Mesh& m, const glm::mat4& model,
+                                const Material* material, bool receiveShadows) {
+    const GpuMesh* gpu = GpuMesh::prepare(m);
     if (!gpu)
         return;
-    const glm::mat4 model = r.transform().localToWorldMatrix();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    p.use();
     glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(p.uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    setMaterial(p, *r.material, r.receiveShadows);
+    if (material) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix3fv(p.uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        setMaterial(p, *material, receiveShadows);
+    }
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++frameDrawCalls;
@@ -552,23 +591,30 @@ void Renderer::Impl::drawInstanced(ShaderProgram& p, const InstancedMeshRenderer
 void Renderer::Impl::drawBatch(ShaderProgram& p, const InstancedMeshRenderer& r, const Mesh& m,
                                const glm::mat4& model, NearList::const_iterator from,
                                NearList::const_iterator to, bool shaded) {
-    const GpuMesh* gpu = GpuMesh::prepare(m);
-    if (!gpu || from == to)
-        return;
     const auto& instances = r.instances();
     visibleInstances.clear();
     for (auto it = from; it != to; ++it)
         visibleInstances.push_back(instances[it->second]);
+    drawInstances(p, m, model, visibleInstances, shaded ? r.material.get() : nullptr, r.receiveShadows);
+}
+
+void Renderer::Impl::drawInstances(ShaderProgram& p, const Mesh& m, const glm::mat4& model,
+                                   const std::vector<InstancedMeshRenderer::Instance>& instances,
+                                   const Material* material, bool receiveShadows) {
+    const GpuMesh* gpu = GpuMesh::prepare(m);
+    if (!gpu || instances.empty())
+        return;
     const GLuint buffer = instanceBuffer();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(visibleInstances.size() * sizeof(visibleInstances[0])),
-                 visibleInstances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(instances[0])), instances.data(),
+                 GL_STREAM_DRAW);
     gpu->bindInstances(buffer, 0);
+    p.use();
     glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-    if (shaded)
-        setMaterial(p, *r.material, r.receiveShadows);
+    if (material)
+        setMaterial(p, *material, receiveShadows);
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                            GLsizei(visibleInstances.size()));
+                            GLsizei(instances.size()));
     ++frameDrawCalls;
 }
 

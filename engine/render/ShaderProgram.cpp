@@ -79,11 +79,16 @@ bool ShaderProgram::build(std::string_view name, bool gles, std::string_view def
 }
 
 GLint ShaderProgram::uniform(const char* name) {
-    auto it = m_locations.find(name);
-    if (it != m_locations.end())
-        return it->second;
+    for (const Location& l : m_locations)
+        if (l.address == name)
+            return l.location;
+    for (Location& l : m_locations)
+        if (l.name == name) {
+            l.address = name;
+            return l.location;
+        }
     const GLint location = glGetUniformLocation(m_id, name);
-    m_locations.emplace(name, location);
+    m_locations.push_back({name, name, location});
     return location;
 }
 

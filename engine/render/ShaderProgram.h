@@ -4,7 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace ww {
 
@@ -23,13 +23,19 @@ public:
     /// Deletes the program while its context is current (the renderer calls this before the context goes).
     void release();
     GLuint id() const { return m_id; }
-    /// The location of uniform `name` (-1 when the program has none by that name), cached.
+    /// The location of uniform `name` (-1 when the program has none by that name), cached. Called for
+    /// every draw, so `name` should be a string literal: the cache finds it by address first.
     GLint uniform(const char* name);
     void use() const { glUseProgram(m_id); }
 
 private:
     GLuint m_id = 0;
-    std::unordered_map<std::string, GLint> m_locations;
+    struct Location {
+        const char* address;  // of the name last asked with; compared before the text
+        std::string name;
+        GLint location;
+    };
+    std::vector<Location> m_locations;
 };
 
 }  // namespace ww

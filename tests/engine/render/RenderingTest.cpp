@@ -312,6 +312,24 @@ TEST_P(Rendering, CullingSkipsDrawsOutOfView) {
     }
 }
 
+TEST_P(Rendering, RenderersSharingMeshAndMaterialDrawInOneCall) {
+    auto red = Material::makeUnlit({1.0f, 0.0f, 0.0f, 1.0f});
+    MeshRenderer& left = quad({-0.5f, 0.0f, -1.0f}, {0.5f, 0.5f}, red);
+    MeshRenderer& right = quad({0.5f, 0.0f, -1.0f}, {0.5f, 0.5f}, red);
+    right.mesh = left.mesh;
+    Bitmap b = frame();
+    EXPECT_EQ(renderer->drawCalls(), 2) << "one into the shadow map, one on screen";
+    EXPECT_TRUE(near(b.pixel(160 - 45, 90), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(160 + 45, 90), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(160, 90), {0, 0, 0, 255}));
+
+    right.material = Material::makeUnlit({0.0f, 0.0f, 1.0f, 1.0f});
+    b = frame();
+    EXPECT_EQ(renderer->drawCalls(), 3) << "the shadow map needs no material: still one there";
+    EXPECT_TRUE(near(b.pixel(160 - 45, 90), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(160 + 45, 90), {0, 0, 255, 255}));
+}
+
 TEST_P(Rendering, PointLightBrightensWithIntensityWithinItsRange) {
     RenderSettings& look = world.scene().service<RenderSettings>();
     look.ambientSky = look.ambientGround = glm::vec3(0.0f);
