@@ -13,6 +13,8 @@
 
 #include "engine/physics/CharacterCapsule.h"
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -34,22 +36,26 @@ namespace {
 
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
-bool isGround(const btBroadphaseProxy* proxy) {
-    return isGroundShape(*static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionShape());
+bool isGround(const btCollisionObject* o) {
+    return isGroundShape(*o->getCollisionShape());
 }
 
-struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+/// Gathers what the broadphase holds near a move, as the capsule's filter accepts it.
+struct NearCollector : btBroadphaseAabbCallback {
     QueryFilter filter;
-    btVector3 direction;
-    bool ground;
-    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f, bool withGround)
-        : ClosestConvexResultCallback(from, to),
-          filter(f),
-          direction((to - from).normalized()),
-          ground(withGround) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.accepts(proxy) && (ground || !isGround(proxy));
+    std::vector<const btCollisionObject*>& out;
+    NearCollector(const QueryFilter& f, std::vector<const btCollisionObject*>& o) : filter(f), out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (filter.accepts(proxy))
+            out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
     }
+};
+
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    btVector3 direction;
+    SweepCallback(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
@@ -96,7 +102,8 @@ using RayCaster = std::function<bool(glm::vec3 from, glm::vec3 to, RayResult& ou
 /// The highest ground vertex in a world box (see PhysicsWorld::groundTop).
 using GroundTop = std::function<float(glm::vec3 lo, glm::vec3 hi)>;
 /// A sphere dropped onto the ground (see PhysicsWorld::dropOnGround).
-using GroundDrop = std::function<std::optional<SphereDrop>(glm::vec3 centre, float radius, float maxDrop)>;
+using GroundDrop =
+    std::function<std::optional<SphereDrop>(glm::vec3 centre, float radius, float length, bool up)>;
 
 /// One move's sweeps for one capsule.
 class CapsuleMover {
@@ -128,14 +135,14 @@ public:
         const float up = lift + std::max(d.y, 0.0f);
         float risen = 0.0f;
         if (up > 0.0f) {
-            const Hit h = sweep(p, p + kUp * (up + m_skin));
+            const Hit h = vertical(p, up + m_skin, true);
             risen = h.hit ? std::clamp(h.distance - m_skin, 0.0f, up) : up;
             p.y += risen;
         }
         p = slide(p, glm::vec3(d.x, 0.0f, d.z));
         const float fall = std::min(risen, lift) + std::max(-d.y, 0.0f);
         Result r{p};
-        const Hit h = drop(p, fall + snap + 2.0f * m_skin);
+        const Hit h = vertical(p, fall + snap + 2.0f * m_skin, false);
         if (!h.hit) {
             r.position.y -= fall;
         } else if (walkable(h.normal) || walkableBelow(h, p)) {
@@ -152,6 +159,8 @@ public:
     /// left out unless asked for: moves keep a skin away from them and they never move into the capsule,
     /// so only a teleport or a new shape can leave it inside one.
     glm::vec3 depenetrate(glm::vec3 p, bool statics) const {
+        if (!statics && !m_movingNear)
+            return p;
         for (int i = 0; i < 4; ++i) {
             m_self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p)));
             PushOutCallback cb(m_filter, statics);
@@ -161,6 +170,19 @@ public:
             p += cb.push;
         }
         return p;
+    }
+
+    /// Collects the colliders within `reach` of the capsule at `centre`: every sweep of this move stays
+    /// inside that box, so one broadphase query serves them all.
+    void gatherNear(glm::vec3 centre, float reach) {
+        btVector3 lo, hi;
+        m_shape.getAabb(btTransform(btQuaternion::getIdentity(), toBt(centre)), lo, hi);
+        const btVector3 margin(reach, reach, reach);
+        NearCollector collect(m_filter, m_near);
+        m_world.getBroadphase()->aabbTest(lo - margin, hi + margin, collect);
+        m_movingNear = std::any_of(m_near.begin(), m_near.end(),
+                                   [](const btCollisionObject* o) { return kindOf(o) != BodyKind::Static; });
+        m_groundNear = std::any_of(m_near.begin(), m_near.end(), isGround);
     }
 
 private:
@@ -198,12 +220,15 @@ private:
         return m_groundTop(a, b) >= a.y - m_skin;
     }
 
-    /// The first hit of the capsule moved straight down by `length`: its bottom sphere dropped onto the
-    /// ground shapes, everything else swept.
-    Hit drop(glm::vec3 p, float length) const {
+    /// The first hit of the capsule moved straight down (or `up`) by `length`: its bottom (or top) sphere
+    /// moved onto the ground shapes in closed form, everything else swept.
+    Hit vertical(glm::vec3 p, float length, bool up) const {
         const auto& capsule = static_cast<const btCapsuleShape&>(m_shape);
-        const auto ground = m_groundDrop(p - kUp * capsule.getHalfHeight(), capsule.getRadius(), length);
-        Hit h = sweep(p, p - kUp * length, false);
+        const glm::vec3 dir = up ? kUp : -kUp;
+        std::optional<SphereDrop> ground;
+        if (m_groundNear)
+            ground = m_groundDrop(p + dir * capsule.getHalfHeight(), capsule.getRadius(), length, up);
+        Hit h = sweep(p, p + dir * length, false);
         if (ground && (!h.hit || ground->distance < h.distance))
             h = {true, ground->distance, ground->normal, ground->point};
         return h;
@@ -213,11 +238,27 @@ private:
     /// and they can be reached.
     Hit sweep(glm::vec3 from, glm::vec3 to, bool ground = true) const {
         const float len = glm::length(to - from);
-        if (len < 1e-7f)
+        if (len < 1e-7f || m_near.empty())
             return {};
-        SweepCallback cb(toBt(from), toBt(to), m_filter, ground && groundInReach(from, to));
-        m_world.convexSweepTest(&m_shape, btTransform(btQuaternion::getIdentity(), toBt(from)),
-                                btTransform(btQuaternion::getIdentity(), toBt(to)), cb, 0.0f);
+        const bool withGround = ground && m_groundNear && groundInReach(from, to);
+        const btTransform a(btQuaternion::getIdentity(), toBt(from)),
+            b(btQuaternion::getIdentity(), toBt(to));
+        btVector3 lo, hi;
+        m_shape.getAabb(a, lo, hi);
+        btVector3 lo2, hi2;
+        m_shape.getAabb(b, lo2, hi2);
+        lo.setMin(lo2);
+        hi.setMax(hi2);
+        SweepCallback cb(a.getOrigin(), b.getOrigin());
+        for (const btCollisionObject* o : m_near) {
+            if (!withGround && isGround(o))
+                continue;
+            const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+            if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
+                continue;
+            btCollisionWorld::objectQuerySingle(&m_shape, a, b, const_cast<btCollisionObject*>(o),
+                                                o->getCollisionShape(), o->getWorldTransform(), cb, 0.0f);
+        }
         if (!cb.hasHit())
             return {};
         return {true, cb.m_closestHitFraction * len, glm::normalize(toGlm(cb.m_hitNormalWorld)),
@@ -263,6 +304,9 @@ private:
     RayCaster m_ray;
     GroundTop m_groundTop;
     GroundDrop m_groundDrop;
+    std::vector<const btCollisionObject*> m_near;
+    bool m_movingNear = false;
+    bool m_groundNear = false;
     float m_skin;
     float m_cosLimit;
     float m_highestLedge;
@@ -319,13 +363,15 @@ void CharacterCapsule::move(glm::vec3 displacement) {
     const float bottom = startFeet.y + offset.y + lo.y();
     auto groundTop = [w, rayFilter](glm::vec3 lo, glm::vec3 hi) { return w->groundTop(lo, hi, rayFilter); };
     const float skin = std::clamp(skinWidth, 0.001f, 0.1f);
-    auto groundDrop = [w, rayFilter, skin](glm::vec3 c, float r, float maxDrop) {
-        return w->dropOnGround(c, r, maxDrop, skin, rayFilter);
+    auto groundDrop = [w, rayFilter, skin](glm::vec3 c, float r, float length, bool up) {
+        return w->dropOnGround(c, r, length, skin, rayFilter, up);
     };
     CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object, mask, ray,
                        groundTop, groundDrop, *this,
                        bottom + std::max(stepOffset, 0.0f) + std::max(displacement.y, 0.0f) + skinWidth);
     const bool teleported = st.teleported || startFeet != st.position;
+    mover.gatherNear(startFeet + offset,
+                     glm::length(displacement) + 2.0f * std::max(stepOffset, 0.0f) + 4.0f * skin + 0.05f);
     const glm::vec3 start = mover.depenetrate(startFeet + offset, teleported);
     const bool walking = glm::length(glm::vec2(displacement.x, displacement.z)) > 1e-6f;
     const float lift = m_grounded && walking ? std::max(stepOffset, 0.0f) : 0.0f;

@@ -126,20 +126,37 @@ float groundTop(const btCollisionObject& object, glm::vec3 lo, glm::vec3 hi) {
     return top;
 }
 
-std::optional<SphereDrop> dropSphere(const btCollisionObject& object, glm::vec3 centre, float radius,
-                                     float maxDrop, float tolerance) {
-    const glm::vec3 lo = centre - glm::vec3(radius, maxDrop + radius, radius);
-    const glm::vec3 hi = centre + glm::vec3(radius, radius, radius);
+namespace {
+/// A sphere moved vertically onto the ground; `sign` -1 moves it down, +1 up (computed as a drop in a
+/// world mirrored top to bottom).
+std::optional<SphereDrop> moveSphere(const btCollisionObject& object, glm::vec3 centre, float radius,
+                                     float length, float tolerance, float sign) {
+    const glm::vec3 reachLo = centre - glm::vec3(radius, sign < 0 ? length + radius : radius, radius);
+    const glm::vec3 reachHi = centre + glm::vec3(radius, sign < 0 ? radius : length + radius, radius);
+    auto flip = [sign](glm::vec3 v) { return glm::vec3(v.x, -sign * v.y, v.z); };
+    const glm::vec3 c = flip(centre);
     std::optional<Rest> best;
-    forEachGroundTriangle(object, lo, hi, [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-        auto rest = restOnTriangle(a, b, c, centre.x, centre.z, radius);
-        if (rest && rest->y <= centre.y + tolerance)
+    forEachGroundTriangle(object, reachLo, reachHi, [&](glm::vec3 a, glm::vec3 b, glm::vec3 t) {
+        auto rest = restOnTriangle(flip(a), flip(b), flip(t), c.x, c.z, radius);
+        if (rest && rest->y <= c.y + tolerance)
             best = higher(best, rest);
     });
-    if (!best || best->y < centre.y - maxDrop)
+    if (!best || best->y < c.y - length)
         return std::nullopt;
-    const glm::vec3 rest(centre.x, best->y, centre.z);
-    return SphereDrop{std::max(centre.y - best->y, 0.0f), best->point, glm::normalize(rest - best->point)};
+    const glm::vec3 rest(c.x, best->y, c.z);
+    return SphereDrop{std::max(c.y - best->y, 0.0f), flip(best->point),
+                      flip(glm::normalize(rest - best->point))};
+}
+}  // namespace
+
+std::optional<SphereDrop> dropSphere(const btCollisionObject& object, glm::vec3 centre, float radius,
+                                     float maxDrop, float tolerance) {
+    return moveSphere(object, centre, radius, maxDrop, tolerance, -1.0f);
+}
+
+std::optional<SphereDrop> raiseSphere(const btCollisionObject& object, glm::vec3 centre, float radius,
+                                      float maxRise, float tolerance) {
+    return moveSphere(object, centre, radius, maxRise, tolerance, 1.0f);
 }
 
 }  // namespace ww

@@ -26,7 +26,7 @@ void forEachGroundTriangle(const btCollisionObject& object, glm::vec3 lo, glm::v
 /// The highest vertex of the ground triangles overlapping the world box [lo, hi]; -infinity if none.
 float groundTop(const btCollisionObject& object, glm::vec3 lo, glm::vec3 hi);
 
-/// Where a sphere dropped straight down first touches the ground.
+/// Where a sphere moved straight down (or up) first touches the ground.
 struct SphereDrop {
     /// How far the sphere's centre falls before touching, metres; 0 when it starts touching.
     float distance = 0.0f;
@@ -40,5 +40,8 @@ struct SphereDrop {
 /// (ceilings above it, walls it is inside) are not the ground it lands on and are left out.
 std::optional<SphereDrop> dropSphere(const btCollisionObject& object, glm::vec3 centre, float radius,
                                      float maxDrop, float tolerance);
+/// The same for a sphere rising straight up into the ground shape's underside (overhangs, ceilings).
+std::optional<SphereDrop> raiseSphere(const btCollisionObject& object, glm::vec3 centre, float radius,
+                                      float maxRise, float tolerance);
 
 }  // namespace ww

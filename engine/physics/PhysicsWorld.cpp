@@ -821,13 +821,15 @@ float PhysicsWorld::groundTop(glm::vec3 lo, glm::vec3 hi, const QueryFilter& fil
 }
 
 std::optional<SphereDrop> PhysicsWorld::dropOnGround(glm::vec3 centre, float radius, float maxDrop,
-                                                     float tolerance, const QueryFilter& filter) const {
+                                                     float tolerance, const QueryFilter& filter,
+                                                     bool up) const {
     std::optional<SphereDrop> best;
     for (Collider* c : m_impl->grounds) {
         const btCollisionObject& o = *c->m_state->object;
         if (!filter.accepts(&o))
             continue;
-        auto drop = dropSphere(o, centre, radius, maxDrop, tolerance);
+        auto drop = up ? raiseSphere(o, centre, radius, maxDrop, tolerance)
+                       : dropSphere(o, centre, radius, maxDrop, tolerance);
         if (drop && (!best || drop->distance < best->distance))
             best = drop;
     }

@@ -130,8 +130,9 @@ private:
     float groundTop(glm::vec3 lo, glm::vec3 hi, const QueryFilter& filter) const;
     /// The first contact of the sphere of `radius` at `centre` dropped at most `maxDrop` onto the ground
     /// shapes `filter` accepts (see GroundQueries.h).
+    /// `up` raises the sphere into the ground's underside instead.
     std::optional<SphereDrop> dropOnGround(glm::vec3 centre, float radius, float maxDrop, float tolerance,
-                                           const QueryFilter& filter) const;
+                                           const QueryFilter& filter, bool up = false) const;
     void sendContact(Collider& self, Collider& other, glm::vec3 point, glm::vec3 normal,
                      glm::vec3 relativeVelocity);
 

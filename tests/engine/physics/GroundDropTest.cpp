@@ -65,24 +65,27 @@ TEST_P(GroundDrop, MatchesBulletSphereSweeps) {
 
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> across(-4.5f, 4.5f), radius(0.2f, 0.7f);
-    int touched = 0;
-    for (int i = 0; i < 300; ++i) {
-        const glm::vec3 centre(2 + across(rng), 4.0f, 3 + across(rng));
-        const float r = radius(rng);
-        auto drop = dropSphere(object, centre, r, 10.0f, 0.03f);
-        btSphereShape sphere(r);
-        const btVector3 from = toBt(centre), to = toBt(centre - glm::vec3(0, 10, 0));
-        btCollisionWorld::ClosestConvexResultCallback reference(from, to);
-        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                              btTransform(btQuaternion::getIdentity(), to), reference);
-        ASSERT_EQ(drop.has_value(), reference.hasHit()) << i;
-        if (!drop)
-            continue;
-        ++touched;
-        EXPECT_NEAR(drop->distance, reference.m_closestHitFraction * 10.0f, 0.01f) << i;
-        EXPECT_GT(glm::dot(drop->normal, toGlm(reference.m_hitNormalWorld)), 0.98f) << i;
+    for (float direction : {-1.0f, 1.0f}) {  // dropped from above, raised from below
+        int touched = 0;
+        for (int i = 0; i < 300; ++i) {
+            const glm::vec3 centre(2 + across(rng), -4.0f * direction, 3 + across(rng));
+            const float r = radius(rng);
+            auto hit = direction < 0 ? dropSphere(object, centre, r, 10.0f, 0.03f)
+                                     : raiseSphere(object, centre, r, 10.0f, 0.03f);
+            btSphereShape sphere(r);
+            const btVector3 from = toBt(centre), to = toBt(centre + glm::vec3(0, 10 * direction, 0));
+            btCollisionWorld::ClosestConvexResultCallback reference(from, to);
+            world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), reference);
+            ASSERT_EQ(hit.has_value(), reference.hasHit()) << i;
+            if (!hit)
+                continue;
+            ++touched;
+            EXPECT_NEAR(hit->distance, reference.m_closestHitFraction * 10.0f, 0.01f) << i;
+            EXPECT_GT(glm::dot(hit->normal, toGlm(reference.m_hitNormalWorld)), 0.98f) << i;
+        }
+        EXPECT_GT(touched, 250) << direction;
     }
-    EXPECT_GT(touched, 250);
     // Falling short of the ground finds nothing; a sphere under the ground does not land on it.
     EXPECT_FALSE(dropSphere(object, {2, 4, 3}, 0.5f, 0.5f, 0.03f));
     EXPECT_FALSE(dropSphere(object, {2, -5, 3}, 0.5f, 10.0f, 0.03f));
