@@ -40,6 +40,8 @@ public:
     glm::vec3 sunDirection{-0.4f, -0.8f, -0.45f};
     glm::vec3 sunColor{1.0f, 0.95f, 0.85f};
     float sunIntensity = 1.0f;
+    /// Whether that sun casts shadows (a directional Light has its own switch).
+    bool sunShadows = true;
     /// Metres around the camera that get sun shadows. [Limit: > 0]
     float shadowDistance = 40.0f;
     /// How dark shadows are: 0 none, 1 no sunlight at all.

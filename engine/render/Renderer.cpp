@@ -238,7 +238,7 @@ void Renderer::Impl::findSun(const RenderSettings& look) {
         sun = {-light->transform().forward(), toLinear(light->color) * light->intensity, light->shadows};
         return;
     }
-    sun = {-glm::normalize(look.sunDirection), toLinear(look.sunColor) * look.sunIntensity, true};
+    sun = {-glm::normalize(look.sunDirection), toLinear(look.sunColor) * look.sunIntensity, look.sunShadows};
 }
 
 void Renderer::Impl::drawFrame() {

@@ -330,6 +330,17 @@ TEST_P(Rendering, RenderersSharingMeshAndMaterialDrawInOneCall) {
     EXPECT_TRUE(near(b.pixel(160 + 45, 90), {0, 0, 255, 255}));
 }
 
+TEST_P(Rendering, DrawsAgainAfterTheContextIsRemade) {
+    auto material = Material::makeUnlit({0.5f, 1.0f, 1.0f, 1.0f});
+    material->texture = Texture::solid(200, 100, 50);
+    const Mesh& mesh = *quad({0.0f, 0.0f, -1.0f}, kQuadSize, material).mesh;
+    EXPECT_TRUE(near(frame().pixel(160, 90), {100, 100, 50, 255}));
+    const GpuMesh* before = mesh.gpu();
+    renderer->recreateGpuResources();  // as after the platform lost the context: everything uploads again
+    EXPECT_TRUE(near(frame().pixel(160, 90), {100, 100, 50, 255}));
+    EXPECT_NE(mesh.gpu(), before) << "the mesh was uploaded again";
+}
+
 TEST_P(Rendering, PointLightBrightensWithIntensityWithinItsRange) {
     RenderSettings& look = world.scene().service<RenderSettings>();
     look.ambientSky = look.ambientGround = glm::vec3(0.0f);
