@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -22,6 +24,12 @@ public:
     Ref<Camera> camera;
     /// Order among canvases of the same mode: higher is drawn later, on top, and is hit first.
     int sortingOrder = 0;
+
+    /// Every enabled canvas on an active object, in the order they were enabled.
+    static const std::vector<Canvas*>& all();
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace ww

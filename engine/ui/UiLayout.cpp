@@ -1,15 +1,17 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace ww {
 namespace {
@@ -31,14 +33,48 @@ UiRect canvasRect(const Canvas& canvas, glm::vec2 windowSize) {
     return {{0.0f, 0.0f}, windowSize};
 }
 
+/// What a component is to the layout. dynamic_cast compares type names with strcmp on every miss, which
+/// dominated the frame; the common widget types are recognised by the address of their type_info first
+/// (one per type in this statically linked program), and only other components take the dynamic_cast path.
+enum class Part { Rect, Graphic, Selectable, Mask, Other };
+
+Part partOf(Component& c) {
+    const std::type_info& t = typeid(c);
+    if (&t == &typeid(RectTransform))
+        return Part::Rect;
+    if (&t == &typeid(Image) || &t == &typeid(Text))
+        return Part::Graphic;
+    if (&t == &typeid(Button))
+        return Part::Selectable;
+    if (&t == &typeid(RectMask))
+        return Part::Mask;
+    if (dynamic_cast<Graphic*>(&c))
+        return Part::Graphic;
+    if (dynamic_cast<RectTransform*>(&c))
+        return Part::Rect;
+    if (dynamic_cast<Selectable*>(&c))
+        return Part::Selectable;
+    if (dynamic_cast<RectMask*>(&c))
+        return Part::Mask;
+    return Part::Other;
+}
+
+RectTransform* rectOf(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (!c->isDestroying() && partOf(*c) == Part::Rect)
+            return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
 struct Walker {
     float scale;
     int canvas;
     std::vector<UiNode>& out;
     std::vector<Graphic*>& graphics;
 
-    /// Finds the object's widget parts in one pass over its components.
-    UiNode describe(SceneObject& object, const UiRect& drawRect) {
+    /// Finds the object's widget parts in one pass over its components; `masks` tells whether it has an
+    /// enabled RectMask.
+    UiNode describe(SceneObject& object, const UiRect& drawRect, bool& masks) {
         UiNode node;
         node.object = &object;
         node.drawRect = drawRect;
@@ -47,15 +83,24 @@ struct Walker {
         for (const auto& c : object.components()) {
             if (c->isDestroying())
                 continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                if (g->enabled())
-                    graphics.push_back(g);
-            } else if (auto* rt = dynamic_cast<RectTransform*>(c.get())) {
-                if (!node.rect)
-                    node.rect = rt;
-            } else if (auto* sel = dynamic_cast<Selectable*>(c.get());
-                       sel && sel->enabled() && !node.selectable) {
-                node.selectable = sel;
+            switch (partOf(*c)) {
+                case Part::Graphic:
+                    if (c->enabled())
+                        graphics.push_back(static_cast<Graphic*>(c.get()));
+                    break;
+                case Part::Rect:
+                    if (!node.rect)
+                        node.rect = static_cast<RectTransform*>(c.get());
+                    break;
+                case Part::Selectable:
+                    if (c->enabled() && !node.selectable)
+                        node.selectable = static_cast<Selectable*>(c.get());
+                    break;
+                case Part::Mask:
+                    masks = c->enabled();
+                    break;
+                case Part::Other:
+                    break;
             }
         }
         node.graphicCount = int(graphics.size()) - node.firstGraphic;
@@ -68,7 +113,8 @@ struct Walker {
                glm::vec2 inheritedDraw, const UiRect& clip, bool isRoot) {
         if (!object.activeSelf() || object.isDestroying())
             return;
-        UiNode node = describe(object, parentDraw);
+        bool masks = false;
+        UiNode node = describe(object, parentDraw, masks);
         node.clip = clip;
         UiRect rect = parentRect;
         glm::vec2 own{1.0f};
@@ -92,7 +138,7 @@ struct Walker {
         out.push_back(node);
         const UiRect draw = node.drawRect;
         UiRect childClip = clip;
-        if (object.getComponent<RectMask>())
+        if (masks)
             childClip = {glm::max(clip.min, rect.min), glm::min(clip.max, rect.max)};
         for (SceneObject* child : orderedChildren(object))
             visit(*child, rect, draw, childInherited, childDraw, childClip, false);
@@ -102,7 +148,7 @@ struct Walker {
         std::vector<std::pair<int, SceneObject*>> keyed;
         bool ordered = false;
         for (Transform* t : object.transform().children()) {
-            const RectTransform* rt = t->sceneObject().getComponent<RectTransform>();
+            const RectTransform* rt = rectOf(t->sceneObject());
             const int order = rt ? rt->drawOrder : 0;
             ordered = ordered || order != 0;
             keyed.emplace_back(order, &t->sceneObject());
@@ -133,7 +179,7 @@ void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out
     out.clear();
     graphics.clear();
     std::vector<Canvas*> canvases;
-    for (Canvas* c : findObjectsOfType<Canvas>()) {
+    for (Canvas* c : Canvas::all()) {
         // A canvas inside another canvas is laid out as part of its parent's tree.
         const SceneObject* parent = c->sceneObject().parent();
         if (c->enabled() && !(parent && parent->getComponentInParent<Canvas>()))

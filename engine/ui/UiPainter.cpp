@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -96,9 +97,16 @@ void UiPainter::drawNode(ImDrawList& list, const UiNode& node, const std::vector
     list.PushClipRect({node.clip.min.x, node.clip.min.y}, {node.clip.max.x, node.clip.max.y}, true);
     for (int i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
         const Graphic* g = graphics[size_t(i)];
-        if (const auto* image = dynamic_cast<const Image*>(g))
+        // The exact types first: a dynamic_cast that misses costs string compares.
+        const Image* image = &typeid(*g) == &typeid(Image) ? static_cast<const Image*>(g) : nullptr;
+        const Text* text = &typeid(*g) == &typeid(Text) ? static_cast<const Text*>(g) : nullptr;
+        if (!image && !text) {
+            image = dynamic_cast<const Image*>(g);
+            text = dynamic_cast<const Text*>(g);
+        }
+        if (image)
             ImageDrawer::draw(list, *image, node.drawRect, node.scale, tint);
-        else if (const auto* text = dynamic_cast<const Text*>(g))
+        else if (text)
             TextDrawer::draw(list, *text, node.drawRect, node.scale, tint, *m_fonts);
     }
     list.PopClipRect();
