@@ -393,8 +393,11 @@ void Renderer::Impl::drawSky(const Pass& pass, const RenderSettings& s) {
 
 void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s, uint32_t mask) {
     const float half = std::max(1.0f, s.shadowDistance) * 0.5f;
-    // The square the map covers leans ahead of the camera: what is behind it is not seen.
-    const glm::vec3 centre = camera.transform().position() + camera.transform().forward() * (half * 0.5f);
+    // The square the map covers leans ahead of the camera along the ground (what is behind it is not seen),
+    // and stays around the feet when looking up at the sky or down at them.
+    glm::vec3 ahead = camera.transform().forward();
+    ahead.y = 0.0f;
+    const glm::vec3 centre = camera.transform().position() + ahead * (half * 0.5f);
     const glm::vec3 travel = -sun.towards;
     const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), travel, up);
