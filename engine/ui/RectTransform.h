@@ -49,6 +49,7 @@ public:
 
     /// The rectangle in window pixels from the last layout (each frame's input phase, and before drawing).
     const UiRect& rect() const { return m_rect; }
+    /// Stores the rectangle the layout computed (the UI system calls it; game code has no need to).
     void setLaidOutRect(const UiRect& rect) { m_rect = rect; }
 
 private:

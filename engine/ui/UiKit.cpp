@@ -251,6 +251,9 @@ SceneObject& UiKit::touchControls(SceneObject& canvas) {
         touchButton(root, "NextWeapon", "\xE2\x96\xB6", "CycleWeapons", {1.0f, 0.0f}, {-90.0f, 70.0f}, 80.0f);
     next.axis = "CycleWeapons";
     next.axisValue = 1.0f;
+    // The arrows come from the symbol font and read small at the label size.
+    for (TouchButton* arrow : {&previous, &next})
+        arrow->sceneObject().findChild("Label")->getComponent<Text>()->fontSize = 40.0f;
     return root;
 }
 
