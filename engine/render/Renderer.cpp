@@ -68,7 +68,6 @@ struct Sun {
 struct Pass {
     glm::mat4 viewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f};
-    uint32_t mask = 0xffffffffu;
 };
 
 // What a pass draws: inside the volume and, for fogged instances, nearer than where the fog is complete.
@@ -143,6 +142,8 @@ struct Renderer::Impl {
     Impl(Engine& e, SDL_Window* w, SDL_GLContext c, bool es) : engine(e), window(w), context(c), gles(es) {}
 
     bool createGpuObjects();
+    bool buildPrograms();
+    bool createShadowMap();
     void destroyGpuObjects();
     const RenderSettings& look();
     void findSun(const RenderSettings& look);
@@ -171,27 +172,39 @@ struct Renderer::Impl {
 
 bool Renderer::Impl::createGpuObjects() {
     GpuContext::begin();
-    static const char* const kInstanced = "#define INSTANCED\n";
+    glGenVertexArrays(1, &skyVao);
+    const bool ok = buildPrograms() && createShadowMap();
+    if (!ok)
+        Log::error("Renderer: GPU setup failed (see the lines above); frames will be blank");
+    return ok;
+}
+
+bool Renderer::Impl::buildPrograms() {
     bool ok = sky.build("sky", gles, "", ShaderSources::skyVertex(), ShaderSources::skyFragment());
-    for (int i = 0; i < 2; ++i) {
-        const char* defines = i ? kInstanced : "";
-        ok = mesh[i].build("mesh", gles, defines, ShaderSources::meshVertex(),
-                           ShaderSources::meshFragment()) &&
+    for (int instanced = 0; instanced < 2; ++instanced) {
+        const char* defines = instanced ? "#define INSTANCED\n" : "";
+        ShaderProgram& shaded = mesh[instanced];
+        ok =
+            shaded.build("mesh", gles, defines, ShaderSources::meshVertex(), ShaderSources::meshFragment()) &&
+            ok;
+        ok = depth[instanced].build("depth", gles, defines, ShaderSources::depthVertex(),
+                                    ShaderSources::depthFragment()) &&
              ok;
-        ok = depth[i].build("depth", gles, defines, ShaderSources::depthVertex(),
-                            ShaderSources::depthFragment()) &&
-             ok;
-        if (mesh[i].id()) {
-            mesh[i].use();
-            glUniform1i(mesh[i].uniform("u_texture"), 0);
-            glUniform1i(mesh[i].uniform("u_shadowMap"), 1);
+        if (shaded.id()) {
+            shaded.use();
+            glUniform1i(shaded.uniform("u_texture"), 0);
+            glUniform1i(shaded.uniform("u_shadowMap"), 1);
         }
     }
-    glGenVertexArrays(1, &skyVao);
+    return ok;
+}
+
+bool Renderer::Impl::createShadowMap() {
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear filtering on a comparison texture gives each lookup a 2x2 soft edge for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -204,11 +217,11 @@ bool Renderer::Impl::createGpuObjects() {
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && ok;
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok)
-        Log::error("Renderer: GPU setup failed (see the lines above); frames will be blank");
-    return ok;
+    if (!complete)
+        Log::error("Renderer: the shadow map framebuffer is incomplete");
+    return complete;
 }
 
 void Renderer::Impl::destroyGpuObjects() {
@@ -314,7 +327,6 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     Pass pass;
     pass.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     pass.cameraPosition = camera.transform().position();
-    pass.mask = mask;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
