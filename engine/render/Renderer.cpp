@@ -167,6 +167,11 @@ struct Renderer::Impl {
                    bool shaded);
     PointLightSet pointLights(glm::vec3 cameraPosition) const;
     void runCaptures();
+    glm::ivec2 drawableSize() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return {w, h};
+    }
     GLuint instanceBuffer();
 };
 
@@ -274,11 +279,7 @@ void Renderer::Impl::drawFrame() {
             if (!c->targetTexture)
                 drawCamera(*c, settings);
     }
-    const glm::ivec2 size = [&] {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
-        return glm::ivec2(w, h);
-    }();
+    const glm::ivec2 size = drawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -296,11 +297,10 @@ void Renderer::Impl::drawFrame() {
 void Renderer::Impl::runCaptures() {
     if (captures.empty())
         return;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
+    const glm::ivec2 size = drawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
-    const Bitmap image = readFramebuffer(w, h);
+    const Bitmap image = readFramebuffer(size.x, size.y);
     auto pending = std::move(captures);
     captures.clear();
     for (auto& done : pending)
@@ -685,9 +685,7 @@ void Renderer::requestCapture(std::function<void(const Bitmap&)> done) {
 }
 
 glm::ivec2 Renderer::drawableSize() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(m_impl->window, &w, &h);
-    return {w, h};
+    return m_impl->drawableSize();
 }
 
 int Renderer::drawCalls() const {
