@@ -137,6 +137,8 @@ UiSystem::Pointer* UiSystem::pointer(long id) {
 void UiSystem::pointerDown(long id, glm::vec2 position) {
     if (pointer(id))
         pointerUp(id, position);
+    // Objects may have been added or destroyed since the frame's layout.
+    layout();
     SceneObject* hit = hitTest(position);
     PointerHandler* target = pressTargetOf(hit);
     PointerHandler* drag = dragTargetOf(hit);

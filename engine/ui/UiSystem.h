@@ -52,7 +52,8 @@ public:
     /// Lays out at `size` from now on instead of the window's size (tests and benchmarks).
     void setWindowSize(std::optional<glm::vec2> size);
 
-    /// The object of the topmost graphic or interactive widget at `point` (window pixels), or null.
+    /// The object of the topmost graphic or interactive widget at `point` (window pixels), or null, on the
+    /// last layout (call `layout` first after changing widgets outside the frame).
     SceneObject* hitTest(glm::vec2 point) const;
     /// The interactive widget a press on `hit` goes to: the nearest one on it or above it; null when that
     /// one is not interactable (it blocks the press) or there is none.
@@ -61,7 +62,8 @@ public:
     /// drags, on it or above it; null when there is none.
     PointerHandler* dragTargetOf(SceneObject* hit) const;
 
-    /// Pointer events in window pixels, as the input phase makes them from `Input`; also for tests.
+    /// Pointer events in window pixels, as the input phase makes them from `Input`; also for tests. A press
+    /// lays the widgets out again first, so it sees the tree as it is now.
     void pointerDown(long id, glm::vec2 position);
     void pointerMove(long id, glm::vec2 position);
     void pointerUp(long id, glm::vec2 position);
