@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/FileSystem.h"
@@ -41,9 +42,12 @@ const std::string* UiFonts::fontData(int family) {
 }
 
 bool UiFonts::rebuild(ImFontAtlas& atlas, float scale) {
-    if (std::abs(scale - m_scale) < 0.01f && atlas.IsBuilt())
+    // Baked in steps of an eighth, a little larger than needed, so dragging a window's edge rebuilds the
+    // atlas a few times rather than every frame.
+    const float baked = std::max(0.125f, std::ceil(scale * 8.0f - 0.01f) / 8.0f);
+    if (baked == m_scale && atlas.IsBuilt())
         return false;
-    m_scale = scale;
+    m_scale = baked;
     atlas.Clear();
     for (int family = 0; family < kFamilies; ++family) {
         const std::string* data = fontData(family);

@@ -19,7 +19,8 @@ public:
     /// Letter heights (reference pixels) baked per family; texts use the nearest and scale it.
     static constexpr std::array<float, 3> kBakedSizes{20.0f, 40.0f, 72.0f};
 
-    /// Rebuilds `atlas` for `scale` when it differs from the last build; returns whether it rebuilt.
+    /// Rebuilds `atlas` for `scale` (rounded up to an eighth) when that differs from the last build;
+    /// returns whether it rebuilt.
     bool rebuild(ImFontAtlas& atlas, float scale);
     /// The baked font of `family` that suits a letter height of `pixels`.
     ImFont* pick(Text::Font family, float pixels) const;

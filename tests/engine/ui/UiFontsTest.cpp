@@ -24,6 +24,7 @@ TEST(UiFonts, EveryFamilyHasLettersAndTheFallbackSymbols) {
         EXPECT_NE(font->FindGlyphNoFallback(0x25B6), nullptr) << "the weapon-cycle arrow, from DejaVu";
     }
     EXPECT_FALSE(fonts.rebuild(atlas, 1.0f)) << "same scale, no rebuild";
+    EXPECT_FALSE(fonts.rebuild(atlas, 0.98f)) << "a window dragged a little smaller keeps its atlas";
     EXPECT_TRUE(fonts.rebuild(atlas, 1.5f));
     EXPECT_GE(fonts.pick(Text::Font::Hud, 60.0f)->FontSize, 60.0f) << "baked for the new scale";
 }
