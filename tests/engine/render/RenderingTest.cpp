@@ -2,6 +2,7 @@
 // camera sits at the origin looking down -Z with a 90 degree field of view, so a quad 1 m away that is
 // 16/9 m wide and 1 m high covers exactly the middle half of the picture: x 80-240, y 45-135.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -339,6 +340,30 @@ TEST_P(Rendering, DrawsAgainAfterTheContextIsRemade) {
     renderer->recreateGpuResources();  // as after the platform lost the context: everything uploads again
     EXPECT_TRUE(near(frame().pixel(160, 90), {100, 100, 50, 255}));
     EXPECT_NE(mesh.gpu(), before) << "the mesh was uploaded again";
+}
+
+// Presses F11 during the frame, as the event pump would.
+class PressF11 : public Component {
+public:
+    void onUpdate() override {
+        Engine::current().input().setKey(Key::F11, true);
+        Engine::current().input().setKey(Key::F11, false);
+    }
+};
+
+TEST_P(Rendering, F11TogglesDesktopFullscreen) {
+    auto fullscreen = [&] {
+        return (SDL_GetWindowFlags(renderer->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    };
+    ASSERT_FALSE(fullscreen());
+    PressF11& press = world.make("Keys").addComponent<PressF11>();
+    world.step();
+    EXPECT_TRUE(fullscreen());
+    world.step();
+    EXPECT_FALSE(fullscreen());
+    press.setEnabled(false);
+    world.step();
+    EXPECT_FALSE(fullscreen());
 }
 
 TEST_P(Rendering, PointLightBrightensWithIntensityWithinItsRange) {
