@@ -1,0 +1,70 @@
+#include "game/scenes/ShopUi.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menus/IMenuController.h"
+#include "game/scenes/SceneUi.h"
+
+using namespace sceneui;
+
+namespace shopui {
+
+void topBar(ww::Scene& scene, ww::SceneObject& screen, ww::Text*& cash, ww::Text*& score) {
+    ww::SceneObject& top = widget(scene, "TopBar", &screen, {0.5f, 0.0f}, {0, 50}, {1280, 100});
+    cash = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
+    score = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+}
+
+void title(ww::Scene& scene, ww::SceneObject& screen, const std::string& text) {
+    ww::Text& t = label(widget(scene, "Title", &screen, {0.5f, 0.0f}, {200, 52}, {580, 80}), text,
+                        ww::Text::Font::Heading, 50.0f);
+    t.outlineWidth = 3.0f;
+}
+
+ww::SceneObject& backButton(ww::Scene& scene, ww::SceneObject& screen, IMenuController& menu) {
+    return button(scene, "BackButton", &screen, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
+                  call<IMenuController>(menu, &IMenuController::SwitchPreviousMenu))
+        .sceneObject();
+}
+
+ww::SceneObject& popup(ww::Scene& scene, ww::SceneObject& screen, const std::string& name, int drawOrder,
+                       const std::string& heading, float width, float height) {
+    ww::SceneObject& shade = sceneui::screen(scene, name, &screen, {0.0f, 0.0f, 0.0f, 0.6f});
+    shade.getComponent<ww::RectTransform>()->drawOrder = drawOrder;
+    ww::SceneObject& box = widget(scene, "Box", &shade, {0.5f, 0.5f}, {}, {width, height});
+    ww::Image& face = panel(box, kPanel, 28.0f);
+    face.outlineWidth = 3.0f;
+    face.outlineColor = {1.0f, 0.85f, 0.4f, 0.5f};
+    label(widget(scene, "Heading", &box, {0.5f, 0.0f}, {0, 62}, {width - 40.0f, 70}), heading,
+          ww::Text::Font::Heading, 48.0f)
+        .outlineWidth = 2.0f;
+    shade.setActive(false);
+    return box;
+}
+
+void note(ww::Scene& scene, ww::SceneObject& box, float y, const std::string& text) {
+    const float width = box.getComponent<ww::RectTransform>()->sizeDelta.x - 80.0f;
+    ww::Text& t = label(widget(scene, "Note", &box, {0.5f, 0.0f}, {0, y}, {width, 80}), text,
+                        ww::Text::Font::Body, 28.0f);
+    t.wrap = true;
+}
+
+ww::Text& pricePill(ww::Scene& scene, ww::SceneObject& parent, const std::string& name, float x, float y,
+                    int amount) {
+    ww::SceneObject& pill = widget(scene, name, &parent, {0.5f, 0.5f}, {x, y}, {150, 46});
+    ww::Image& back = panel(pill, {0.0f, 0.0f, 0.0f, 0.6f}, 23.0f);
+    back.shadowSize = 0.0f;
+    ww::Image& coin = widget(scene, "Coin", &pill, {0.0f, 0.5f}, {25, 0}, {34, 34}).addComponent<ww::Image>();
+    coin.shape = ww::Image::Shape::Ellipse;
+    coin.setColor(kAmber);
+    coin.outlineWidth = 2.5f;
+    coin.outlineColor = {0.55f, 0.32f, 0.02f, 1.0f};
+    coin.highlight = 0.4f;
+    ww::Text& value = label(widget(scene, "Amount", &pill, {0.0f, 0.5f}, {94, 0}, {104, 42}),
+                            amount > 0 ? std::to_string(amount) : "FREE", ww::Text::Font::Hud, 34.0f, kAmber);
+    return value;
+}
+
+}  // namespace shopui

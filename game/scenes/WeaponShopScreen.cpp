@@ -1,0 +1,294 @@
+// The weapon shop: three tabs over a panel of item cards on the left, a showcase of the chosen item on the
+// right, and PLAY at the bottom right. Each item's display object is a full-screen layer holding both the
+// showcase (name, picture, stat bars) and an amber frame over its own card, so the controller's "show exactly
+// one display object" is also what marks the chosen card. The lock, price, grenade count and the buy buttons
+// sit over the showcase's foot and are shown by the controller for the chosen item.
+#include <array>
+#include <span>
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ShopPictures.h"
+#include "game/core/DataCentre.h"
+#include "game/economy/WeaponSelectionController.h"
+#include "game/scenes/EconomyScreens.h"
+#include "game/scenes/SceneUi.h"
+#include "game/scenes/ShopUi.h"
+
+using namespace sceneui;
+using Shop = WeaponSelectionController;
+using Part = ww::Ref<ww::SceneObject> Shop::*;
+
+namespace {
+
+constexpr glm::vec2 kItemsCentre{390, 390};
+constexpr glm::vec2 kItemsSize{700, 420};
+constexpr glm::vec2 kShowcaseCentre{1010, 390};
+constexpr glm::vec2 kShowcaseSize{460, 420};
+constexpr float kFootY = 556.0f;  // the row of price, grenade count and buy buttons under the showcase
+constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
+
+struct Item {
+    const char* object;
+    const char* name;
+    ShopPicture picture;
+    int tab;  // 1 primary, 2 secondary, 3 grenade
+    int index;
+    float power, range;  // 0-1, the showcase's two stat bars
+    void (Shop::*choose)();
+    Part display;
+};
+
+const std::array<Item, 8> kItems = {{
+    {"Bow", "HUNTING BOW", ShopPicture::Bow, 1, 0, 0.45f, 0.55f, &Shop::SMG, &Shop::SMG_Gun},
+    {"Crossbow", "CROSSBOW", ShopPicture::Crossbow, 1, 1, 0.65f, 0.70f, &Shop::AK47, &Shop::AK47_Gun},
+    {"MachineGun", "MACHINE GUN", ShopPicture::MachineGun, 1, 2, 0.75f, 0.80f, &Shop::M4, &Shop::M4_Gun},
+    {"SpinningGun", "SPINNING GUN", ShopPicture::SpinningGun, 1, 3, 0.95f, 0.85f, &Shop::Sniper,
+     &Shop::Sniper_Gun},
+    {"Pistol", "PISTOL", ShopPicture::Pistol, 2, 0, 0.35f, 0.40f, &Shop::Pistol, &Shop::pistol},
+    {"Shotgun", "SHOTGUN", ShopPicture::Shotgun, 2, 1, 0.90f, 0.45f, &Shop::Shotgun, &Shop::Shot_Gun},
+    {"Grenades5", "5 GRENADES", ShopPicture::GrenadePack5, 3, 0, 0.85f, 0.30f, &Shop::Grenade1,
+     &Shop::Grenade_Packof5},
+    {"Grenades10", "10 GRENADES", ShopPicture::GrenadePack10, 3, 1, 0.85f, 0.60f, &Shop::Grenade2,
+     &Shop::Grenade_Packof10},
+}};
+
+struct Tab {
+    const char* object;
+    const char* label;
+    void (Shop::*open)();
+    Part panel, pressed, unpressed, popup;
+    void (Shop::*buy)(int);
+    void (Shop::*yes)();
+    void (Shop::*no)();
+    const char* popupObject;
+    const char* question;
+    const char* note;
+};
+
+const std::array<Tab, 3> kTabs = {{
+    {"PrimaryTab", "PRIMARY", &Shop::PrimarySelection, &Shop::primaryPanel, &Shop::primaryPressed,
+     &Shop::primaryUnpressed, &Shop::BuyPopUp_PrimaryWeapons, &Shop::BuyPrimaryGun, &Shop::YesPrimaryWeapon,
+     &Shop::NoPrimaryWeapon, "BuyPrimary", "BUY THIS WEAPON?",
+     "It is yours for good: the coins come off your cash."},
+    {"SecondaryTab", "SECONDARY", &Shop::SecondarySelection, &Shop::secondaryPanel, &Shop::secondaryPressed,
+     &Shop::secondaryUnpressed, &Shop::BuyPopUp_SecondaryWeapons, &Shop::BuySecondaryGun,
+     &Shop::YesSecondaryWeapon, &Shop::NoSecondaryWeapon, "BuySecondary", "BUY THIS WEAPON?",
+     "It is yours for good: the coins come off your cash."},
+    {"GrenadeTab", "GRENADES", &Shop::GrenadeSelection, &Shop::grenadePanel, &Shop::grenadePressed,
+     &Shop::grenadeUnpressed, &Shop::BuyPopUp_GrenadeWeapon, &Shop::BuyGrenadeWeapon, &Shop::YesGrenadeWeapon,
+     &Shop::NoGrenadeWeapon, "BuyGrenades", "BUY GRENADES?", "Grenades last until you close the game."},
+}};
+
+int priceOf(const Item& item) {
+    const auto i = size_t(item.index);
+    return item.tab == 1   ? DataCentre::PrimaryWeaponPrice[i]
+           : item.tab == 2 ? DataCentre::SecondaryWeaponPrice[i]
+                           : DataCentre::GrenadeWeaponPrice[i];
+}
+
+std::span<ww::Ref<ww::SceneObject>> buyButtons(Shop& shop, int tab) {
+    return tab == 1   ? std::span<ww::Ref<ww::SceneObject>>(shop.buyPrimaryButtons)
+           : tab == 2 ? std::span<ww::Ref<ww::SceneObject>>(shop.buySecondaryButtons)
+                      : std::span<ww::Ref<ww::SceneObject>>(shop.buyGrenadeButtons);
+}
+
+/// Where card `index` of a tab with `count` cards sits, from the screen's top left, and its size: four
+/// cards in two rows, two cards side by side at full height.
+glm::vec2 cardCentre(int index, int count) {
+    if (count == 2)
+        return kItemsCentre + glm::vec2(index == 0 ? -170.0f : 170.0f, 0.0f);
+    return kItemsCentre + glm::vec2(index % 2 == 0 ? -170.0f : 170.0f, index < 2 ? -102.0f : 102.0f);
+}
+glm::vec2 cardSize(int count) {
+    return count == 2 ? glm::vec2(320, 396) : glm::vec2(320, 190);
+}
+
+/// One tab button: the open look ("Unpressed", amber) and the closed look ("Pressed", dark) as two images.
+void tabButton(ww::Scene& scene, ww::SceneObject& tabs, const Tab& tab, int slot, Shop& shop) {
+    ww::SceneObject& o =
+        widget(scene, tab.object, &tabs, {0.5f, 0.5f}, {-230.0f + 230.0f * float(slot), 0}, {220, 64});
+    o.addComponent<ww::Image>().setColor({0, 0, 0, 0});  // the pressable area; the looks draw over it
+    o.addComponent<ww::Button>().addListener(call(shop, tab.open));
+    const auto look = [&](const char* name, glm::vec4 face, glm::vec4 text) -> ww::SceneObject& {
+        ww::SceneObject& l = fill(scene, name, &o);
+        ww::Image& image = panel(l, face, 20.0f);
+        image.highlight = 0.3f;
+        image.outlineWidth = 3.0f;
+        image.outlineColor = {0.0f, 0.0f, 0.0f, 0.4f};
+        ww::Text& t = label(fill(scene, "Label", &l), tab.label, ww::Text::Font::Hud, 38.0f, text);
+        t.shadowOffset = {0.0f, 0.0f};
+        return l;
+    };
+    shop.*tab.unpressed = &look("Unpressed", kAmber, kForestDark);
+    shop.*tab.pressed = &look("Pressed", kForest, {0.98f, 0.94f, 0.84f, 0.7f});
+}
+
+/// An item card in its tab's panel: picture, name and price; pressing it shows the item.
+void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Item& item, int count, Shop& shop) {
+    const glm::vec2 size = cardSize(count);
+    const bool tall = count == 2;
+    ww::Button& card = button(scene, item.object, &tabPanel, kTopLeft, cardCentre(item.index, count), size,
+                              "", kCream, call(shop, item.choose));
+    card.pressedScale = 0.97f;
+    ww::SceneObject& o = card.sceneObject();
+    ww::SceneObject& art = widget(scene, "Picture", &o, {0.5f, 0.0f}, {0, tall ? 150.0f : 72.0f},
+                                  tall ? glm::vec2(300, 150) : glm::vec2(240, 120));
+    art.addComponent<ww::Image>().texture = paintShopItem(item.picture);
+    ww::Text& name =
+        label(widget(scene, "Name", &o, {0.5f, 1.0f}, {tall ? 0.0f : -72.0f, tall ? -120.0f : -28.0f},
+                     {tall ? 300.0f : 160.0f, 40}),
+              item.name, ww::Text::Font::Hud, tall ? 44.0f : 32.0f, kForestDark);
+    name.shadowOffset = {0.0f, 0.0f};
+    if (!tall)
+        name.align = ww::Text::Align::Left;
+    shopui::pricePill(scene, o, "Price", tall ? 0.0f : 76.0f, tall ? 140.0f : 66.0f, priceOf(item));
+}
+
+/// A horizontal stat bar in the showcase.
+void statBar(ww::Scene& scene, ww::SceneObject& layer, const char* name, float y, float amount) {
+    ww::SceneObject& row = widget(scene, name, &layer, kTopLeft, {kShowcaseCentre.x, y}, {400, 28});
+    label(widget(scene, "Label", &row, {0.0f, 0.5f}, {50, 0}, {100, 28}), name, ww::Text::Font::Hud, 28.0f)
+        .align = ww::Text::Align::Left;
+    ww::SceneObject& track = widget(scene, "Track", &row, {1.0f, 0.5f}, {-140, 0}, {280, 16});
+    panel(track, {0.0f, 0.0f, 0.0f, 0.5f}, 8.0f).shadowSize = 0.0f;
+    ww::Image& bar = fill(scene, "Fill", &track).addComponent<ww::Image>();
+    bar.setColor(kLeaf);
+    bar.cornerRadius = 8.0f;
+    bar.highlight = 0.4f;
+    bar.fillMethod = ww::Image::FillMethod::Horizontal;
+    bar.setFillAmount(amount);
+}
+
+/// An item's display layer: the showcase of the item and the frame marking its card as chosen.
+void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Item& item, int count, Shop& shop) {
+    ww::SceneObject& layer = fill(scene, std::string(item.object) + "Display", &screenObject);
+    ww::SceneObject& frame = widget(scene, "Selected", &layer, kTopLeft, cardCentre(item.index, count),
+                                    cardSize(count) + glm::vec2(14, 14));
+    ww::Image& ring = frame.addComponent<ww::Image>();
+    ring.setColor({0, 0, 0, 0});
+    ring.cornerRadius = 26.0f;
+    ring.outlineWidth = 6.0f;
+    ring.outlineColor = kAmber;
+    ring.raycastTarget = false;
+    label(widget(scene, "Name", &layer, kTopLeft, kShowcaseCentre + glm::vec2(0, -172), {420, 56}), item.name,
+          ww::Text::Font::Heading, 44.0f)
+        .outlineWidth = 2.0f;
+    ww::Image& picture =
+        widget(scene, "Picture", &layer, kTopLeft, kShowcaseCentre + glm::vec2(0, -58), {400, 200})
+            .addComponent<ww::Image>();
+    picture.texture = paintShopItem(item.picture);
+    picture.raycastTarget = false;
+    const bool grenade = item.tab == 3;
+    statBar(scene, layer, grenade ? "BLAST" : "POWER", kShowcaseCentre.y + 66.0f, item.power);
+    statBar(scene, layer, grenade ? "RADIUS" : "RANGE", kShowcaseCentre.y + 100.0f, item.range);
+    shop.*item.display = &layer;
+}
+
+void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
+    ww::SceneObject& lockSpot =
+        widget(scene, "Lock", &screenObject, kTopLeft, kShowcaseCentre + glm::vec2(150, -58), {150, 150});
+    lockSpot.transform().setLocalScale({0.8f, 0.8f, 1.0f});
+    lockBadge(scene, lockSpot, {0, 75});
+    shop._lock = &lockSpot;
+
+    ww::SceneObject& price =
+        widget(scene, "WeaponPrice", &screenObject, kTopLeft, {kShowcaseCentre.x - 105, kFootY}, {200, 60});
+    ww::Text& amount = shopui::pricePill(scene, price, "Pill", 0, 0, 0);
+    amount.fontSize = 40.0f;
+    price.transform().setLocalScale({1.25f, 1.25f, 1.0f});
+    shop.WeaponPriceObject = &price;
+    shop.priceLabel = &amount;
+
+    ww::SceneObject& grenades =
+        widget(scene, "TotalGrenades", &screenObject, kTopLeft, {kShowcaseCentre.x - 105, kFootY}, {200, 60});
+    panel(grenades, {0.0f, 0.0f, 0.0f, 0.6f}, 30.0f).shadowSize = 0.0f;
+    label(widget(scene, "Label", &grenades, {0.0f, 0.5f}, {62, 0}, {110, 40}), "YOU HAVE",
+          ww::Text::Font::Hud, 28.0f);
+    shop.totalGrenadeText = &label(widget(scene, "Count", &grenades, {1.0f, 0.5f}, {-45, 0}, {80, 50}), "0",
+                                   ww::Text::Font::Hud, 44.0f, kAmber);
+    shop.TotalGrenadesObject = &grenades;
+
+    for (const Item& item : kItems) {
+        const Tab& tab = kTabs[size_t(item.tab - 1)];
+        ww::Button& buy = button(scene, std::string("Buy") + item.object, &screenObject, kTopLeft,
+                                 {kShowcaseCentre.x + 115, kFootY}, {190, 72}, "BUY", kAmber,
+                                 call(shop, tab.buy, item.index));
+        buyButtons(shop, item.tab)[size_t(item.index)] = &buy.sceneObject();
+    }
+}
+
+/// The confirmation popup of one tab.
+void buyPopUp(ww::Scene& scene, ww::SceneObject& screenObject, const Tab& tab, Shop& shop) {
+    ww::SceneObject& box = shopui::popup(scene, screenObject, tab.popupObject, 100, tab.question, 640, 330);
+    shopui::note(scene, box, 140, tab.note);
+    button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "YES", kLeaf, call(shop, tab.yes));
+    button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -70}, {220, 84}, "NO", kBerry, call(shop, tab.no));
+    shop.*tab.popup = box.parent();
+}
+
+void cashPopUps(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
+    ww::SceneObject& poor =
+        shopui::popup(scene, screenObject, "NotEnoughCoins", 110, "NOT ENOUGH COINS", 640, 330);
+    shopui::note(scene, poor, 140, "Hunt, claim your daily reward or get more cash, then come back.");
+    button(scene, "GetCashButton", &poor, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "GET CASH", kAmber,
+           call(shop, &Shop::BuyCoins));
+    button(scene, "OkButton", &poor, {0.5f, 1.0f}, {130, -70}, {220, 84}, "OK", kLeaf,
+           call(shop, &Shop::OkayDontHaveEnoughCoins));
+    shop.notEnoughCoinspopup = poor.parent();
+
+    ww::SceneObject& cash = shopui::popup(scene, screenObject, "BuyCoins", 120, "GET MORE CASH", 700, 400);
+    shopui::note(scene, cash, 140, "DAILY REWARD: up to 2000 coins every day from the main menu.");
+    shopui::note(scene, cash, 220, "HUNTING: every level you finish pays cash and a bonus.");
+    button(scene, "CloseButton", &cash, {0.5f, 1.0f}, {0, -70}, {240, 84}, "CLOSE", kBerry,
+           call(shop, &Shop::CloseBuyCoins));
+    shop.BuyCoinsWindow = cash.parent();
+}
+
+}  // namespace
+
+WeaponSelectionController& buildWeaponShopScreen(ww::Scene& scene, ww::SceneObject& root) {
+    ww::SceneObject& screenObject = sceneui::screen(scene, "WeaponShop", &root, {0.0f, 0.0f, 0.0f, 0.45f});
+    auto& shop = screenObject.addComponent<Shop>();
+    ww::Text* score = nullptr;
+    ww::Text* cash = nullptr;
+    shopui::topBar(scene, screenObject, cash, score);
+    shop.totalCoins = cash;
+    // The shop has no score field; the hunted count only changes in a level, and the menu is rebuilt after.
+    score->setText(std::to_string(DataCentre::BirdHunted));
+    shopui::title(scene, screenObject, "GUN SHOP");
+    button(scene, "GetCashButton", screenObject.findChild("TopBar"), {1.0f, 0.5f}, {-130, 0}, {220, 64},
+           "+ CASH", kAmber, call(shop, &Shop::BuyCoins));
+
+    ww::SceneObject& tabs = widget(scene, "Tabs", &screenObject, kTopLeft, {kItemsCentre.x, 138}, {700, 64});
+    for (int t = 0; t < 3; ++t)
+        tabButton(scene, tabs, kTabs[size_t(t)], t, shop);
+    panel(widget(scene, "Items", &screenObject, kTopLeft, kItemsCentre, kItemsSize), kPanel, 26.0f)
+        .outlineWidth = 3.0f;
+    panel(widget(scene, "Showcase", &screenObject, kTopLeft, kShowcaseCentre, kShowcaseSize), kPanel, 26.0f)
+        .outlineWidth = 3.0f;
+    const std::array<const char*, 3> panelNames = {"PrimaryItems", "SecondaryItems", "GrenadeItems"};
+    for (int t = 0; t < 3; ++t) {
+        ww::SceneObject& tabPanel = fill(scene, panelNames[size_t(t)], &screenObject);
+        shop.*kTabs[size_t(t)].panel = &tabPanel;
+        const int count = t == 0 ? 4 : 2;
+        for (const Item& item : kItems)
+            if (item.tab == t + 1)
+                itemCard(scene, tabPanel, item, count, shop);
+    }
+    for (const Item& item : kItems)
+        displayLayer(scene, screenObject, item, item.tab == 1 ? 4 : 2, shop);
+    showcaseFoot(scene, screenObject, shop);
+
+    shop.playButton = &button(scene, "PlayButton", &screenObject, {1.0f, 1.0f}, {-160, -66}, {280, 100},
+                              "PLAY", kLeaf, call(shop, &Shop::PlayButtonFunction))
+                           .sceneObject();
+    shopui::backButton(scene, screenObject, shop);
+    for (const Tab& tab : kTabs)
+        buyPopUp(scene, screenObject, tab, shop);
+    cashPopUps(scene, screenObject, shop);
+    screenObject.setActive(false);
+    return shop;
+}
