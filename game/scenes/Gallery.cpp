@@ -267,9 +267,26 @@ SceneObject& section(SceneObject& canvas, const std::string& name, const std::st
     return panel;
 }
 
-void buildWidgets(SceneObject& canvas, GalleryDriver& d, const Ref<AudioSource>& sfx) {
-    SceneObject& p = section(canvas, "Widgets", "WIDGETS", {20, 96}, {420, 604});
+constexpr glm::vec4 kDim{0.98f, 0.94f, 0.85f, 0.75f};
 
+/// A round image of `size` at the centre of `parent`.
+Image& disc(SceneObject& parent, const std::string& name, float size, glm::vec4 color) {
+    auto& image = UiKit::widget(parent, name, kCentre, {0, 0}, {size, size}).addComponent<Image>();
+    image.shape = Image::Shape::Ellipse;
+    image.setColor(color);
+    return image;
+}
+
+/// A radial fill over `parent`, starting at the top.
+Image& radial(SceneObject& parent, const std::string& name, float size, glm::vec4 color, bool clockwise) {
+    Image& image = disc(parent, name, size, color);
+    image.fillMethod = Image::FillMethod::Radial360;
+    image.fillOrigin = Image::FillOrigin::Top;
+    image.fillClockwise = clockwise;
+    return image;
+}
+
+void buildTapRow(SceneObject& p, GalleryDriver& d, const Ref<AudioSource>& sfx) {
     Button& tap = UiKit::bigButton(p, "TapButton", "TAP ME", kTopLeft, {22, 62}, {190, 76});
     withClick(tap, sfx);
     tap.addListener([r = Ref<GalleryDriver>(d)] {
@@ -278,66 +295,51 @@ void buildWidgets(SceneObject& canvas, GalleryDriver& d, const Ref<AudioSource>&
     });
     d.counter =
         hudLabel(p, "Counter", "TAPS 0", {230, 70}, {170, 60}, 48.0f, theme::kCream, Text::Align::Right);
-
-    hudLabel(p, "StaminaLabel", "STAMINA", {22, 160}, {200, 30}, 26.0f, {0.98f, 0.94f, 0.85f, 0.75f});
+    hudLabel(p, "StaminaLabel", "STAMINA", {22, 160}, {200, 30}, 26.0f, kDim);
     d.barLabel =
         hudLabel(p, "StaminaValue", "0%", {220, 160}, {178, 30}, 26.0f, theme::kCream, Text::Align::Right);
     d.bar = UiKit::bar(p, "Stamina", kTopLeft, {22, 194}, {376, 32});
+}
 
+void buildTimers(SceneObject& p, GalleryDriver& d) {
     // A ring timer: a dark disc, the radial fill, a smaller disc on top and the seconds in the middle.
-    SceneObject& ringBack = UiKit::widget(p, "Reload", kTopLeft, {40, 252}, {124, 124});
-    auto& back = ringBack.addComponent<Image>();
-    back.shape = Image::Shape::Ellipse;
-    back.setColor({0.0f, 0.0f, 0.0f, 0.45f});
-    SceneObject& ringFill = UiKit::widget(ringBack, "Fill", kCentre, {0, 0}, {124, 124});
-    auto& ring = ringFill.addComponent<Image>();
-    ring.shape = Image::Shape::Ellipse;
-    ring.setColor(theme::kAmber);
-    ring.fillMethod = Image::FillMethod::Radial360;
-    ring.fillOrigin = Image::FillOrigin::Top;
-    d.ring = ring;
-    SceneObject& hole = UiKit::widget(ringBack, "Hole", kCentre, {0, 0}, {92, 92});
-    auto& holeImage = hole.addComponent<Image>();
-    holeImage.shape = Image::Shape::Ellipse;
-    holeImage.setColor(theme::kForest);
+    SceneObject& reload = UiKit::widget(p, "Reload", kTopLeft, {40, 252}, {124, 124});
+    disc(reload, "Back", 124.0f, {0.0f, 0.0f, 0.0f, 0.45f});
+    d.ring = radial(reload, "Fill", 124.0f, theme::kAmber, true);
+    SceneObject& hole = disc(reload, "Hole", 92.0f, theme::kForest).sceneObject();
     d.ringLabel = UiKit::label(hole, "Seconds", "4.0", kCentre, {0, 2}, {92, 92}, Text::Font::Hud, 40.0f);
-    hudLabel(p, "ReloadLabel", "RELOAD", {40, 382}, {124, 28}, 24.0f, {0.98f, 0.94f, 0.85f, 0.75f},
-             Text::Align::Center);
+    hudLabel(p, "ReloadLabel", "RELOAD", {40, 382}, {124, 28}, 24.0f, kDim, Text::Align::Center);
 
     // A cooldown button: the icon under a shade that unwinds anticlockwise.
     Image& icon = UiKit::panel(p, "Cooldown", kTopLeft, {252, 252}, {124, 124}, theme::kMoss);
     icon.shape = Image::Shape::Ellipse;
-    auto& iconStar =
-        UiKit::widget(icon.sceneObject(), "Icon", kCentre, {0, -2}, {76, 76}).addComponent<Image>();
-    iconStar.shape = Image::Shape::Star;
-    iconStar.setColor(theme::kGold);
-    auto& shade =
-        UiKit::widget(icon.sceneObject(), "Shade", kCentre, {0, 0}, {124, 124}).addComponent<Image>();
-    shade.shape = Image::Shape::Ellipse;
-    shade.setColor({0.0f, 0.0f, 0.0f, 0.55f});
-    shade.fillMethod = Image::FillMethod::Radial360;
-    shade.fillOrigin = Image::FillOrigin::Top;
-    shade.fillClockwise = false;
-    d.cooldown = shade;
-    hudLabel(p, "CooldownLabel", "COOLDOWN", {252, 382}, {124, 28}, 24.0f, {0.98f, 0.94f, 0.85f, 0.75f},
-             Text::Align::Center);
+    Image& star = disc(icon.sceneObject(), "Icon", 76.0f, theme::kGold);
+    star.shape = Image::Shape::Star;
+    d.cooldown = radial(icon.sceneObject(), "Shade", 124.0f, {0.0f, 0.0f, 0.0f, 0.55f}, false);
+    hudLabel(p, "CooldownLabel", "COOLDOWN", {252, 382}, {124, 28}, 24.0f, kDim, Text::Align::Center);
+}
 
-    hudLabel(p, "VolumeLabel", "VOLUME", {22, 424}, {200, 30}, 26.0f, {0.98f, 0.94f, 0.85f, 0.75f});
+void buildVolume(SceneObject& p, GalleryDriver& d) {
+    hudLabel(p, "VolumeLabel", "VOLUME", {22, 424}, {200, 30}, 26.0f, kDim);
     d.volumeLabel =
         hudLabel(p, "VolumeValue", "40", {220, 424}, {178, 30}, 26.0f, theme::kCream, Text::Align::Right);
     Scrollbar& slider = UiKit::slider(p, "Volume", kTopLeft, {40, 462}, {340, 26});
     slider.setValueWithoutNotify(0.4f);
     d.volume = slider;
     d.loudness = UiKit::bar(p, "Loudness", kTopLeft, {22, 500}, {376, 14});
+}
 
+/// LOCK toggles the tap button between its normal and disabled looks; BUSY shows the spinner for 2 s.
+void buildToggles(SceneObject& p, GalleryDriver& d, const Ref<AudioSource>& sfx) {
     Button& lock = UiKit::bigButton(p, "LockButton", "LOCK", kTopLeft, {22, 530}, {180, 56}, theme::kSky);
     withClick(lock, sfx);
-    lock.addListener([t = Ref<Button>(tap), l = Ref<Button>(lock)] {
+    SceneObject* tapObject = p.findChild("TapButton");
+    lock.addListener([t = Ref<Button>(tapObject->getComponent<Button>()), l = Ref<Button>(lock)] {
         if (!t || !l)
             return;
         t->setInteractable(!t->interactable());
-        if (auto* label = l->sceneObject().findChild("Label"))
-            label->getComponent<Text>()->setText(t->interactable() ? "LOCK" : "UNLOCK");
+        l->sceneObject().findChild("Label")->getComponent<Text>()->setText(t->interactable() ? "LOCK"
+                                                                                             : "UNLOCK");
     });
     Button& busy =
         UiKit::bigButton(p, "BusyButton", "BUSY 2S", kTopLeft, {218, 530}, {180, 56}, theme::kBerry);
@@ -349,6 +351,14 @@ void buildWidgets(SceneObject& canvas, GalleryDriver& d, const Ref<AudioSource>&
         engine.device().startBusyIndicator();
         r->busyUntil = engine.time().realtimeSinceStartup() + 2.0;
     });
+}
+
+void buildWidgets(SceneObject& canvas, GalleryDriver& d, const Ref<AudioSource>& sfx) {
+    SceneObject& p = section(canvas, "Widgets", "WIDGETS", {20, 96}, {420, 604});
+    buildTapRow(p, d, sfx);
+    buildTimers(p, d);
+    buildVolume(p, d);
+    buildToggles(p, d, sfx);
 }
 
 void buildControls(SceneObject& canvas, GalleryDriver& d) {
