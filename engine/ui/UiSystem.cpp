@@ -200,6 +200,13 @@ void UiSystem::dropLostTargets() {
 void UiSystem::routeInput() {
     const Input& in = m_engine.input();
     const glm::vec2 pos = in.pointerPosition();
+    // A captured mouse turns the view; its hidden pointer must not press widgets (fingers still do).
+    if (m_engine.virtualInput().pointerCaptured()) {
+        if (m_mouseHeld)
+            pointerUp(kMouseId, pos);
+        m_mouseHeld = false;
+        return;
+    }
     // Level-based, so a state set between frames counts; the edges catch a click inside one frame.
     if (!m_mouseHeld && (in.pointerHeld() || in.pointerDown())) {
         pointerDown(kMouseId, pos);

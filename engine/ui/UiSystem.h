@@ -22,7 +22,8 @@ class UiPainter;
 
 /// The UI's part of the frame. In the input phase it lays out every active canvas at the window size
 /// (1280x720 headless) and routes the mouse and each finger to the topmost interactive widget under it;
-/// several pointers are followed at once (joystick and look pad together). When a renderer exists it draws
+/// several pointers are followed at once (joystick and look pad together). The mouse is left out while
+/// `VirtualInput::pointerCaptured()` (it turns the view then). When a renderer exists it draws
 /// the widgets through a renderer overlay, with the busy spinner on top while the device shows it.
 /// Made by `startUi`.
 class UiSystem : public EngineSystem {

@@ -89,6 +89,19 @@ TEST(UiRouting, MousePressAndReleaseOverButtonClicksOnceThroughInput) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(UiRouting, CapturedMouseLooksInsteadOfPressing) {
+    UiTestScene s;
+    int clicks = 0;
+    s.panel("Fire", {640, 360}, {300, 120}).addComponent<Button>().addListener([&] { ++clicks; });
+    s.te.engine().virtualInput().setPointerCaptured(true);
+    Input& in = s.te.engine().input();
+    in.setPointer({640, 360}, true);
+    s.te.step();
+    in.setPointer({640, 360}, false);
+    s.te.step();
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(UiRouting, ReleaseAwayFromButtonDoesNotClick) {
     UiTestScene s;
     int clicks = 0;
