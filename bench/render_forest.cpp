@@ -1,5 +1,6 @@
-// Frame cost of a forest: a terrain patch alone, then with up to 2,000 instanced low-poly pines, at 1280x720
-// with the sun's shadow map and frustum culling. Run under Xvfb:
+// Frame cost of a forest: a terrain patch alone, then with 2,000 instanced low-poly pines, at 1280x720 with
+// the sun's shadow map and frustum culling; BM_TreesOverTerrain gives the ratio of the two from alternating
+// frames. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_render_forest
 // `--screenshot FILE [--look 0|1|2]` writes one frame of the full forest (morning pines, afternoon birches,
 // dusk pines) and exits instead.
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
-#include <map>
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -160,12 +160,6 @@ void buildForest(Scene& scene, int trees, const ForestLook& look) {
     eye.transform().setEulerAngles({-4.0f, 0.0f, 0.0f});
 }
 
-struct Run {
-    double ms = 0.0;
-    int drawCalls = 0;
-};
-std::map<int, Run> g_runs;
-
 bool startWindow(test::TestEngine& world) {
     GraphicsOptions options;
     options.vsync = false;
@@ -181,16 +175,43 @@ void BM_ForestFrame(benchmark::State& state) {
     }
     buildForest(world.scene(), trees, kLooks[0]);
     world.step(3);  // uploads and first-use costs stay out of the measure
-    Renderer& renderer = *Renderer::find(world.engine());
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         world.step();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = renderer.drawCalls();
-    g_runs[trees] = {spent.count() / double(state.iterations()), renderer.drawCalls()};
+    state.counters["draw_calls"] = Renderer::find(world.engine())->drawCalls();
 }
 BENCHMARK(BM_ForestFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The ratio, measured fairly on a shared machine: frames with and without the 2,000 trees alternate, so
+// both see the same load from whatever else runs.
+void BM_TreesOverTerrain(benchmark::State& state) {
+    test::TestEngine world;
+    if (!startWindow(world)) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    buildForest(world.scene(), 2000, kLooks[0]);
+    InstancedMeshRenderer& trees = *world.scene().find("Trees")->getComponent<InstancedMeshRenderer>();
+    world.step(3);
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::milli> bare{0}, full{0};
+    for (auto _ : state) {
+        trees.setEnabled(false);
+        const auto a = Clock::now();
+        world.step();
+        trees.setEnabled(true);
+        const auto b = Clock::now();
+        world.step();
+        bare += b - a;
+        full += Clock::now() - b;
+    }
+    const double n = double(state.iterations());
+    state.counters["terrain_ms"] = bare.count() / n;
+    state.counters["trees_ms"] = full.count() / n;
+    state.counters["trees_fps"] = 1000.0 * n / full.count();
+    state.counters["ratio"] = full.count() / bare.count();
+}
+BENCHMARK(BM_TreesOverTerrain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
 // The cost of separate draws: the terrain with N rocks, each its own MeshRenderer, in front of the camera
 // (animals built from parts and scattered props are drawn this way).
@@ -243,14 +264,6 @@ int main(int argc, char** argv) {
             return screenshot(argv[i + 1], look);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (g_runs.count(0) && g_runs.count(2000)) {
-        const Run &bare = g_runs[0], &full = g_runs[2000];
-        std::printf(
-            "terrain only %.2f ms (%.0f fps, %d draws); 2,000 trees %.2f ms (%.0f fps, %d draws); ratio "
-            "%.2f\n",
-            bare.ms, 1000.0 / bare.ms, bare.drawCalls, full.ms, 1000.0 / full.ms, full.drawCalls,
-            full.ms / bare.ms);
-    }
     benchmark::Shutdown();
     return 0;
 }
