@@ -23,7 +23,7 @@ public:
     /// Tints multiplied into the colours in each state, and the scale while pressed.
     glm::vec4 normalTint{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
-    glm::vec4 disabledTint{0.55f, 0.55f, 0.55f, 0.75f};
+    glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 1.0f};
     float pressedScale = 0.94f;
 
     /// The tint and scale of the current state, for drawing.
