@@ -14,6 +14,7 @@ namespace ww {
 /// or step uses them.
 class CharacterCapsule : public Collider {
 public:
+    /// Centred at (0, 1, 0): a 2 m capsule standing on its object's position.
     CharacterCapsule();
 
     /// Total height including both rounded ends, metres; below 2 x radius the capsule is a sphere.

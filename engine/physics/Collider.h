@@ -29,6 +29,7 @@ struct ColliderState;
 class Collider : public Component {
 public:
     Collider();
+    /// Leaves the world if the collider is still in one.
     ~Collider() override;
 
     /// Offset of the shape from the object's origin, in the object's local space, metres.
@@ -52,7 +53,9 @@ public:
     /// Rebuilds the collision shape now from the current fields.
     void refreshShape();
 
+    /// Joins the scene's physics world (made on first use).
     void onEnable() override;
+    /// Leaves the world; triggers it was inside hear onTriggerExit now.
     void onDisable() override;
 
 protected:

@@ -40,26 +40,33 @@ struct SphereDrop;
 /// step are seen where they were (call `syncTransforms` to push them first).
 class PhysicsWorld : public SceneService {
 public:
+    /// Made by `scene.service<PhysicsWorld>()`.
     explicit PhysicsWorld(Scene& scene);
+    /// Takes every collider still in the world out of it.
     ~PhysicsWorld() override;
 
     /// Fixed step length, seconds.
     static constexpr float fixedStep = 1.0f / 60.0f;
 
+    /// Runs the fixed steps owed in the physics phase; nothing in the other phases.
     void runPhase(FramePhase phase) override;
 
+    /// The scene this world belongs to.
     Scene& scene() const { return m_scene; }
 
     /// m/s^2; (0, -9.81, 0) by default.
     glm::vec3 gravity() const;
+    /// Sets the gravity of every body that uses it.
     void setGravity(glm::vec3 gravity);
     /// Most fixed steps run in one frame. [Limit: >= 1]
     int maxSubSteps() const { return m_maxSubSteps; }
+    /// Sets the cap; below 1 is refused with a warning.
     void setMaxSubSteps(int steps);
 
     /// Whether colliders on layers `a` and `b` collide (and see each other in triggers). All pairs do by
     /// default. [Limit: layers 0-31]
     void setLayerCollision(int a, int b, bool collide);
+    /// Whether colliders on layers `a` and `b` collide.
     bool layersCollide(int a, int b) const;
     /// The layers a collider on `layer` collides with, bit n for layer n.
     uint32_t layerMask(int layer) const;

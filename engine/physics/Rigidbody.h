@@ -44,9 +44,11 @@ public:
 
     /// Linear velocity, m/s, world space.
     glm::vec3 velocity() const;
+    /// Sets the linear velocity, m/s, and wakes the body.
     void setVelocity(glm::vec3 velocity);
     /// Angular velocity, radians/s, world space.
     glm::vec3 angularVelocity() const;
+    /// Sets the angular velocity, radians/s, and wakes the body.
     void setAngularVelocity(glm::vec3 velocity);
 
     /// Pushes the body's centre along world-space `force`.
@@ -76,7 +78,9 @@ public:
     /// The collider whose shape the body moves, or null.
     Collider* collider() const;
 
+    /// Makes the object's first non-trigger collider its shape, from the next step or query.
     void onEnable() override;
+    /// Leaves the collider static again.
     void onDisable() override;
 
 private:
