@@ -155,6 +155,14 @@ void Carousel::onPointerCancel() {
     settle(0.0f);
 }
 
+bool Carousel::onScroll(float notches) {
+    if (notches == 0.0f)
+        return false;
+    const int cards = std::max(1, int(std::lround(std::abs(notches))));
+    centreOn(int(std::lround(m_target)) + (notches > 0.0f ? -cards : cards));
+    return true;
+}
+
 void Carousel::settle(float velocity) {
     const float last = float(std::max(itemCount() - 1, 0));
     m_target = std::clamp(std::round(m_position + velocity * kFlickCarry), 0.0f, last);

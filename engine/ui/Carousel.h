@@ -52,6 +52,8 @@ public:
     void onPointerDrag(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
     void onPointerCancel() override;
+    /// One card back per notch away from the user, one on per notch towards.
+    bool onScroll(float notches) override;
     void onStart() override;
     void onUpdate() override;
 

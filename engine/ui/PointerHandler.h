@@ -39,6 +39,12 @@ public:
     virtual void onPointerUp(const PointerEvent& e) { (void)e; }
     /// The press was taken away (handed to a dragging widget, or the widget was deactivated).
     virtual void onPointerCancel() {}
+    /// The mouse wheel turned `notches` (positive away from the user) over the widget; return whether it
+    /// was used, else it goes on to the widgets above.
+    virtual bool onScroll(float notches) {
+        (void)notches;
+        return false;
+    }
 };
 
 }  // namespace ww

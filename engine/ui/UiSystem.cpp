@@ -186,6 +186,13 @@ void UiSystem::press(glm::vec2 position) {
     pointerUp(kScriptPointerId, position);
 }
 
+void UiSystem::scroll(glm::vec2 position, float notches) {
+    layout();
+    for (SceneObject* o = hitTest(position); o; o = o->parent())
+        if (PointerHandler* h = handlerOn(*o); h && h->acceptsPointer() && h->onScroll(notches))
+            return;
+}
+
 void UiSystem::dropLostTargets() {
     for (Pointer& p : m_pointers) {
         Component* c = p.target.get();
@@ -207,6 +214,8 @@ void UiSystem::routeInput() {
         m_mouseHeld = false;
         return;
     }
+    if (in.wheel() != 0.0f)
+        scroll(pos, in.wheel());
     // Level-based, so a state set between frames counts; the edges catch a click inside one frame.
     if (!m_mouseHeld && (in.pointerHeld() || in.pointerDown())) {
         pointerDown(kMouseId, pos);

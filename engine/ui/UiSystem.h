@@ -70,6 +70,9 @@ public:
     void pointerUp(long id, glm::vec2 position);
     /// Presses and releases at `position` at once, through the same routing as a real click.
     void press(glm::vec2 position);
+    /// Turns the mouse wheel `notches` at `position`: the nearest interactable widget on the topmost graphic
+    /// there, or above it, that takes scrolling gets it.
+    void scroll(glm::vec2 position, float notches);
 
     /// The draw lists of the widgets at the current layout (made without a GL context when none exists);
     /// the renderer overlay calls this each frame. Returns the painter, for tests and benchmarks.

@@ -147,6 +147,18 @@ TEST(Carousel, QuickFlickCarriesPastTheDraggedDistance) {
     EXPECT_EQ(s.carousel.centreIndex(), 2) << "a slow drag this far would rest on card 1";
 }
 
+TEST(Carousel, MouseWheelStepsThroughTheCards) {
+    CarouselScene s(2);
+    Input& in = s.te.engine().input();
+    in.setPointer({640, 360}, false);
+    in.addWheel(-1.0f);  // towards the user: the next card
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(s.carousel.centreIndex(), 3);
+    s.ui.scroll({640, 360}, 2.0f);
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(s.carousel.centreIndex(), 1) << "two notches away, two cards back";
+}
+
 TEST(Carousel, DragPastTheEndSnapsBackToTheLastCard) {
     CarouselScene s(3);
     std::string why;
