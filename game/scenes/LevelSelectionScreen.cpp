@@ -1,9 +1,9 @@
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationPlayer.h"
 #include "game/content/ForestPainting.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/scenes/MenuScreens.h"
@@ -19,7 +19,9 @@ namespace {
 std::shared_ptr<const ww::AnimationClip> pulseClip() {
     static auto clip = [] {
         auto c = std::make_shared<ww::AnimationClip>("Pulse", 1.2f);
-        c->scaleKey("", 0.0f, glm::vec3(1.0f)).scaleKey("", 0.6f, glm::vec3(1.1f)).scaleKey("", 1.2f, glm::vec3(1.0f));
+        c->scaleKey("", 0.0f, glm::vec3(1.0f))
+            .scaleKey("", 0.6f, glm::vec3(1.1f))
+            .scaleKey("", 1.2f, glm::vec3(1.0f));
         return c;
     }();
     return clip;
@@ -29,13 +31,15 @@ std::shared_ptr<const ww::AnimationClip> pulseClip() {
 /// and a "Tap to Play" label when it is not. Tapping it calls `choose` with the level's index.
 void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
                const std::shared_ptr<ww::Texture>& picture, const std::function<void(int)>& choose) {
-    ww::SceneObject& card = widget(scene, "Level" + std::to_string(level + 1), &row, {0.5f, 0.5f}, {}, {240, 300});
+    ww::SceneObject& card =
+        widget(scene, "Level" + std::to_string(level + 1), &row, {0.5f, 0.5f}, {}, {240, 300});
     panel(card, kCream, 22.0f).shadowSize = 16.0f;
     ww::SceneObject& art = widget(scene, "Picture", &card, {0.5f, 0.0f}, {0, 110}, {220, 200});
     ww::Image& image = art.addComponent<ww::Image>();
     image.texture = picture;
     image.cornerRadius = 16.0f;
-    ww::Text& number = label(fill(scene, "Number", &art), std::to_string(level + 1), ww::Text::Font::Hud, 120.0f);
+    ww::Text& number =
+        label(fill(scene, "Number", &art), std::to_string(level + 1), ww::Text::Font::Hud, 120.0f);
     number.outlineWidth = 4.0f;
     ww::Button& press = card.addComponent<ww::Button>();
     press.addListener([choose, level] { choose(level); });
@@ -54,8 +58,8 @@ void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
 }
 
 /// Forest `forest`'s panel: its name and its carousel of ten levels.
-ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int forest, ww::Ref<ww::SceneObject>& out,
-                          const std::function<void(int)>& choose) {
+ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int forest,
+                          ww::Ref<ww::SceneObject>& out, const std::function<void(int)>& choose) {
     ww::SceneObject& panelObject = fill(scene, "Levels0" + std::to_string(forest), &screenObject);
     label(widget(scene, "Forest", &panelObject, {0.5f, 0.0f}, {0, 170}, {900, 70}), forestName(forest),
           ww::Text::Font::Heading, 56.0f)
@@ -64,7 +68,8 @@ ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int f
     auto& carousel = row.addComponent<ww::Carousel>();
     carousel.spacing = 270.0f;
     const auto picture = paintForest(forest, 220, 200);
-    for (int level = 0; level < 10; ++level) levelCard(scene, row, forest, level, picture, choose);
+    for (int level = 0; level < 10; ++level)
+        levelCard(scene, row, forest, level, picture, choose);
     out = &panelObject;
     panelObject.setActive(false);
     return carousel;
@@ -84,11 +89,14 @@ LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneO
     levels.levelEnv01 = &forestPanel(scene, screenObject, 1, levels.Levels01, choose);
     levels.levelEnv02 = &forestPanel(scene, screenObject, 2, levels.Levels02, choose);
     levels.levelEnv03 = &forestPanel(scene, screenObject, 3, levels.Levels03, choose);
-    levels.backButtonEnabled = &button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80},
-                                       "BACK", kBerry, call<IMenuController>(levels, &IMenuController::SwitchPreviousMenu))
-                                    .sceneObject();
-    ww::Button& disabled = button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80},
-                                  "BACK", kBerry, nullptr);
+    levels.backButtonEnabled =
+        &button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
+                call<IMenuController>(levels, &IMenuController::SwitchPreviousMenu))
+             .sceneObject();
+    button(scene, "BirdsButton", &screenObject, {1.0f, 1.0f}, {-130, -70}, {220, 80}, "BIRDS", kBark,
+           nullptr);
+    ww::Button& disabled = button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f}, {110, -70},
+                                  {180, 80}, "BACK", kBerry, nullptr);
     disabled.setInteractable(false);
     levels.backButtonDisbaled = &disabled.sceneObject();
     screenObject.setActive(false);

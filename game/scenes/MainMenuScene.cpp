@@ -1,38 +1,44 @@
 #include "game/scenes/MainMenuScene.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/Presets.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/MenuClearing.h"
+#include "game/economy/BirdSelectionController.h"
+#include "game/economy/CashStoreScript.h"
+#include "game/economy/DailyRewardScript.h"
+#include "game/economy/WeaponSelectionController.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/menus/LoadingScript.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/SettingsMenuController.h"
-#include "game/content/MenuClearing.h"
+#include "game/scenes/EconomyScreens.h"
 #include "game/scenes/MenuScreens.h"
+#include "game/scenes/SceneUi.h"
 #include "game/widgets/BGMUSICScript.h"
 #include "game/widgets/MyUICameraSettings.h"
 #include "game/widgets/SOUNDScript.h"
-#include "game/scenes/SceneUi.h"
 
 using namespace sceneui;
-
 
 namespace {
 
 /// Makes `button` (found at `path` under `from`) switch from screen `from` to screen `to`.
 void switchOnClick(ww::SceneObject& from, const char* path, IMenuController& current, IMenuController& next) {
     ww::SceneObject* o = from.findChild(path);
-    if (!o) return;
+    if (!o)
+        return;
     o->getComponent<ww::Button>()->addListener(
         [c = ww::Ref<IMenuController>(current), n = ww::Ref<IMenuController>(next)] {
-            if (c && n) c->SwitchNextMenu(n.get());
+            if (c && n)
+                c->SwitchNextMenu(n.get());
         });
 }
 
@@ -55,8 +61,33 @@ void addMenuAudio(ww::Scene& scene, ww::SceneObject& root) {
     // Looked up at each click: a later copy of the menu scene removes its own copy of this object.
     ww::Button::setClickFeedback([] {
         if (ww::SceneObject* o = ww::findObject("Canvas/UiSounds"))
-            if (auto* source = o->getComponent<ww::AudioSource>()) source->playOneShot(ww::synth::preset("uiClick"));
+            if (auto* source = o->getComponent<ww::AudioSource>())
+                source->playOneShot(ww::synth::preset("uiClick"));
     });
+}
+
+/// The level selection screen wired to the shop: a tapped level card opens the shop for that level, and the
+/// shop's Play (after handing over the weapon) starts it.
+LevelSelectionController& wireLevelStart(ww::Scene& scene, ww::SceneObject& root,
+                                         WeaponSelectionController& shop) {
+    struct Choice {
+        ww::Ref<LevelSelectionController> levels;
+        int level = 0;
+    };
+    auto choice = std::make_shared<Choice>();
+    auto shopRef = ww::Ref<WeaponSelectionController>(shop);
+    LevelSelectionController& levels = buildLevelSelectionScreen(scene, root, [choice, shopRef](int level) {
+        choice->level = level;
+        if (choice->levels && shopRef)
+            choice->levels->SwitchNextMenu(shopRef.get());
+    });
+    choice->levels = &levels;
+    if (ww::Button* play = shop.playButton ? shop.playButton->getComponent<ww::Button>() : nullptr)
+        play->addListener([choice] {
+            if (choice->levels)
+                choice->levels->LoadLevel(choice->level);
+        });
+    return levels;
 }
 
 void buildMainMenuScene(ww::Scene& scene) {
@@ -73,23 +104,26 @@ void buildMainMenuScene(ww::Scene& scene) {
     MainMenuController& mainMenu = buildMainMenuScreen(scene, root);
     canvasMode.mainMenu = &mainMenu.sceneObject();
     SettingsMenuController& settings = buildSettingsScreen(scene, root);
-    // A tapped level card starts that level of the chosen forest.
-    auto levelsRef = std::make_shared<ww::Ref<LevelSelectionController>>();
-    LevelSelectionController& levels = buildLevelSelectionScreen(scene, root, [levelsRef](int level) {
-        if (LevelSelectionController* l = levelsRef->get()) l->LoadLevel(level);
-    });
-    *levelsRef = &levels;
+    WeaponSelectionController& shop = buildWeaponShopScreen(scene, root);
+    DailyRewardScript& daily = buildDailyRewardScreen(scene, root);
+    CashStoreScript& cash = buildCashStoreScreen(scene, root);
+    BirdSelectionController& birds = buildBirdSelectionScreen(scene, root);
+    LevelSelectionController& levels = wireLevelStart(scene, root, shop);
     LoadingScript& loading = buildLoadingScreen(scene, root);
 
-    mainMenu.LegalMenus = {&levels, &settings};
+    mainMenu.LegalMenus = {&levels, &settings, &daily, &cash};
+    levels.LegalMenus = {&shop, &birds};
     ww::SceneObject& menuObject = mainMenu.sceneObject();
     switchOnClick(menuObject, "BottomBar/SettingsButton", mainMenu, settings);
+    switchOnClick(menuObject, "BottomBar/DailyRewardButton", mainMenu, daily);
+    switchOnClick(menuObject, "BottomBar/CashStoreButton", mainMenu, cash);
     for (int forest = 1; forest <= 3; ++forest)
-        switchOnClick(menuObject, ("Environments/Forest" + std::to_string(forest) + "/PlayButton").c_str(), mainMenu,
-                      levels);
+        switchOnClick(menuObject, ("Environments/Forest" + std::to_string(forest) + "/PlayButton").c_str(),
+                      mainMenu, levels);
+    switchOnClick(levels.sceneObject(), "BirdsButton", levels, birds);
 
     manager.SwitchMenuDelay = 1.0f;
     manager.LoadingScreen = &loading;
     manager.TopStack = &mainMenu;
-    manager.MenuControllers = {&mainMenu, &settings, &levels, &loading};
+    manager.MenuControllers = {&mainMenu, &settings, &levels, &shop, &daily, &cash, &birds, &loading};
 }
