@@ -34,7 +34,8 @@ ww::SceneObject& popup(ww::Scene& scene, ww::SceneObject& screen, const std::str
     ww::SceneObject& shade = sceneui::screen(scene, name, &screen, {0.0f, 0.0f, 0.0f, 0.6f});
     shade.getComponent<ww::RectTransform>()->drawOrder = drawOrder;
     ww::SceneObject& box = widget(scene, "Box", &shade, {0.5f, 0.5f}, {}, {width, height});
-    ww::Image& face = panel(box, kPanel, 28.0f);
+    // Opaque, so a popup opened over another one hides its words.
+    ww::Image& face = panel(box, {kPanel.r, kPanel.g, kPanel.b, 1.0f}, 28.0f);
     face.outlineWidth = 3.0f;
     face.outlineColor = {1.0f, 0.85f, 0.4f, 0.5f};
     label(widget(scene, "Heading", &box, {0.5f, 0.0f}, {0, 62}, {width - 40.0f, 70}), heading,

@@ -239,9 +239,13 @@ void cashPopUps(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
            call(shop, &Shop::OkayDontHaveEnoughCoins));
     shop.notEnoughCoinspopup = poor.parent();
 
-    ww::SceneObject& cash = shopui::popup(scene, screenObject, "BuyCoins", 120, "GET MORE CASH", 700, 400);
-    shopui::note(scene, cash, 140, "DAILY REWARD: up to 2000 coins every day from the main menu.");
-    shopui::note(scene, cash, 220, "HUNTING: every level you finish pays cash and a bonus.");
+    ww::SceneObject& cash = shopui::popup(scene, screenObject, "BuyCoins", 120, "GET MORE CASH", 700, 420);
+    label(widget(scene, "Daily", &cash, {0.5f, 0.0f}, {0, 130}, {600, 40}), "DAILY REWARD",
+          ww::Text::Font::Hud, 40.0f, kAmber);
+    shopui::note(scene, cash, 172, "Up to 2000 coins every day from the main menu.");
+    label(widget(scene, "Hunting", &cash, {0.5f, 0.0f}, {0, 228}, {600, 40}), "HUNTING", ww::Text::Font::Hud,
+          40.0f, kAmber);
+    shopui::note(scene, cash, 270, "Every level you finish pays cash and a bonus.");
     button(scene, "CloseButton", &cash, {0.5f, 1.0f}, {0, -70}, {240, 84}, "CLOSE", kBerry,
            call(shop, &Shop::CloseBuyCoins));
     shop.BuyCoinsWindow = cash.parent();
