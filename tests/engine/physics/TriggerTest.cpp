@@ -1,3 +1,4 @@
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -103,6 +104,28 @@ TEST_F(PhysicsTest, TriggerIgnoresBoundingBoxOverlapWithoutContact) {
     corner.transform().setPosition({0.5f, 5, 0});
     te.step();
     EXPECT_EQ(log.stays, 1);
+}
+
+TEST_F(PhysicsTest, CharacterCapsuleWalkingThroughATriggerStaysThenExits) {
+    // A ladder's volume: 1 m deep across the capsule's path.
+    auto& ladder = box("Ladder", {0, 1, -3}, {4, 2, 1});
+    ladder.isTrigger = true;
+    auto& log = ladder.sceneObject().addComponent<PhysicsRecorder>();
+    SceneObject& hunter = te.make("Hunter");
+    hunter.transform().setPosition({0, 0.02f, 0});
+    auto& capsule = hunter.addComponent<CharacterCapsule>();
+    int framesInside = 0;
+    for (int i = 0; i < 180; ++i) {
+        capsule.move({0, -0.02f, -3.0f / 60.0f});  // 3 m/s towards -Z
+        te.step();
+        const float z = hunter.transform().position().z;
+        if (z < -3.0f + 0.5f + 0.5f && z > -3.0f - 0.5f - 0.5f)
+            ++framesInside;
+    }
+    EXPECT_NEAR(log.stays, framesInside, 2);
+    EXPECT_GT(log.stays, 10);
+    EXPECT_EQ(log.exits, 1);
+    EXPECT_EQ(log.lastOther, &capsule);
 }
 
 TEST_F(PhysicsTest, TriggerOnLayerOutsideTheMatrixSeesNothing) {
