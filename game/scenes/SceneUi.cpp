@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiKit.h"
 
 namespace sceneui {
 
@@ -63,39 +64,28 @@ ww::Image& progressBar(ww::Scene& scene, ww::SceneObject& parent, glm::vec2 posi
     return bar;
 }
 
-ww::Button& button(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+namespace {
+/// UiKit places a widget by its anchor point; the scene builders place widgets by their centre.
+template <class T>
+T& centred(T& part) {
+    part.sceneObject().template getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
+    return part;
+}
+}  // namespace
+
+ww::Button& button(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size, const std::string& text, glm::vec4 color,
                    std::function<void()> onClick) {
-    ww::SceneObject& o = widget(scene, name, parent, anchor, position, size);
-    ww::Image& face = panel(o, color, std::min(size.y * 0.3f, 22.0f));
-    face.highlight = 0.3f;
-    face.outlineWidth = 3.0f;
-    face.outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
-    auto& b = o.addComponent<ww::Button>();
+    ww::Button& b = centred(ww::UiKit::bigButton(*parent, name, text, anchor, position, size, color));
     if (onClick) b.addListener(std::move(onClick));
-    if (!text.empty()) {
-        ww::Text& t = label(fill(scene, "Label", &o), text, ww::Text::Font::Hud, std::min(size.y * 0.55f, 46.0f));
-        t.outlineWidth = 2.0f;
-    }
     return b;
 }
 
-ww::Text& badge(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
-                glm::vec2 position, bool star) {
-    ww::SceneObject& o = widget(scene, name, parent, anchor, position, {230, 64});
-    ww::Image& back = panel(o, {0.0f, 0.0f, 0.0f, 0.55f}, 32.0f);
-    back.outlineWidth = 2.0f;
-    back.outlineColor = {1.0f, 0.85f, 0.4f, 0.6f};
-    ww::SceneObject& iconObject = widget(scene, "Icon", &o, {0.0f, 0.5f}, {34, 0}, {56, 56});
-    ww::Image& icon = iconObject.addComponent<ww::Image>();
-    icon.shape = star ? ww::Image::Shape::Star : ww::Image::Shape::Ellipse;
-    icon.setColor(star ? glm::vec4(1.0f, 0.86f, 0.25f, 1.0f) : kAmber);
-    icon.outlineWidth = 3.0f;
-    icon.outlineColor = {0.55f, 0.32f, 0.02f, 1.0f};
-    icon.highlight = 0.4f;
-    ww::Text& value = label(widget(scene, "Value", &o, {0.0f, 0.5f}, {140, 0}, {150, 56}), "0",
-                            ww::Text::Font::Hud, 44.0f);
-    value.align = ww::Text::Align::Left;
+ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor, glm::vec2 position,
+                bool star) {
+    ww::Text& value = ww::UiKit::badge(*parent, name, star ? ww::UiKit::BadgeIcon::Star : ww::UiKit::BadgeIcon::Coin,
+                                       "0", anchor, position);
+    value.sceneObject().parent()->getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
     return value;
 }
 
@@ -104,19 +94,7 @@ ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject
     ww::SceneObject& row = widget(scene, name, parent, anchor, position, {720, 90});
     label(widget(scene, "Label", &row, {0.0f, 0.5f}, {90, 0}, {180, 60}), text, ww::Text::Font::Hud, 44.0f).align =
         ww::Text::Align::Left;
-    ww::SceneObject& track = widget(scene, "Track", &row, {1.0f, 0.5f}, {-250, 0}, {480, 30});
-    panel(track, {0.0f, 0.0f, 0.0f, 0.5f}, 15.0f).outlineWidth = 2.0f;
-    ww::SceneObject& handle = scene.createObject("Handle", &track);
-    auto& handleRect = handle.addComponent<ww::RectTransform>();
-    ww::Image& knob = panel(handle, kAmber, 24.0f);
-    knob.highlight = 0.4f;
-    knob.outlineWidth = 3.0f;
-    knob.outlineColor = {0.45f, 0.25f, 0.02f, 1.0f};
-    handleRect.sizeDelta = {0.0f, 24.0f};  // taller than the track
-    auto& bar = track.addComponent<ww::Scrollbar>();
-    bar.handle = &handleRect;
-    bar.handleSize = 0.12f;
-    return bar;
+    return centred(ww::UiKit::slider(row, "Track", {1.0f, 0.5f}, {-250, 0}, {480, 30}));
 }
 
 ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position) {

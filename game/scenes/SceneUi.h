@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/Text.h"
 
 namespace ww {
@@ -19,16 +20,17 @@ class SceneObject;
 /// Small builders the scene files share for laying out widgets in code.
 namespace sceneui {
 
-/// The game's palette.
-inline constexpr glm::vec4 kForestDark{0.06f, 0.13f, 0.09f, 1.0f};
-inline constexpr glm::vec4 kForest{0.13f, 0.27f, 0.16f, 1.0f};
-inline constexpr glm::vec4 kCream{0.98f, 0.94f, 0.84f, 1.0f};
-inline constexpr glm::vec4 kAmber{1.0f, 0.70f, 0.18f, 1.0f};
-inline constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.45f};
-inline constexpr glm::vec4 kLeaf{0.30f, 0.62f, 0.22f, 1.0f};
-inline constexpr glm::vec4 kBark{0.45f, 0.28f, 0.14f, 1.0f};
-inline constexpr glm::vec4 kBerry{0.80f, 0.22f, 0.16f, 1.0f};
-inline constexpr glm::vec4 kPanel{0.09f, 0.17f, 0.11f, 0.92f};
+/// The game's palette: the UI theme's colours under the names the screens use.
+inline constexpr glm::vec4 kForestDark = ww::theme::kNight;
+inline constexpr glm::vec4 kForest = ww::theme::kForest;
+inline constexpr glm::vec4 kCream = ww::theme::kCream;
+inline constexpr glm::vec4 kAmber = ww::theme::kAmber;
+inline constexpr glm::vec4 kShadow = ww::theme::kShade;
+inline constexpr glm::vec4 kLeaf = ww::theme::kLeaf;
+inline constexpr glm::vec4 kBark = ww::theme::kBark;
+inline constexpr glm::vec4 kBerry = ww::theme::kBerry;
+/// Dialog panels: the theme's panel colour, nearly opaque over the 3D scene.
+inline constexpr glm::vec4 kPanel{kForest.x, kForest.y, kForest.z, 0.92f};
 
 /// An object with a RectTransform under `parent` whose centre sits `position` reference pixels from `anchor`
 /// (fractions of the parent, y down), of `size`.
