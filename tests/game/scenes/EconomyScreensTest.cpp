@@ -160,7 +160,7 @@ TEST_P(EachScreen, BuildsHiddenWithEveryPartSetAndBackReturnsToThePreviousScreen
     DataCentre::Coins = 4321;
     DataCentre::Save();  // the daily reward loads the profile when it starts
     open(screen);
-    EXPECT_EQ(widgetText(std::string("Canvas/") + GetParam().name + "/TopBar/Cash"), "4321");
+    EXPECT_EQ(widgetText(std::string("Canvas/") + GetParam().name + "/TopBar/Cash/Value"), "4321");
     press(std::string(GetParam().name) + "/BackButton");
     EXPECT_FALSE(screen.sceneObject().activeSelf());
     world.stepSeconds(0.3);
