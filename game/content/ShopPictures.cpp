@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -83,14 +84,17 @@ float polyline(vec2 p, const std::vector<vec2>& points, float radius) {
 }
 
 /// A closed polygon (any winding); negative inside.
-float polygon(vec2 p, const std::vector<vec2>& v) {
+float polygon(vec2 p, std::initializer_list<vec2> corners) {
+    const vec2* v = corners.begin();  // read in place: this runs for every pixel
     float d = glm::dot(p - v[0], p - v[0]);
     float sign = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i, ++i) {
         const vec2 e = v[j] - v[i], w = p - v[i];
         const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool up = p.y >= v[i].y, down = p.y<v[j].y, left = e.x * w.y> e.y * w.x;
+        const bool up = p.y >= v[i].y;
+        const bool down = p.y < v[j].y;
+        const bool left = e.x * w.y > e.y * w.x;
         if ((up && down && left) || (!up && !down && !left))
             sign = -sign;
     }
@@ -109,16 +113,27 @@ void blend(glm::vec4& dst, vec3 colour, float alpha) {
 /// design units of dark outline.
 template <class Sdf>
 void draw(Picture& pic, Sdf sdf, vec3 colour, float rim = 2.5f) {
-    for (int y = 0; y < pic.height; ++y) {
-        const float shade = 1.18f - 0.40f * float(y) / float(pic.height);
-        for (int x = 0; x < pic.width; ++x) {
-            const float d = sdf(vec2(float(x) + 0.5f, float(y) + 0.5f) * pic.unit);
-            if (d > rim + pic.unit)
+    // Tiles whose centre lies farther from the shape than their half diagonal cannot touch it (every shape
+    // is a distance bound that grows no faster than the true distance), so most of the picture is skipped.
+    constexpr int kTile = 8;
+    const float reach = rim + pic.unit * (1.0f + float(kTile) * 0.71f);
+    for (int ty = 0; ty < pic.height; ty += kTile) {
+        for (int tx = 0; tx < pic.width; tx += kTile) {
+            if (sdf(vec2(float(tx), float(ty)) * pic.unit + float(kTile) * 0.5f * pic.unit) > reach)
                 continue;
-            glm::vec4& px = pic.pixels[size_t(y) * size_t(pic.width) + size_t(x)];
-            if (rim > 0.0f)
-                blend(px, kRim, std::clamp(0.5f - (d - rim) / pic.unit, 0.0f, 1.0f));
-            blend(px, glm::clamp(colour * shade, 0.0f, 1.0f), std::clamp(0.5f - d / pic.unit, 0.0f, 1.0f));
+            for (int y = ty; y < std::min(ty + kTile, pic.height); ++y) {
+                const float shade = 1.18f - 0.40f * float(y) / float(pic.height);
+                for (int x = tx; x < std::min(tx + kTile, pic.width); ++x) {
+                    const float d = sdf(vec2(float(x) + 0.5f, float(y) + 0.5f) * pic.unit);
+                    if (d > rim + pic.unit)
+                        continue;
+                    glm::vec4& px = pic.pixels[size_t(y) * size_t(pic.width) + size_t(x)];
+                    if (rim > 0.0f)
+                        blend(px, kRim, std::clamp(0.5f - (d - rim) / pic.unit, 0.0f, 1.0f));
+                    blend(px, glm::clamp(colour * shade, 0.0f, 1.0f),
+                          std::clamp(0.5f - d / pic.unit, 0.0f, 1.0f));
+                }
+            }
         }
     }
 }

@@ -27,7 +27,7 @@ constexpr std::array<Offer, 4> kOffers = {{{2000, 3, 3}, {5000, 5, 5}, {15000, 1
 void coinStack(ww::Scene& scene, ww::SceneObject& parent, glm::vec2 base, int count) {
     ww::SceneObject& stack = widget(scene, "Coins", &parent, {0.5f, 0.0f}, base, {120, 0});
     for (int i = 0; i < count; ++i) {
-        // Two piles, the right one a coin lower and set back, so bigger offers read as taller piles.
+        // Two piles, the right one a little lower and in front, so bigger offers read as taller piles.
         const bool right = i % 2 == 1;
         ww::Image& coin =
             widget(scene, "Coin" + std::to_string(i), &stack, {0.5f, 0.5f},

@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/economy/DailyRewardScript.h"
 #include "game/scenes/EconomyScreens.h"
 #include "game/scenes/SceneUi.h"

@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/content/ShopPictures.h"
 #include "game/core/DataCentre.h"
 #include "game/economy/WeaponSelectionController.h"
