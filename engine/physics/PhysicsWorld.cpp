@@ -344,6 +344,11 @@ void PhysicsWorld::addRigidbody(Rigidbody& body) {
 void PhysicsWorld::removeRigidbody(Rigidbody& body) {
     std::erase(m_impl->bodies, &body);
     markObjectDirty(body.sceneObject());
+    // The collider stays a Bullet body until it is rebuilt, but it no longer answers for this component,
+    // which may be freed before then.
+    if (body.m_collider)
+        body.m_collider->m_state->rigidbody = nullptr;
+    body.m_collider = nullptr;
     body.m_world = nullptr;
 }
 

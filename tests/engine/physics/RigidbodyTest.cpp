@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -129,6 +130,22 @@ TEST_F(RigidbodyTest, ContactIsReportedOnceWhenItFirstTouches) {
     EXPECT_NEAR(c.point.y, 0.0f, 0.05f);
     EXPECT_NEAR(groundLog.contacts[0].normal.y, -1.0f, 0.05f);
     EXPECT_EQ(groundLog.contacts[0].otherRigidbody(), &rb);
+}
+
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsColliderStaticWhereItIs) {
+    auto& rb = crate("Crate", {0, 3, 0});
+    te.step(10);
+    Collider* collider = rb.collider();
+    ASSERT_EQ(collider->attachedRigidbody(), &rb);
+    destroy(rb);
+    te.step();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    const float y = collider->transform().position().y;
+    te.step(30);
+    EXPECT_EQ(collider->transform().position().y, y);
+    auto hit = Physics::raycast({0, 10, 0}, {0, -1, 0}, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, collider);
 }
 
 TEST_F(RigidbodyTest, LayersThatDoNotCollidePassThrough) {
