@@ -212,8 +212,10 @@ void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
 
     for (const Item& item : kItems) {
         const Tab& tab = kTabs[size_t(item.tab - 1)];
+        // A weapon's price stands beside its button; a grenade pack's (bought again and again) is on it.
+        const std::string text = item.tab == 3 ? "BUY " + std::to_string(priceOf(item)) : "BUY";
         ww::Button& buy = button(scene, std::string("Buy") + item.object, &screenObject, kTopLeft,
-                                 {kShowcaseCentre.x + 115, kFootY}, {190, 72}, "BUY", kAmber,
+                                 {kShowcaseCentre.x + 115, kFootY}, {190, 72}, text, kAmber,
                                  call(shop, tab.buy, item.index));
         buyButtons(shop, item.tab)[size_t(item.index)] = &buy.sceneObject();
     }
