@@ -140,16 +140,23 @@ public:
             p.y += risen;
         }
         p = slide(p, glm::vec3(d.x, 0.0f, d.z));
+        // `fall` must be made (the lift undone, the downward part of the move); `reach` may be, to follow
+        // the ground down; the probe looks two skins further so a capsule resting a skin above the ground
+        // counts as standing on it.
         const float fall = std::min(risen, lift) + std::max(-d.y, 0.0f);
+        const float reach = fall + snap;
         Result r{p};
-        const Hit h = vertical(p, fall + snap + 2.0f * m_skin, false);
+        const Hit h = vertical(p, reach + 2.0f * m_skin, false);
+        const float gap = h.hit ? std::max(h.distance - m_skin, 0.0f) : INFINITY;
+        // A rising capsule is never grounded: a jump leaves the ground even while it is still near it.
+        const bool rising = d.y > 0.0f;
         if (!h.hit) {
             r.position.y -= fall;
         } else if (walkable(h.normal) || walkableBelow(h, p)) {
-            r.position.y -= std::clamp(h.distance - m_skin, 0.0f, fall + snap);
-            r.grounded = true;
+            r.position.y -= std::min(gap, std::max(reach, fall));
+            r.grounded = !rising && gap - reach <= m_skin;
         } else {
-            r.position.y -= std::clamp(h.distance - m_skin, 0.0f, fall);
+            r.position.y -= std::min(gap, fall);
             r.steep = true;
         }
         return r;

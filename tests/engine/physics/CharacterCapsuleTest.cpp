@@ -71,6 +71,18 @@ INSTANTIATE_TEST_SUITE_P(Physics, CapsuleGrounded,
                                            GroundCase{"InTheAir", 3.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CharacterCapsuleTest, JumpLeavesTheGroundWhileWalking) {
+    auto& c = capsule({0, 0.02f, 0});
+    walk(c, {2, 0, 0}, 0.5f);
+    ASSERT_TRUE(c.isGrounded());
+    const float y = c.transform().position().y;
+    // A hop of 1 m/s rises less than a skin width in its first frame (as a faster jump does at a higher
+    // frame rate); the ground must still let go.
+    c.move(glm::vec3(2, 1, 0) / 60.0f);
+    EXPECT_FALSE(c.isGrounded());
+    EXPECT_NEAR(c.transform().position().y, y + 1.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(CharacterCapsuleTest, VelocityIsTheMoveMadeOverTheFrameTime) {
     box("Wall", {0, 2, -1.5f}, {20, 4, 1});  // face at z = -1, 0.5 m ahead of the capsule's front
     auto& c = capsule({0, 0.02f, 0});
