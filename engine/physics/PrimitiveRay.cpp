@@ -3,12 +3,17 @@
 #include <cassert>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace ww {
 
 namespace {
 
 using Hit = std::optional<PrimitiveRayHit>;
+
+/// A ray starting this close to a surface counts as starting inside: a ray cast from a body's own
+/// surface (a hunter's feet, a creature's eye on its skin) does not hit that body.
+constexpr float kSurface = 1e-4f;
 
 Hit nearer(Hit a, Hit b) {
     if (!a)
@@ -22,7 +27,7 @@ Hit nearer(Hit a, Hit b) {
 Hit sphere(glm::vec3 o, glm::vec3 d, glm::vec3 centre, float r) {
     const glm::vec3 m = o - centre;
     const float c = glm::dot(m, m) - r * r;
-    if (c <= 0.0f)
+    if (c <= 2.0f * r * kSurface)
         return std::nullopt;
     const float a = glm::dot(d, d), b = glm::dot(m, d);
     const float disc = b * b - a * c;
@@ -38,7 +43,7 @@ Hit sphere(glm::vec3 o, glm::vec3 d, glm::vec3 centre, float r) {
 Hit side(glm::vec3 o, glm::vec3 d, float r, float h) {
     const float a = d.x * d.x + d.z * d.z;
     const float c = o.x * o.x + o.z * o.z - r * r;
-    if (a < 1e-12f || c <= 0.0f)
+    if (a < 1e-12f || c <= 2.0f * r * kSurface)
         return std::nullopt;
     const float b = o.x * d.x + o.z * d.z;
     const float disc = b * b - a * c;
@@ -55,7 +60,7 @@ Hit side(glm::vec3 o, glm::vec3 d, float r, float h) {
 
 /// The entry through a flat end of the same cylinder.
 Hit caps(glm::vec3 o, glm::vec3 d, float r, float h) {
-    if (std::abs(d.y) < 1e-12f || std::abs(o.y) <= h)
+    if (std::abs(d.y) < 1e-12f || std::abs(o.y) <= h + kSurface)
         return std::nullopt;
     const float y = o.y > 0.0f ? h : -h;
     const float t = (y - o.y) / d.y;
@@ -68,6 +73,8 @@ Hit caps(glm::vec3 o, glm::vec3 d, float r, float h) {
 }
 
 Hit box(glm::vec3 o, glm::vec3 d, glm::vec3 half) {
+    if (glm::all(glm::lessThanEqual(glm::abs(o), half + kSurface)))
+        return std::nullopt;
     float enter = -INFINITY, exit = INFINITY;
     int axis = -1;
     for (int i = 0; i < 3; ++i) {
@@ -95,12 +102,12 @@ Hit box(glm::vec3 o, glm::vec3 d, glm::vec3 half) {
 
 bool inside(glm::vec3 o, float r, float h, bool capsule) {
     const float radial = o.x * o.x + o.z * o.z;
-    if (std::abs(o.y) <= h)
-        return radial <= r * r;
+    if (std::abs(o.y) <= h + kSurface)
+        return radial <= (r + kSurface) * (r + kSurface);
     if (!capsule)
         return false;
     const glm::vec3 c(0.0f, o.y > 0.0f ? h : -h, 0.0f);
-    return glm::dot(o - c, o - c) <= r * r;
+    return glm::dot(o - c, o - c) <= (r + kSurface) * (r + kSurface);
 }
 
 }  // namespace

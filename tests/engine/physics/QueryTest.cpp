@@ -1,3 +1,4 @@
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -64,6 +65,18 @@ TEST_F(RaycastMask, RaycastAllListsHitsNearestFirst) {
     EXPECT_EQ(hits[0].object().name(), "Near");
     EXPECT_EQ(hits[1].object().name(), "Middle");
     EXPECT_EQ(hits[2].object().name(), "Far");
+}
+
+TEST_F(PhysicsTest, RayFromABodysOwnSurfaceDoesNotHitIt) {
+    // The hunter's headroom check: a ray up from its feet sees the ceiling, not its own capsule.
+    SceneObject& hunter = te.make("Hunter");
+    hunter.transform().setPosition({0, 0.02f, 0});
+    hunter.addComponent<CharacterCapsule>();
+    EXPECT_FALSE(Physics::raycast(hunter.transform().position(), {0, 1, 0}, 2.2f));
+    box("Ceiling", {0, 2.2f, 0}, {4, 0.2f, 4});
+    auto hit = Physics::raycast(hunter.transform().position(), {0, 1, 0}, 2.2f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object().name(), "Ceiling");
 }
 
 TEST_F(PhysicsTest, ZeroDirectionLogsAndFindsNothing) {
