@@ -102,9 +102,9 @@ float polygon(vec2 p, std::initializer_list<vec2> corners) {
 }
 
 void blend(glm::vec4& dst, vec3 colour, float alpha) {
-    const float a = alpha + dst.a * (1.0f - alpha);
-    if (a <= 0.0f)
+    if (alpha <= 0.0f)
         return;
+    const float a = alpha + dst.a * (1.0f - alpha);
     const vec3 c = (colour * alpha + vec3(dst) * dst.a * (1.0f - alpha)) / a;
     dst = {c, a};
 }
