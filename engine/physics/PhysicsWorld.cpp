@@ -26,9 +26,7 @@
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/GroundQueries.h"
-#include "engine/physics/HeightfieldRay.h"
-#include "engine/physics/PrimitiveRay.h"
-#include "engine/physics/QueryFilter.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -36,8 +34,6 @@
 namespace ww {
 
 namespace {
-
-using ColliderPair = std::pair<Collider*, Collider*>;
 
 /// Smooths contacts on the inner edges of meshes and heightfields, so bodies roll across them.
 bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
@@ -49,27 +45,28 @@ bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0
     return true;
 }
 
-/// Keeps broadphase pairs only where a dynamic body or a trigger can be affected.
-struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
+    auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const BodyKind ka = kindOf(a), kb = kindOf(b);
+    if (ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) {
+        const bool ta = ka == BodyKind::Trigger, tb = kb == BodyKind::Trigger;
+        if (ta == tb)
             return false;
-        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
-        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        const BodyKind ka = kindOf(a), kb = kindOf(b);
-        if (ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) {
-            const bool ta = ka == BodyKind::Trigger, tb = kb == BodyKind::Trigger;
-            if (ta == tb)
-                return false;
-            if ((ta ? kb : ka) == BodyKind::Static)
-                return false;
-        }
-        Collider* ca = colliderOf(a);
-        Collider* cb = colliderOf(b);
-        return ca && cb && &ca->sceneObject() != &cb->sceneObject();
+        if ((ta ? kb : ka) == BodyKind::Static)
+            return false;
     }
-};
+    Collider* ca = colliderOf(a);
+    Collider* cb = colliderOf(b);
+    return ca && cb && &ca->sceneObject() != &cb->sceneObject();
+}
+
+namespace {
 
 /// Whether two objects touch or overlap, from Bullet's narrow phase.
 struct TouchTest : btCollisionWorld::ContactResultCallback {
@@ -82,106 +79,8 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
-bool isHeightfield(const btBroadphaseProxy* proxy) {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
-}
-
-RayResult toResult(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
-                   float fraction) {
-    return {object, toGlm(point), toGlm(normal), fraction};
-}
-
-/// The nearest hit of one ray, visiting the broadphase's candidates itself: boxes, spheres, capsules and
-/// cylinders get closed-form tests (PrimitiveRay.h), other shapes Bullet's own. Heightfields are left to
-/// rayHeightfield (see HeightfieldRay.h).
-class NearestRay : public btBroadphaseRayCallback {
-public:
-    NearestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter)
-        : m_from(from), m_to(to), m_filter(filter) {
-        const btVector3 dir = toBt(glm::normalize(to - from));
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = glm::length(to - from);
-    }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!m_filter.accepts(o) || isHeightfield(proxy))
-            return true;
-        const btCollisionShape& shape = *o->getCollisionShape();
-        const btTransform& pose = o->getWorldTransform();
-        if (hasPrimitiveRay(shape)) {
-            auto hit =
-                rayPrimitive(shape, toGlm(pose.invXform(toBt(m_from))), toGlm(pose.invXform(toBt(m_to))));
-            if (hit && (!m_found || hit->fraction < m_best.fraction))
-                keep({o, m_from + (m_to - m_from) * hit->fraction, toGlm(pose.getBasis() * toBt(hit->normal)),
-                      hit->fraction});
-            return true;
-        }
-        btCollisionWorld::ClosestRayResultCallback cb(toBt(m_from), toBt(m_to));
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), toBt(m_from)),
-                                        btTransform(btQuaternion::getIdentity(), toBt(m_to)), o, &shape, pose,
-                                        cb);
-        if (cb.hasHit() && (!m_found || cb.m_closestHitFraction < m_best.fraction))
-            keep(toResult(o, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction));
-        return true;
-    }
-
-    bool found() const { return m_found; }
-    const RayResult& best() const { return m_best; }
-
-private:
-    void keep(const RayResult& r) {
-        m_best = r;
-        m_found = true;
-    }
-
-    glm::vec3 m_from, m_to;
-    QueryFilter m_filter;
-    bool m_found = false;
-    RayResult m_best;
-};
-
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-    QueryFilter filter;
-    AllRays(const btVector3& from, const btVector3& to, QueryFilter f)
-        : AllHitsRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.accepts(proxy) && !isHeightfield(proxy);
-    }
-};
-
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
-    QueryFilter filter;
-    ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestConvexResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
-};
-
-struct OverlapCollect : btCollisionWorld::ContactResultCallback {
-    QueryFilter filter;
-    const btCollisionObject* probe = nullptr;
-    std::set<Collider*> found;
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0.0f)
-            return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-        found.insert(colliderOf(other));
-        return 0;
-    }
-};
-
 /// How many colliders built at once make the broadphase tree worth rebuilding.
 constexpr size_t kRebuildTreeAfter = 64;
-
-/// Rays longer than this are cut to it: Bullet's broadphase misbehaves with infinite lengths.
-constexpr float kLongestQuery = 100000.0f;
 
 /// The live components of `object`, gathered first since callbacks may add components.
 std::vector<Component*> listeners(SceneObject& object) {
@@ -198,42 +97,7 @@ bool usable(const Ref<Collider>& c) {
     return c && c->world() && !c->isDestroying();
 }
 
-RaycastHit toHit(const RayResult& r, float length) {
-    RaycastHit hit;
-    hit.point = r.point;
-    hit.normal = glm::normalize(r.normal);
-    hit.distance = r.fraction * length;
-    hit.collider = colliderOf(r.object);
-    return hit;
-}
-
 }  // namespace
-
-struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    btGhostPairCallback ghostPairs;
-    PairFilter filter;
-    std::vector<Collider*> pending;
-    std::vector<Collider*> heightfields;
-    std::vector<Collider*> grounds;  // heightfields and meshes
-    std::vector<Rigidbody*> bodies;
-    std::set<ColliderPair> triggerPairs;  // (trigger, other)
-    std::set<ColliderPair> contactPairs;  // ordered by address
-    uint32_t masks[32];
-
-    struct TriggerEvent {
-        Ref<Collider> trigger, other;
-        bool exit;
-    };
-    struct ContactEvent {
-        Ref<Collider> a, b;
-        glm::vec3 point, normalOnB, velocityA, velocityB;
-    };
-};
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : m_scene(scene), m_impl(std::make_unique<Impl>()) {
     std::fill(std::begin(m_impl->masks), std::end(m_impl->masks), LayerMask::all);
@@ -771,154 +635,6 @@ void PhysicsWorld::sendContact(Collider& self, Collider& other, glm::vec3 point,
     for (Component* comp : listeners(self.sceneObject()))
         if (!comp->isDestroying() && comp->isActiveAndEnabled())
             comp->onContact(contact);
-}
-
-// --- queries ------------------------------------------------------------------------------------------
-
-namespace {
-/// A usable direction and length, or none with an error that says how to call the query.
-std::optional<std::pair<glm::vec3, float>> queryRay(const char* what, glm::vec3 direction,
-                                                    float maxDistance) {
-    const float len = glm::length(direction);
-    if (!(len > 1e-8f) || !std::isfinite(len)) {
-        Log::error("PhysicsWorld::{}: the direction ({}, {}, {}) has no length; pass a non-zero direction",
-                   what, direction.x, direction.y, direction.z);
-        return std::nullopt;
-    }
-    if (!(maxDistance > 0.0f))
-        return std::nullopt;
-    return std::make_pair(direction / len, std::min(maxDistance, kLongestQuery));
-}
-}  // namespace
-
-bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter, RayResult& out) {
-    // Terrain first: it is usually hit soon, and the ray through everything else ends there.
-    bool found = false;
-    for (Collider* c : m_impl->heightfields) {
-        const ColliderState& st = *c->m_state;
-        if (!filter.accepts(st.object.get()))
-            continue;
-        auto hit = rayHeightfield(*st.object, st.heights, st.gridCells, st.shapeOffset.y, from, to);
-        if (hit && (!found || hit->fraction < out.fraction)) {
-            out = *hit;
-            found = true;
-        }
-    }
-    const float reach = found ? out.fraction : 1.0f;
-    const glm::vec3 end = from + (to - from) * reach;
-    NearestRay ray(from, end, filter);
-    m_impl->broadphase.rayTest(toBt(from), toBt(end), ray);
-    if (!ray.found())
-        return found;
-    out = ray.best();
-    out.fraction *= reach;
-    return true;
-}
-
-float PhysicsWorld::groundTop(glm::vec3 lo, glm::vec3 hi, const QueryFilter& filter) const {
-    float top = -INFINITY;
-    for (Collider* c : m_impl->grounds) {
-        const btCollisionObject& o = *c->m_state->object;
-        if (filter.accepts(&o))
-            top = std::max(top, ww::groundTop(o, lo, hi));
-    }
-    return top;
-}
-
-std::optional<SphereDrop> PhysicsWorld::dropOnGround(glm::vec3 centre, float radius, float maxDrop,
-                                                     float tolerance, const QueryFilter& filter,
-                                                     bool up) const {
-    std::optional<SphereDrop> best;
-    for (Collider* c : m_impl->grounds) {
-        const btCollisionObject& o = *c->m_state->object;
-        if (!filter.accepts(&o))
-            continue;
-        auto drop = up ? raiseSphere(o, centre, radius, maxDrop, tolerance)
-                       : dropSphere(o, centre, radius, maxDrop, tolerance);
-        if (drop && (!best || drop->distance < best->distance))
-            best = drop;
-    }
-    return best;
-}
-
-std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                uint32_t layerMask, QueryTriggers triggers) {
-    auto ray = queryRay("raycast", direction, maxDistance);
-    if (!ray)
-        return std::nullopt;
-    buildPending();
-    RayResult r;
-    if (!closestRay(origin, origin + ray->first * ray->second,
-                    {layerMask, triggers == QueryTriggers::Collide, nullptr}, r))
-        return std::nullopt;
-    return toHit(r, ray->second);
-}
-
-std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                 uint32_t layerMask, QueryTriggers triggers) {
-    std::vector<RaycastHit> hits;
-    auto ray = queryRay("raycastAll", direction, maxDistance);
-    if (!ray)
-        return hits;
-    buildPending();
-    const glm::vec3 to = origin + ray->first * ray->second;
-    const QueryFilter filter{layerMask, triggers == QueryTriggers::Collide, nullptr};
-    AllRays cb(toBt(origin), toBt(to), filter);
-    m_impl->world.rayTest(toBt(origin), toBt(to), cb);
-    for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
-        hits.push_back(toHit(toResult(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
-                                      cb.m_hitFractions[i]),
-                             ray->second));
-    // A terrain counts once, where the ray first meets it.
-    for (Collider* c : m_impl->heightfields) {
-        const ColliderState& st = *c->m_state;
-        if (!filter.accepts(st.object.get()))
-            continue;
-        if (auto hit = rayHeightfield(*st.object, st.heights, st.gridCells, st.shapeOffset.y, origin, to))
-            hits.push_back(toHit(*hit, ray->second));
-    }
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits;
-}
-
-std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                   float maxDistance, uint32_t layerMask,
-                                                   QueryTriggers triggers) {
-    auto ray = queryRay("sphereCast", direction, maxDistance);
-    if (!ray)
-        return std::nullopt;
-    if (!(radius > 0.0f)) {
-        Log::error("PhysicsWorld::sphereCast: radius {} is not positive; use raycast for a thin ray", radius);
-        return std::nullopt;
-    }
-    buildPending();
-    btSphereShape sphere(radius);
-    const btVector3 from = toBt(origin), to = toBt(origin + ray->first * ray->second);
-    ClosestSweep cb(from, to, {layerMask, triggers == QueryTriggers::Collide, nullptr});
-    m_impl->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
-    if (!cb.hasHit())
-        return std::nullopt;
-    return toHit(
-        toResult(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction),
-        ray->second);
-}
-
-std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, uint32_t layerMask,
-                                                   QueryTriggers triggers) {
-    if (!(radius > 0.0f))
-        return {};
-    buildPending();
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    OverlapCollect cb;
-    cb.filter = {layerMask, triggers == QueryTriggers::Collide, &probe};
-    cb.probe = &probe;
-    m_impl->world.contactTest(&probe, cb);
-    return {cb.found.begin(), cb.found.end()};
 }
 
 }  // namespace ww

@@ -1,0 +1,51 @@
+#pragma once
+
+// Internal to engine/physics: the Bullet side of PhysicsWorld, shared by its source files.
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace ww {
+
+using ColliderPair = std::pair<Collider*, Collider*>;
+
+/// Keeps broadphase pairs only where a dynamic body or a trigger can be affected.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btGhostPairCallback ghostPairs;
+    PairFilter filter;
+    std::vector<Collider*> pending;
+    std::vector<Collider*> heightfields;
+    std::vector<Collider*> grounds;  // heightfields and meshes
+    std::vector<Rigidbody*> bodies;
+    std::set<ColliderPair> triggerPairs;  // (trigger, other)
+    std::set<ColliderPair> contactPairs;  // ordered by address
+    uint32_t masks[32];
+
+    struct TriggerEvent {
+        Ref<Collider> trigger, other;
+        bool exit;
+    };
+    struct ContactEvent {
+        Ref<Collider> a, b;
+        glm::vec3 point, normalOnB, velocityA, velocityB;
+    };
+};
+
+}  // namespace ww
