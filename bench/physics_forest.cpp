@@ -53,7 +53,9 @@ public:
             c.height = 10.0f;
             c.navigationStatic = true;
         }
-        world().syncTransforms();
+        // A level that has been running: its colliders built and a few steps behind it.
+        for (int i = 0; i < 10; ++i)
+            world().step();
     }
 
     PhysicsWorld& world() { return te.scene().service<PhysicsWorld>(); }

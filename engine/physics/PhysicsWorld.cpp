@@ -81,6 +81,8 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
 
 /// How many colliders built at once make the broadphase tree worth rebuilding.
 constexpr size_t kRebuildTreeAfter = 64;
+/// Steps after which Bullet's broadphase has moved objects that stay still into its tree of fixed ones.
+constexpr int kStagingSteps = 3;
 
 /// The live components of `object`, gathered first since callbacks may add components.
 std::vector<Component*> listeners(SceneObject& object) {
@@ -256,10 +258,13 @@ void PhysicsWorld::buildPending() {
         }
         built += list.size();
     }
-    // A scene's worth of colliders inserted one by one makes a lopsided tree; rebuild it once so rays and
-    // sweeps through a forest stay cheap.
-    if (built >= kRebuildTreeAfter)
+    // A scene's worth of colliders inserted one by one makes a lopsided tree; rebuild it so rays and
+    // sweeps through a forest stay cheap. Bullet moves resting objects into a second tree, one by one,
+    // over its next steps, so that tree is rebuilt once they are all there.
+    if (built >= kRebuildTreeAfter) {
         m_impl->broadphase.optimize();
+        m_impl->optimizeAfterSteps = kStagingSteps;
+    }
 }
 
 void PhysicsWorld::destroyBody(Collider& collider) {
@@ -507,6 +512,8 @@ void PhysicsWorld::step(float seconds) {
         rb->m_force = rb->m_torque = glm::vec3(0.0f);
     }
     m_impl->world.stepSimulation(seconds, 0);
+    if (m_impl->optimizeAfterSteps > 0 && --m_impl->optimizeAfterSteps == 0)
+        m_impl->broadphase.optimize();
     ++m_stepCount;
     writeBack();
     dispatchEvents();

@@ -37,6 +37,8 @@ struct PhysicsWorld::Impl {
     std::set<ColliderPair> triggerPairs;  // (trigger, other)
     std::set<ColliderPair> contactPairs;  // ordered by address
     uint32_t masks[32];
+    /// Steps until the broadphase trees are rebuilt after a large build; 0 when none is due.
+    int optimizeAfterSteps = 0;
 
     struct TriggerEvent {
         Ref<Collider> trigger, other;

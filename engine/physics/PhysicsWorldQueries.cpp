@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/GroundQueries.h"
@@ -26,25 +29,76 @@ RayResult toResult(const btCollisionObject* object, const btVector3& point, cons
     return {object, toGlm(point), toGlm(normal), fraction};
 }
 
-/// The nearest hit of one ray, visiting the broadphase's candidates itself: boxes, spheres, capsules and
+/// The nearest hit of one ray, walking the broadphase's trees itself: boxes, spheres, capsules and
 /// cylinders get closed-form tests (PrimitiveRay.h), other shapes Bullet's own. Heightfields are left to
 /// rayHeightfield (see HeightfieldRay.h).
-class NearestRay : public btBroadphaseRayCallback {
+class NearestRay {
 public:
     NearestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& filter)
         : m_from(from), m_to(to), m_filter(filter) {
-        const btVector3 dir = toBt(glm::normalize(to - from));
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = glm::length(to - from);
+        const glm::vec3 d = to - from;
+        for (int i = 0; i < 3; ++i)
+            m_inverse[i] = std::abs(d[i]) < 1e-12f ? BT_LARGE_FLOAT : 1.0f / d[i];
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
+    /// Walks a broadphase tree nearest node first, never into a node beyond the nearest hit so far.
+    void walk(const btDbvtNode* root) {
+        if (!root)
+            return;
+        struct Entry {
+            const btDbvtNode* node;
+            float enter;
+        };
+        thread_local std::vector<Entry> stack;
+        stack.clear();
+        if (float t = enter(root); t <= reach())
+            stack.push_back({root, t});
+        while (!stack.empty()) {
+            const Entry e = stack.back();
+            stack.pop_back();
+            if (e.enter > reach())
+                continue;
+            if (e.node->isleaf()) {
+                process(static_cast<const btBroadphaseProxy*>(e.node->data));
+                continue;
+            }
+            const float t0 = enter(e.node->childs[0]), t1 = enter(e.node->childs[1]);
+            // The nearer child goes on top, to be visited first.
+            const bool firstNear = t0 <= t1;
+            const Entry nearChild{e.node->childs[firstNear ? 0 : 1], firstNear ? t0 : t1};
+            const Entry farChild{e.node->childs[firstNear ? 1 : 0], firstNear ? t1 : t0};
+            if (farChild.enter <= reach())
+                stack.push_back(farChild);
+            if (nearChild.enter <= reach())
+                stack.push_back(nearChild);
+        }
+    }
+
+    bool found() const { return m_found; }
+    const RayResult& best() const { return m_best; }
+
+private:
+    /// The fraction of the ray at which it enters the node's box; above 1 when it misses.
+    float enter(const btDbvtNode* node) const {
+        const btVector3& lo = node->volume.Mins();
+        const btVector3& hi = node->volume.Maxs();
+        float t0 = 0.0f, t1 = 1.0f;
+        for (int i = 0; i < 3; ++i) {
+            float a = (lo[i] - m_from[i]) * m_inverse[i], b = (hi[i] - m_from[i]) * m_inverse[i];
+            if (a > b)
+                std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+        }
+        return t0 <= t1 ? t0 : 2.0f;
+    }
+
+    float reach() const { return m_found ? m_best.fraction : 1.0f; }
+
+    void process(const btBroadphaseProxy* proxy) {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!m_filter.accepts(o) || isHeightfield(proxy))
-            return true;
+            return;
         const btCollisionShape& shape = *o->getCollisionShape();
         const btTransform& pose = o->getWorldTransform();
         if (hasPrimitiveRay(shape)) {
@@ -53,7 +107,7 @@ public:
             if (hit && (!m_found || hit->fraction < m_best.fraction))
                 keep({o, m_from + (m_to - m_from) * hit->fraction, toGlm(pose.getBasis() * toBt(hit->normal)),
                       hit->fraction});
-            return true;
+            return;
         }
         btCollisionWorld::ClosestRayResultCallback cb(toBt(m_from), toBt(m_to));
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), toBt(m_from)),
@@ -61,19 +115,15 @@ public:
                                         cb);
         if (cb.hasHit() && (!m_found || cb.m_closestHitFraction < m_best.fraction))
             keep(toResult(o, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction));
-        return true;
     }
 
-    bool found() const { return m_found; }
-    const RayResult& best() const { return m_best; }
-
-private:
     void keep(const RayResult& r) {
         m_best = r;
         m_found = true;
     }
 
     glm::vec3 m_from, m_to;
+    glm::vec3 m_inverse;
     QueryFilter m_filter;
     bool m_found = false;
     RayResult m_best;
@@ -154,7 +204,9 @@ bool PhysicsWorld::closestRay(glm::vec3 from, glm::vec3 to, const QueryFilter& f
     const float reach = found ? out.fraction : 1.0f;
     const glm::vec3 end = from + (to - from) * reach;
     NearestRay ray(from, end, filter);
-    m_impl->broadphase.rayTest(toBt(from), toBt(end), ray);
+    // Both of the broadphase's trees: objects that move and objects that rest.
+    ray.walk(m_impl->broadphase.m_sets[0].m_root);
+    ray.walk(m_impl->broadphase.m_sets[1].m_root);
     if (!ray.found())
         return found;
     out = ray.best();
