@@ -6,8 +6,9 @@ namespace ww {
 
 /// The body of the hunter and of the animals: an upright capsule moved by game code with `move`, which
 /// slides along what it meets instead of passing through or bouncing off. It is a kinematic collider:
-/// rays and triggers see it, dynamic bodies are pushed by it, it is not pushed. Gravity is the caller's:
-/// add it to the displacement each frame.
+/// rays and triggers see it and dynamic bodies land on it, but it neither pushes nor is pushed: its
+/// moves stop at rigid bodies as at walls. Gravity is the caller's: add it to the displacement each
+/// frame.
 ///
 /// The object's position is the reference point; the capsule sits at `center` from it (the hunter uses
 /// (0, height / 2, 0), so its position is at its feet). All fields may change at run time; the next move
