@@ -94,8 +94,8 @@ std::span<ww::Ref<ww::SceneObject>> buyButtons(Shop& shop, int tab) {
                       : std::span<ww::Ref<ww::SceneObject>>(shop.buyGrenadeButtons);
 }
 
-/// Where card `index` of a tab with `count` cards sits, from the screen's top left, and its size: four
-/// cards in two rows, two cards side by side at full height.
+/// Where card `index` of a tab with `count` cards sits, from the screen's top left, and how big the cards
+/// are: four cards in two rows, two cards side by side at full height.
 glm::vec2 cardCentre(int index, int count) {
     if (count == 2)
         return kItemsCentre + glm::vec2(index == 0 ? -170.0f : 170.0f, 0.0f);
