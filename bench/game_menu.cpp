@@ -22,16 +22,17 @@ struct MenuWorld {
     ww::test::TestEngine world;
 };
 
-// Runs first: the forest pictures are painted on the first load only, so this is what a player waits for.
-void BM_FirstLoadOfMainMenuScene(benchmark::State& state) {
+// Runs first, with nothing painted yet: the cost if the menu were built without the boot splash.
+void BM_ColdLoadOfMainMenuScene(benchmark::State& state) {
     MenuWorld menu;
     for (auto _ : state) {
         menu.world.engine().scenes().loadNow("MainMenu");
         menu.world.step();
     }
 }
-BENCHMARK(BM_FirstLoadOfMainMenuScene)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ColdLoadOfMainMenuScene)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The pictures are painted by now, as the boot splash paints them: the load a player waits for.
 void BM_LoadMainMenuScene(benchmark::State& state) {
     MenuWorld menu;
     for (auto _ : state) {

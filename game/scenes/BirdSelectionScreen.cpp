@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectMask.h"
-#include "game/content/ForestPainting.h"
+#include "game/content/MenuPictures.h"
 #include "game/content/ShopPictures.h"
 #include "game/economy/BirdSelectionController.h"
 #include "game/scenes/EconomyScreens.h"
@@ -77,7 +77,7 @@ ww::Carousel& forestGroup(ww::Scene& scene, ww::SceneObject& screenObject, int f
     carousel.orientation = ww::Carousel::Orientation::Vertical;
     carousel.spacing = 165.0f;
     carousel.sideScale = 0.84f;
-    const auto picture = paintForest(forest, int(kCardSize.x), int(kCardSize.y));
+    const auto picture = menupictures::birdBanner(forest);
     for (int bird = 0; bird < kBirdsPerForest; ++bird)
         birdCard(scene, column, bird, picture);
     out = &group;

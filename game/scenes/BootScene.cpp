@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdManager.h"
 #include "game/core/GameManager.h"
+#include "game/menus/MenuPicturePainter.h"
 #include "game/menus/SplashScript.h"
 #include "game/scenes/SceneUi.h"
 
@@ -29,6 +30,7 @@ void buildBootScene(ww::Scene& scene) {
 
     ww::Text* percent = nullptr;
     ww::Image& bar = progressBar(scene, splash, {0, 200}, {640, 34}, percent);
+    splash.addComponent<MenuPicturePainter>();
     auto& script = splash.addComponent<SplashScript>();
     script.slider = &bar;
     script.ProgressText = percent;

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
-#include "game/content/ForestPainting.h"
+#include "game/content/MenuPictures.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
@@ -67,7 +67,7 @@ ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int f
     ww::SceneObject& row = widget(scene, "Carousel", &panelObject, {0.5f, 0.5f}, {0, 60}, {1280, 330});
     auto& carousel = row.addComponent<ww::Carousel>();
     carousel.spacing = 270.0f;
-    const auto picture = paintForest(forest, 220, 200);
+    const auto picture = menupictures::levelCard(forest);
     for (int level = 0; level < 10; ++level)
         levelCard(scene, row, forest, level, picture, choose);
     out = &panelObject;

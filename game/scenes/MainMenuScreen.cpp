@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/ForestPainting.h"
+#include "game/content/MenuPictures.h"
 #include "game/menus/MainMenuController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
@@ -26,7 +26,7 @@ ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, 
     frame.shadowSize = 20.0f;
     ww::SceneObject& pictureObject = widget(scene, "Picture", &card, {0.5f, 0.0f}, {0, 117}, {356, 222});
     ww::Image& picture = pictureObject.addComponent<ww::Image>();
-    picture.texture = paintForest(forest);
+    picture.texture = menupictures::forestCard(forest);
     picture.cornerRadius = 18.0f;
     ww::Text& name = label(widget(scene, "Name", &card, {0.5f, 1.0f}, {0, -32}, {360, 50}), forestName(forest),
                            ww::Text::Font::Hud, 40.0f, kForestDark);
