@@ -24,6 +24,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/gl/TestWindow.h"
 
 using namespace ww;
 
@@ -31,10 +32,6 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 180;
 const glm::vec2 kQuadSize{16.0f / 9.0f, 1.0f};
-
-bool displayAvailable() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-}
 
 ::testing::AssertionResult near(glm::u8vec4 actual, glm::u8vec4 expected, int tolerance = 3) {
     for (int c = 0; c < 3; ++c)
@@ -52,15 +49,10 @@ int brightness(glm::u8vec4 c) {
 class Rendering : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        if (!displayAvailable())
+        if (!test::displayAvailable())
             GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
-        GraphicsOptions options;
-        options.gles = GetParam();
-        options.hidden = true;
-        options.vsync = false;
-        options.width = kWidth;
-        options.height = kHeight;
-        ASSERT_TRUE(startGraphics(world.engine(), options)) << "a display is set but no window opened";
+        ASSERT_TRUE(test::openTestWindow(world.engine(), GetParam(), kWidth, kHeight))
+            << "a display is set but no window opened";
         renderer = Renderer::find(world.engine());
         ASSERT_EQ(renderer->drawableSize(), glm::ivec2(kWidth, kHeight));
         // No fog and no sun unless a test asks: unlit colours then come out as they went in.

@@ -4,55 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
-#include <initializer_list>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "tests/engine/ui/UiTestScene.h"
-
-// Under AddressSanitizer: Mesa's software driver and SDL's D-Bus link keep a few allocations for the life
-// of the process, so they are suppressed by name, and the driver is kept loaded so its frames still have a
-// name at the exit-time leak check (the rendering tests do the same).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\nleak:libX11.so\n";
-}
-
-namespace {
-const bool g_driverKept = [] {
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
-        if (dlopen(path, RTLD_NOW | RTLD_NODELETE))
-            return true;
-    return false;
-}();
-}  // namespace
+#include "tests/support/gl/TestWindow.h"
 
 namespace ww::test {
 namespace {
-
-bool displayAvailable() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-}
 
 class UiPixels : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!displayAvailable())
             GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
-        GraphicsOptions options;
-        options.gles = GetParam();
-        options.hidden = true;
-        options.vsync = false;
-        options.width = 320;
-        options.height = 180;
-        ASSERT_TRUE(startGraphics(te.engine(), options)) << "a display is set but no window opened";
+        ASSERT_TRUE(openTestWindow(te.engine(), GetParam(), 320, 180)) << "a display is set but no window opened";
         ui = &startUi(te.engine());
         auto& camera = te.make("Camera").addComponent<Camera>();
         camera.clearFlags = Camera::ClearFlags::SolidColor;
