@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdManager.h"
+#include "game/content/ForestPainting.h"
 #include "game/core/GameManager.h"
 #include "game/menus/MenuPicturePainter.h"
 #include "game/menus/SplashScript.h"
@@ -18,8 +19,9 @@ void buildBootScene(ww::Scene& scene) {
     ww::SceneObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<ww::Canvas>();
     ww::SceneObject& splash = fill(scene, "Splash", &canvas);
-    panel(splash, kForestDark, 0.0f);
-    panel(fill(scene, "Glow", &splash), {0.20f, 0.38f, 0.20f, 0.35f}, 0.0f).shape = ww::Image::Shape::Ellipse;
+    // The dusk forest, dimmed so the title stands out.
+    ww::Image& backdrop = panel(splash, {0.55f, 0.55f, 0.6f, 1.0f}, 0.0f);
+    backdrop.texture = paintForest(3, 640, 360);
 
     label(widget(scene, "Title", &splash, {0.5f, 0.38f}, {0, 0}, {1000, 130}), "WILDWOOD HUNT",
           ww::Text::Font::Heading, 104.0f)
