@@ -1,6 +1,5 @@
 #include "engine/automation/InteractionCommands.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/automation/ScriptRunner.h"
@@ -17,35 +16,36 @@ namespace {
 
 using Result = ScriptRunner::Result;
 
-std::optional<float> number(std::string_view s) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 std::optional<Key> keyNamed(std::string_view name) {
     auto offset = [](Key first, int i) { return Key(int(first) + i); };
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return offset(Key::A, name[0] - 'A');
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return offset(Key::Num0, name[0] - '0');
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return offset(Key::A, name[0] - 'A');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return offset(Key::Num0, name[0] - '0');
     if (name.size() >= 2 && name[0] == 'F') {
-        const auto n = number(name.substr(1));
-        if (n && *n >= 1 && *n <= 12 && *n == int(*n)) return offset(Key::F1, int(*n) - 1);
+        const auto n = ScriptRunner::number(name.substr(1));
+        if (n && *n >= 1 && *n <= 12 && *n == int(*n))
+            return offset(Key::F1, int(*n) - 1);
     }
     static const std::pair<std::string_view, Key> named[] = {
-        {"Space", Key::Space}, {"Enter", Key::Enter},         {"Escape", Key::Escape}, {"Tab", Key::Tab},
-        {"Backspace", Key::Backspace}, {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
-        {"Down", Key::Down},   {"Back", Key::AndroidBack},    {"LeftShift", Key::LeftShift},
-        {"LeftCtrl", Key::LeftCtrl}};
+        {"Space", Key::Space},         {"Enter", Key::Enter},
+        {"Escape", Key::Escape},       {"Tab", Key::Tab},
+        {"Backspace", Key::Backspace}, {"Left", Key::Left},
+        {"Right", Key::Right},         {"Up", Key::Up},
+        {"Down", Key::Down},           {"Back", Key::AndroidBack},
+        {"LeftShift", Key::LeftShift}, {"LeftCtrl", Key::LeftCtrl}};
     for (auto& [n, k] : named)
-        if (n == name) return k;
+        if (n == name)
+            return k;
     return std::nullopt;
 }
 
 Result activeState(std::string_view path, bool wantActive) {
     SceneObject* o = findObject(path);
-    if (!o) return "no object at " + std::string(path);
-    if (o->activeInHierarchy() == wantActive) return std::nullopt;
+    if (!o)
+        return "no object at " + std::string(path);
+    if (o->activeInHierarchy() == wantActive)
+        return std::nullopt;
     return std::string(path) + (wantActive ? " is inactive" : " is active");
 }
 
@@ -55,45 +55,53 @@ void addInteractionCommands(ScriptRunner& runner) {
     Engine& engine = runner.engine();
     runner.addCommand("press", [&runner](std::string_view path) -> Result {
         std::string why;
-        if (!pressWidget(path, why)) return why;
+        if (!pressWidget(path, why))
+            return why;
         runner.frames(1);
         return std::nullopt;
     });
     runner.addCommand("drag", [&runner](std::string_view args) -> Result {
         const auto [path, rest] = ScriptRunner::firstWord(args);
         const auto [dx, dy] = ScriptRunner::firstWord(rest);
-        const auto x = number(dx), y = number(dy);
-        if (!x || !y) return "drag needs a path and two distances, like: drag Canvas/Row -300 0";
+        const auto x = ScriptRunner::number(dx), y = ScriptRunner::number(dy);
+        if (!x || !y)
+            return "drag needs a path and two distances, like: drag Canvas/Row -300 0";
         std::string why;
-        if (!dragWidget(path, {*x, *y}, why)) return why;
+        if (!dragWidget(path, {float(*x), float(*y)}, why))
+            return why;
         runner.frames(1);
         return std::nullopt;
     });
     runner.addCommand("expect-text", [](std::string_view args) -> Result {
         const auto [path, text] = ScriptRunner::firstWord(args);
         const auto actual = widgetText(path);
-        if (!actual) return "no text at " + std::string(path);
-        if (*actual == text) return std::nullopt;
+        if (!actual)
+            return "no text at " + std::string(path);
+        if (*actual == text)
+            return std::nullopt;
         return std::string(path) + " reads \"" + *actual + "\"";
     });
     runner.addCommand("expect-active", [](std::string_view path) { return activeState(path, true); });
     runner.addCommand("expect-inactive", [](std::string_view path) { return activeState(path, false); });
     runner.addCommand("axis", [&engine](std::string_view args) -> Result {
         const auto [name, value] = ScriptRunner::firstWord(args);
-        const auto v = number(value);
-        if (!v) return "axis needs a name and a value, like: axis Vertical 1";
-        engine.virtualInput().setAxis(name, *v);
+        const auto v = ScriptRunner::number(value);
+        if (!v)
+            return "axis needs a name and a value, like: axis Vertical 1";
+        engine.virtualInput().setAxis(name, float(*v));
         return std::nullopt;
     });
     runner.addCommand("button", [&engine](std::string_view args) -> Result {
         const auto [name, state] = ScriptRunner::firstWord(args);
-        if (state != "down" && state != "up") return "button needs a name and down or up, like: button Jump down";
+        if (state != "down" && state != "up")
+            return "button needs a name and down or up, like: button Jump down";
         engine.virtualInput().setButton(name, state == "down");
         return std::nullopt;
     });
     runner.addCommand("key", [&engine, &runner](std::string_view name) -> Result {
         const auto key = keyNamed(name);
-        if (!key) return "no key named " + std::string(name);
+        if (!key)
+            return "no key named " + std::string(name);
         engine.input().setKey(*key, true);
         runner.frames(1);
         engine.input().setKey(*key, false);
@@ -101,7 +109,8 @@ void addInteractionCommands(ScriptRunner& runner) {
     });
     runner.addCommand("screenshot", [&engine, &runner](std::string_view file) -> Result {
         Renderer* renderer = Renderer::find(engine);
-        if (!renderer) return std::string("nothing is drawn without a display; run under a display or xvfb-run");
+        if (!renderer)
+            return std::string("nothing is drawn without a display; run under a display or xvfb-run");
         renderer->requestScreenshot(std::string(file));
         runner.frames(1);
         return std::nullopt;

@@ -12,7 +12,8 @@ class Engine;
 
 /// Runs a line-based automation script against the running game: each line is a command and its
 /// arguments, `#` starts a comment. A command either holds or fails with a reason; the first failure ends
-/// the run. Values are written as a person types them: `12`, `0.5`, `true`, and texts as the rest of the line.
+/// the run. Values are written as a person types them: `12`, `0.5`, `true`, and texts as the rest of the
+/// line.
 ///
 /// Built-in lines: `frames N`, `seconds S` (game time), `realseconds S` (clock time), `expect-scene NAME`,
 /// `expect-log TEXT`, `expect-file PATH` (in the data directory), `expect-setting KEY VALUE`,
@@ -38,6 +39,8 @@ public:
 
     /// Splits "KEY rest of line" into the first word and the rest (trimmed).
     static std::pair<std::string_view, std::string_view> firstWord(std::string_view text);
+    /// `text` as a number written in decimal ("12", "0.5", "-3"), or nothing when it is not one.
+    static std::optional<double> number(std::string_view text);
     /// Whether `actual` equals `expected` as a person means it: numbers compare as numbers (0.5 == 0.50),
     /// everything else as text.
     static bool sameValue(std::string_view actual, std::string_view expected);

@@ -10,25 +10,30 @@ using ww::Ref;
 using ww::Routine;
 
 void MenuManager::SwitchNextMenu(IMenuController* currentMenu, IMenuController* nextMenu) {
-    if (!currentMenu || !nextMenu) return;
-    const bool legal = std::any_of(currentMenu->LegalMenus.begin(), currentMenu->LegalMenus.end(),
-                                   [&](const Ref<IMenuController>& m) {
-                                       return m && IMenuController::SameClass(*m, *nextMenu);
-                                   });
-    if (!legal) return;
+    if (!currentMenu || !nextMenu)
+        return;
+    const bool legal = std::any_of(
+        currentMenu->LegalMenus.begin(), currentMenu->LegalMenus.end(),
+        [&](const Ref<IMenuController>& m) { return m && IMenuController::SameClass(*m, *nextMenu); });
+    if (!legal)
+        return;
     Log::info("Switch");
     TopStack = nextMenu;
     nextMenu->setPreviousMenu(currentMenu);
     currentMenu->IsFocus(false);
-    if (!IsSubMenu(nextMenu)) currentMenu->Deactivate();
+    if (!IsSubMenu(nextMenu))
+        currentMenu->Deactivate();
     startRoutine(ActivateMenuWithDelay(Ref<IMenuController>(nextMenu)));
 }
 
 bool MenuManager::SwitchPreviousMenu(IMenuController* currentMenu) {
-    if (!currentMenu) return false;
+    if (!currentMenu)
+        return false;
     IMenuController* previous = currentMenu->getPreviousMenu();
-    if (!previous) return false;
-    if (!TopStack || !IMenuController::SameClass(*TopStack, *currentMenu)) return false;
+    if (!previous)
+        return false;
+    if (!TopStack || !IMenuController::SameClass(*TopStack, *currentMenu))
+        return false;
     TopStack = previous;
     currentMenu->Deactivate();
     currentMenu->IsFocus(false);
@@ -52,35 +57,43 @@ Routine MenuManager::ActivateMenuWithDelay(Ref<IMenuController> nextMenu) {
     OnSceneLoaded();
 }
 
-void MenuManager::LoadScene(std::string levelName) { startRoutine(LoadAsyncScene(std::move(levelName))); }
+void MenuManager::LoadScene(std::string levelName) {
+    startRoutine(LoadAsyncScene(std::move(levelName)));
+}
 
-void MenuManager::LoadScene(int levelNo) { startRoutine(LoadAsyncScene(levelNo)); }
+void MenuManager::LoadScene(int levelNo) {
+    startRoutine(LoadAsyncScene(levelNo));
+}
 
 Routine MenuManager::LoadAsyncScene(std::string levelName) {
     OnSceneLoading();
-    auto load = ww::Engine::current().scenes().loadSceneAsync(levelName);
-    auto loaded = [load] { return load->isDone(); };
-    co_await ww::waitUntil(loaded);
-    OnSceneLoaded();
+    return ShowUntilLoaded(ww::Engine::current().scenes().loadSceneAsync(levelName), 0.0f);
 }
 
 Routine MenuManager::LoadAsyncScene(int levelNo) {
     OnSceneLoading();
-    auto load = ww::Engine::current().scenes().loadSceneAsync(levelNo);
+    return ShowUntilLoaded(ww::Engine::current().scenes().loadSceneAsync(levelNo), 1.7f);
+}
+
+Routine MenuManager::ShowUntilLoaded(std::shared_ptr<ww::SceneLoad> load, float extraSeconds) {
     auto loaded = [load] { return load->isDone(); };
     co_await ww::waitUntil(loaded);
-    co_await ww::waitRealtime(1.7f);
+    if (extraSeconds > 0.0f)
+        co_await ww::waitRealtime(extraSeconds);
     OnSceneLoaded();
 }
 
 void MenuManager::OnSceneLoading() {
-    if (LoadingScreen) LoadingScreen->Activate();
+    if (LoadingScreen)
+        LoadingScreen->Activate();
 }
 
 void MenuManager::OnSceneLoaded() {
-    if (LoadingScreen) LoadingScreen->Deactivate();
+    if (LoadingScreen)
+        LoadingScreen->Deactivate();
 }
 
 void MenuManager::OnInitialize() {
-    if (TopStack) TopStack->Activate();
+    if (TopStack)
+        TopStack->Activate();
 }

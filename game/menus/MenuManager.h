@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/menus/IMenuController.h"
@@ -43,4 +45,8 @@ public:
     void OnSceneLoading();
     void OnSceneLoaded();
     void OnInitialize();
+
+private:
+    /// Keeps the loading screen up until `load` is done and `extraSeconds` of real time more have passed.
+    ww::Routine ShowUntilLoaded(std::shared_ptr<ww::SceneLoad> load, float extraSeconds);
 };

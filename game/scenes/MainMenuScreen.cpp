@@ -21,15 +21,16 @@ namespace {
 
 /// One forest card: its painted picture, its name and a play button.
 ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, MainMenuController& menu) {
-    ww::SceneObject& card = widget(scene, "Forest" + std::to_string(forest), &row, {0.5f, 0.5f}, {}, {380, 300});
+    ww::SceneObject& card =
+        widget(scene, "Forest" + std::to_string(forest), &row, {0.5f, 0.5f}, {}, {380, 300});
     ww::Image& frame = panel(card, kCream, 24.0f);
     frame.shadowSize = 20.0f;
     ww::SceneObject& pictureObject = widget(scene, "Picture", &card, {0.5f, 0.0f}, {0, 117}, {356, 222});
     ww::Image& picture = pictureObject.addComponent<ww::Image>();
     picture.texture = menupictures::forestCard(forest);
     picture.cornerRadius = 18.0f;
-    ww::Text& name = label(widget(scene, "Name", &card, {0.5f, 1.0f}, {0, -32}, {360, 50}), forestName(forest),
-                           ww::Text::Font::Hud, 40.0f, kForestDark);
+    ww::Text& name = label(widget(scene, "Name", &card, {0.5f, 1.0f}, {0, -32}, {360, 50}),
+                           forestName(forest), ww::Text::Font::Hud, 40.0f, kForestDark);
     name.shadowOffset = {0.0f, 0.0f};
     void (MainMenuController::*choose)() = forest == 1   ? &MainMenuController::Environment01
                                            : forest == 2 ? &MainMenuController::Environment02
@@ -58,10 +59,10 @@ void exitPopUp(ww::Scene& scene, ww::SceneObject& menuObject, MainMenuController
     panel(box, kPanel, 28.0f).outlineWidth = 3.0f;
     label(widget(scene, "Question", &box, {0.5f, 0.0f}, {0, 90}, {560, 80}), "LEAVE THE HUNT?",
           ww::Text::Font::Heading, 52.0f);
-    button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -80}, {220, 84}, "YES", kBerry, [&menu] {
-        menu.YesButton();
-    });
-    button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -80}, {220, 84}, "NO", kLeaf, [&menu] { menu.NoButton(); });
+    button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -80}, {220, 84}, "YES", kBerry,
+           call(menu, &MainMenuController::YesButton));
+    button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -80}, {220, 84}, "NO", kLeaf,
+           call(menu, &MainMenuController::NoButton));
     menu.ExitPopUp = &shade;
     shade.setActive(false);
 }
@@ -78,14 +79,14 @@ MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root)
     ww::Text& title = label(widget(scene, "Title", &menuObject, {0.5f, 0.0f}, {0, 150}, {900, 90}),
                             "WILDWOOD HUNT", ww::Text::Font::Heading, 70.0f);
     title.outlineWidth = 3.0f;
-    button(scene, "QuitButton", &top, {1.0f, 0.5f}, {-70, 0}, {84, 72}, "X", kBerry, [&menu] {
-        menu.QuitGameButton();
-    });
+    button(scene, "QuitButton", &top, {1.0f, 0.5f}, {-70, 0}, {84, 72}, "X", kBerry,
+           call(menu, &MainMenuController::QuitGameButton));
 
     ww::SceneObject& row = widget(scene, "Environments", &menuObject, {0.5f, 0.5f}, {0, 30}, {1280, 320});
     auto& carousel = row.addComponent<ww::Carousel>();
     carousel.spacing = 420.0f;
-    for (int forest = 1; forest <= 3; ++forest) forestCard(scene, row, forest, menu);
+    for (int forest = 1; forest <= 3; ++forest)
+        forestCard(scene, row, forest, menu);
     menu.Environments = &carousel;
 
     ww::SceneObject& bottom = widget(scene, "BottomBar", &menuObject, {0.5f, 1.0f}, {0, -70}, {1240, 100});
@@ -95,10 +96,12 @@ MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root)
     for (int i = 0; i < 5; ++i)
         button(scene, names[i], &bottom, {0.5f, 0.5f}, {-480.0f + 240.0f * float(i), 0}, {220, 80}, labels[i],
                i < 3 ? kBark : glm::vec4(0.20f, 0.36f, 0.55f, 1.0f), nullptr);
-    bottom.findChild("LeaderboardButton")->getComponent<ww::Button>()->addListener([&menu] { menu.ShowLeaderboard(); });
-    bottom.findChild("AchievementsButton")->getComponent<ww::Button>()->addListener([&menu] {
-        menu.ShowAhievements();
-    });
+    bottom.findChild("LeaderboardButton")
+        ->getComponent<ww::Button>()
+        ->addListener(call(menu, &MainMenuController::ShowLeaderboard));
+    bottom.findChild("AchievementsButton")
+        ->getComponent<ww::Button>()
+        ->addListener(call(menu, &MainMenuController::ShowAhievements));
     exitPopUp(scene, menuObject, menu);
     return menu;
 }
