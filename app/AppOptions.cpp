@@ -26,7 +26,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& o) {
         return 2;
     }
     if (o.frames && *o.frames < 1) {
-        std::fprintf(stderr, "wildwood: --frames needs a count of at least 1, not %d (see --help)\n", *o.frames);
+        std::fprintf(stderr, "wildwood: --frames needs a count of at least 1, not %d (see --help)\n",
+                     *o.frames);
         return 2;
     }
     return std::nullopt;

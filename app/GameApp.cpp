@@ -8,12 +8,12 @@
 #include "engine/automation/InteractionCommands.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Ui.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
 #include "game/scenes/GameScenes.h"
 
 using ww::Log;
@@ -30,7 +30,8 @@ ww::Engine::Options engineOptions(const AppOptions& o) {
     ww::Engine::Options e;
     e.fixedDt = o.fixedDt;
     // A script needs repeatable time: it runs on a manual clock at 60 frames a second unless told otherwise.
-    if (!e.fixedDt && !o.script.empty()) e.fixedDt = 1.0 / 60.0;
+    if (!e.fixedDt && !o.script.empty())
+        e.fixedDt = 1.0 / 60.0;
     e.seed = o.seed;
     e.dataDir = o.dataDir;
     return e;
@@ -44,7 +45,8 @@ GameApp::GameApp(AppOptions options)
     : m_options(std::move(options)),
       m_headless(m_options.headless || !displayAvailable()),
       m_engine(std::make_unique<ww::Engine>(engineOptions(m_options))) {
-    if (!m_headless) m_headless = !ww::startGraphics(*m_engine);
+    if (!m_headless)
+        m_headless = !ww::startGraphics(*m_engine);
     ww::startInput(*m_engine);
     ww::startUi(*m_engine);
     ww::startAudio(*m_engine);
@@ -61,7 +63,8 @@ void GameApp::frame() {
     // Headless on the real clock: keep a steady 60 frames a second instead of spinning.
     if (m_headless && !m_engine->manualClock()) {
         const double spent = m_engine->time().realtimeSinceStartup() - started;
-        if (spent < kHeadlessFrameSeconds) SDL_Delay(Uint32((kHeadlessFrameSeconds - spent) * 1000.0));
+        if (spent < kHeadlessFrameSeconds)
+            SDL_Delay(Uint32((kHeadlessFrameSeconds - spent) * 1000.0));
     }
 }
 
@@ -83,7 +86,8 @@ int GameApp::runScript() {
 }
 
 void GameApp::requestScreenshot() {
-    if (m_options.screenshot.empty()) return;
+    if (m_options.screenshot.empty())
+        return;
     if (ww::Renderer* renderer = ww::Renderer::find(*m_engine))
         renderer->requestScreenshot(m_options.screenshot);
     else
@@ -92,11 +96,15 @@ void GameApp::requestScreenshot() {
 }
 
 int GameApp::run() {
-    if (m_headless) Log::info("Running headless (no display, or --headless)");
-    if (!m_options.script.empty()) return runScript();
+    if (m_headless)
+        Log::info("Running headless (no display, or --headless)");
+    if (!m_options.script.empty())
+        return runScript();
     for (int n = 0; !m_engine->device().quitRequested(); ++n) {
-        if (m_options.frames && n >= *m_options.frames) break;
-        if (m_options.frames && n == *m_options.frames - 1) requestScreenshot();
+        if (m_options.frames && n >= *m_options.frames)
+            break;
+        if (m_options.frames && n == *m_options.frames - 1)
+            requestScreenshot();
         frame();
         if (reachedHeadlessGoal()) {
             Log::info("Ran headless: reached MainMenu after {:.1f} s; nothing more to do without a display",

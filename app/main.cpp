@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
     AppOptions options;
-    if (auto exitStatus = parseCommandLine(argc, argv, options)) return *exitStatus;
+    if (auto exitStatus = parseCommandLine(argc, argv, options))
+        return *exitStatus;
     return GameApp(options).run();
 }

@@ -46,7 +46,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
     MenuWorld menu;
     menu.world.engine().scenes().loadNow("MainMenu");
     menu.world.step(10);
-    for (auto _ : state) menu.world.step();
+    for (auto _ : state)
+        menu.world.step();
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 

@@ -14,9 +14,11 @@ public:
 
 void BM_EngineFrame(benchmark::State& state) {
     ww::test::TestEngine world;
-    for (int i = 0; i < state.range(0); ++i) world.make("obj").addComponent<Spinner>();
+    for (int i = 0; i < state.range(0); ++i)
+        world.make("obj").addComponent<Spinner>();
     world.step();
-    for (auto _ : state) world.step();
+    for (auto _ : state)
+        world.step();
     state.counters["objects"] = double(state.range(0));
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -14,15 +14,20 @@ namespace ww {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
 void Component::setEnabled(bool enabled) {
-    if (m_enabled == enabled) return;
+    if (m_enabled == enabled)
+        return;
     m_enabled = enabled;
     m_object->scene().engine().refreshLife(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return m_live; }
+bool Component::isActiveAndEnabled() const {
+    return m_live;
+}
 
 std::string Component::typeName() const {
     const char* raw = typeid(*this).name();
@@ -30,7 +35,8 @@ std::string Component::typeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
                                                      std::free);
     std::string name = status == 0 ? demangled.get() : raw;
-    if (name.rfind("ww::", 0) == 0) name.erase(0, 4);
+    if (name.rfind("ww::", 0) == 0)
+        name.erase(0, 4);
     return name;
 }
 
@@ -38,7 +44,9 @@ void Component::startRoutine(Routine routine) {
     m_object->scene().engine().routines().start(*this, std::move(routine));
 }
 
-void Component::stopAllRoutines() { m_object->scene().engine().routines().stopOwnedBy(*this); }
+void Component::stopAllRoutines() {
+    m_object->scene().engine().routines().stopOwnedBy(*this);
+}
 
 void Component::invoke(std::string_view name, float seconds) {
     m_object->scene().engine().scheduler().invoke(*this, name, seconds);

@@ -89,10 +89,10 @@ private:
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
-    bool m_created = false;  // onCreate has run
-    bool m_started = false;  // onStart has run
-    bool m_live = false;     // onEnable ran without a matching onDisable
-    bool m_finished = false; // onDestroy has run
+    bool m_created = false;   // onCreate has run
+    bool m_started = false;   // onStart has run
+    bool m_live = false;      // onEnable ran without a matching onDisable
+    bool m_finished = false;  // onDestroy has run
 };
 
 }  // namespace ww

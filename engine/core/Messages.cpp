@@ -7,12 +7,14 @@
 namespace ww {
 
 static int deliver(SceneObject& target, std::string_view name, const Value& value) {
-    if (target.isDestroying() || !target.activeInHierarchy()) return 0;
+    if (target.isDestroying() || !target.activeInHierarchy())
+        return 0;
     int received = 0;
     // Index loop: a receiver may add components to its own object.
     for (size_t i = 0; i < target.components().size(); ++i) {
         Component& c = *target.components()[i];
-        if (!c.isDestroying() && callOperation(c, name, value)) ++received;
+        if (!c.isDestroying() && callOperation(c, name, value))
+            ++received;
     }
     return received;
 }
@@ -31,7 +33,8 @@ int sendMessage(SceneObject& target, std::string_view name, const Value& value, 
 
 int sendMessageUpwards(SceneObject& target, std::string_view name, const Value& value, Receiver receiver) {
     int received = 0;
-    for (SceneObject* o = &target; o; o = o->parent()) received += deliver(*o, name, value);
+    for (SceneObject* o = &target; o; o = o->parent())
+        received += deliver(*o, name, value);
     reportMissing(target, name, received, receiver);
     return received;
 }

@@ -40,7 +40,8 @@ public:
         m_calls[std::move(name)] = [fn](Component& c, const Value& v) {
             using Arg = std::remove_cvref_t<A>;
             Arg arg{};
-            if (!convert(v, arg)) return false;
+            if (!convert(v, arg))
+                return false;
             (static_cast<C&>(c).*fn)(arg);
             return true;
         };

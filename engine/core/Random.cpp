@@ -9,10 +9,13 @@ static std::mt19937_64& generator() {
     return g;
 }
 
-void Random::seed(uint64_t seed) { generator().seed(seed); }
+void Random::seed(uint64_t seed) {
+    generator().seed(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator());
 }
 
@@ -22,6 +25,8 @@ float Random::value() {
     return float(bits) / float((1u << 24) - 1);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace ww

@@ -29,7 +29,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : m_ptr(target) {
-        if (target) m_token = target->lifetime().watch();
+        if (target)
+            m_token = target->lifetime().watch();
     }
     Ref(T& target) : Ref(&target) {}
     template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>

@@ -21,7 +21,8 @@ void SceneObject::setLayer(int layer) {
 
 bool SceneObject::activeInHierarchy() const {
     for (const Transform* t = &m_transform; t; t = t->parent())
-        if (!t->sceneObject().m_active) return false;
+        if (!t->sceneObject().m_active)
+            return false;
     return true;
 }
 
@@ -39,7 +40,8 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 }
 
 void SceneObject::setActive(bool active) {
-    if (m_active == active) return;
+    if (m_active == active)
+        return;
     m_active = active;
     propagateActivation();
 }
@@ -48,15 +50,19 @@ void SceneObject::propagateActivation() {
     Engine& engine = m_scene->engine();
     const bool active = activeInHierarchy();
     for (auto& c : m_components) {
-        if (!active) engine.routines().stopOwnedBy(*c);
+        if (!active)
+            engine.routines().stopOwnedBy(*c);
         engine.refreshLife(*c);
     }
     // Copy: a callback may reparent children while we walk them.
     const auto children = m_transform.children();
-    for (Transform* child : children) child->sceneObject().propagateActivation();
+    for (Transform* child : children)
+        child->sceneObject().propagateActivation();
 }
 
-void SceneObject::onParentChanged() { propagateActivation(); }
+void SceneObject::onParentChanged() {
+    propagateActivation();
+}
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;

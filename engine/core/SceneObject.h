@@ -61,21 +61,24 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying())
+                return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying())
+                out.push_back(t);
         return out;
     }
     /// The first T on this object or the nearest parent that has one.
     template <class T>
     T* getComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->parent())
-            if (T* t = o->getComponent<T>()) return t;
+            if (T* t = o->getComponent<T>())
+                return t;
         return nullptr;
     }
     /// Every T on this object and its descendants, depth first; inactive ones only when asked.
@@ -104,9 +107,12 @@ private:
     void propagateActivation();
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : getComponents<T>()) out.push_back(t);
-        for (Transform* child : m_transform.children()) child->sceneObject().collect<T>(out, includeInactive);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (auto* t : getComponents<T>())
+            out.push_back(t);
+        for (Transform* child : m_transform.children())
+            child->sceneObject().collect<T>(out, includeInactive);
     }
 
     Scene* m_scene;

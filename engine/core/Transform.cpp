@@ -11,13 +11,15 @@ namespace ww {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->m_parent) t = t->m_parent;
+    while (t->m_parent)
+        t = t->m_parent;
     return *t;
 }
 
 bool Transform::isChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->m_parent)
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     return false;
 }
 
@@ -26,13 +28,16 @@ void Transform::detachChild(Transform* child) {
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
-    if (parent == m_parent || parent == this || (parent && parent->isChildOf(*this))) return;
+    if (parent == m_parent || parent == this || (parent && parent->isChildOf(*this)))
+        return;
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
-    if (m_parent) m_parent->detachChild(this);
+    if (m_parent)
+        m_parent->detachChild(this);
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
+    if (parent)
+        parent->m_children.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -42,8 +47,12 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     m_owner.onParentChanged();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(m_rotation); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { m_rotation = fromEuler(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(m_rotation);
+}
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    m_rotation = fromEuler(degrees);
+}
 
 glm::mat4 Transform::localMatrix() const {
     return glm::translate(glm::mat4(1.0f), m_position) * glm::mat4_cast(m_rotation) *
@@ -52,11 +61,14 @@ glm::mat4 Transform::localMatrix() const {
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 m = localMatrix();
-    for (const Transform* t = m_parent; t; t = t->m_parent) m = t->localMatrix() * m;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        m = t->localMatrix() * m;
     return m;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     return m_parent ? glm::vec3(m_parent->localToWorldMatrix() * glm::vec4(m_position, 1.0f)) : m_position;
@@ -66,7 +78,9 @@ glm::quat Transform::rotation() const {
     return m_parent ? m_parent->rotation() * m_rotation : m_rotation;
 }
 
-glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_scale : m_scale; }
+glm::vec3 Transform::lossyScale() const {
+    return m_parent ? m_parent->lossyScale() * m_scale : m_scale;
+}
 
 void Transform::setPosition(glm::vec3 p) {
     m_position = m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
@@ -76,19 +90,27 @@ void Transform::setRotation(glm::quat r) {
     m_rotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * r : r);
 }
 
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(fromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 degrees) {
+    setRotation(fromEuler(degrees));
+}
 
 void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     const glm::vec3 dir = target - position();
-    if (glm::dot(dir, dir) < 1e-12f) return;
+    if (glm::dot(dir, dir) < 1e-12f)
+        return;
     const glm::vec3 f = glm::normalize(dir);
     glm::vec3 up = worldUp;
-    if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+    if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f)
+        up = glm::vec3(0, 0, 1);
     setRotation(glm::quatLookAtRH(f, up));
 }
 
-void Transform::rotate(glm::vec3 degrees) { m_rotation = glm::normalize(m_rotation * fromEuler(degrees)); }
+void Transform::rotate(glm::vec3 degrees) {
+    m_rotation = glm::normalize(m_rotation * fromEuler(degrees));
+}
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -102,17 +124,22 @@ Transform* Transform::find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : m_children) {
-        if (child->m_owner.name() != head) continue;
-        if (slash == std::string_view::npos) return child;
-        if (Transform* hit = child->find(path.substr(slash + 1))) return hit;
+        if (child->m_owner.name() != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (Transform* hit = child->find(path.substr(slash + 1)))
+            return hit;
     }
     return nullptr;
 }
 
 static float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d >= 359.9995f) d = 0.0f;
+    if (d < 0)
+        d += 360.0f;
+    if (d >= 359.9995f)
+        d = 0.0f;
     return d;
 }
 

@@ -9,7 +9,8 @@ namespace ww {
 
 void Device::setSleepTimeout(SleepTimeout timeout) {
     m_sleep = timeout;
-    if (!m_hasDisplay) return;
+    if (!m_hasDisplay)
+        return;
     if (timeout == SleepTimeout::Never)
         SDL_DisableScreenSaver();
     else
@@ -18,9 +19,11 @@ void Device::setSleepTimeout(SleepTimeout timeout) {
 
 static bool isWebAddress(std::string_view url) {
     auto startsWith = [&](std::string_view p) {
-        if (url.size() <= p.size()) return false;
+        if (url.size() <= p.size())
+            return false;
         for (size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i])
+                return false;
         return true;
     };
     return startsWith("http://") || startsWith("https://");

@@ -34,20 +34,33 @@ void Log::write(Level level, std::string_view text) {
     State& s = state();
     if (s.consoleOn) {
         switch (level) {
-            case Level::Info: s.console->info(text); break;
-            case Level::Warning: s.console->warn(text); break;
-            case Level::Error: s.console->error(text); break;
+            case Level::Info:
+                s.console->info(text);
+                break;
+            case Level::Warning:
+                s.console->warn(text);
+                break;
+            case Level::Error:
+                s.console->error(text);
+                break;
         }
     }
-    if (s.lines.size() >= kCaptureLimit) s.lines.erase(s.lines.begin(), s.lines.begin() + kCaptureLimit / 10);
+    if (s.lines.size() >= kCaptureLimit)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + kCaptureLimit / 10);
     s.lines.push_back({level, std::string(text)});
 }
 
-const std::vector<Log::Line>& Log::captured() { return state().lines; }
+const std::vector<Log::Line>& Log::captured() {
+    return state().lines;
+}
 
-void Log::clearCaptured() { state().lines.clear(); }
+void Log::clearCaptured() {
+    state().lines.clear();
+}
 
-bool Log::contains(std::string_view text) { return count(text) > 0; }
+bool Log::contains(std::string_view text) {
+    return count(text) > 0;
+}
 
 int Log::count(std::string_view text) {
     const auto& lines = state().lines;
@@ -55,6 +68,8 @@ int Log::count(std::string_view text) {
                              [&](const Line& l) { return l.text.find(text) != std::string::npos; }));
 }
 
-void Log::setConsole(bool on) { state().consoleOn = on; }
+void Log::setConsole(bool on) {
+    state().consoleOn = on;
+}
 
 }  // namespace ww

@@ -34,15 +34,18 @@ const std::string& Paths::persistentDataDir() {
             SDL_free(pref);
         } else {
             dir = ".";
-            Log::warning("Paths: no preference directory ({}); saving in the working directory", SDL_GetError());
+            Log::warning("Paths: no preference directory ({}); saving in the working directory",
+                         SDL_GetError());
         }
-        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        if (!dir.empty() && dir.back() == '/')
+            dir.pop_back();
     }
     return dir;
 }
 
 void Paths::setPersistentDataDir(std::string dir) {
-    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    if (!dir.empty() && dir.back() == '/')
+        dir.pop_back();
     FileSystem::makeDirectories(dir);
     dataDir() = std::move(dir);
 }
@@ -56,6 +59,8 @@ const std::string& Paths::assetsDir() {
     return dir;
 }
 
-void Paths::setAssetsDir(std::string dir) { assets() = std::move(dir); }
+void Paths::setAssetsDir(std::string dir) {
+    assets() = std::move(dir);
+}
 
 }  // namespace ww

@@ -8,7 +8,9 @@ namespace {
 std::optional<int64_t> g_pinned;
 }
 
-int64_t WallClock::nowUnixSeconds() { return g_pinned ? *g_pinned : int64_t(std::time(nullptr)); }
+int64_t WallClock::nowUnixSeconds() {
+    return g_pinned ? *g_pinned : int64_t(std::time(nullptr));
+}
 
 int WallClock::utcOffsetSeconds(int64_t unixSeconds) {
     const std::time_t t = std::time_t(unixSeconds);
@@ -17,7 +19,9 @@ int WallClock::utcOffsetSeconds(int64_t unixSeconds) {
     return int(local.tm_gmtoff);
 }
 
-void WallClock::pin(std::optional<int64_t> unixSeconds) { g_pinned = unixSeconds; }
+void WallClock::pin(std::optional<int64_t> unixSeconds) {
+    g_pinned = unixSeconds;
+}
 
 int64_t WallClock::daysFromCivil(int year, unsigned month, unsigned day) {
     std::tm date{};

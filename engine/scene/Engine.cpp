@@ -33,13 +33,18 @@ Engine::Engine(Options options)
     assert(!g_current && "only one Engine at a time");
     g_current = this;
     Random::seed(m_options.seed);
-    if (!m_options.dataDir.empty()) Paths::setPersistentDataDir(m_options.dataDir);
+    if (!m_options.dataDir.empty())
+        Paths::setPersistentDataDir(m_options.dataDir);
     m_settings.open(FileSystem::join(Paths::persistentDataDir(), "settings.json"));
 }
 
-Engine::CurrentGuard::~CurrentGuard() { g_current = nullptr; }
+Engine::CurrentGuard::~CurrentGuard() {
+    g_current = nullptr;
+}
 
-Engine::~Engine() { m_settings.save(); }
+Engine::~Engine() {
+    m_settings.save();
+}
 
 Engine::Systems::~Systems() {
     while (!list.empty()) {
@@ -53,15 +58,21 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
-Engine::BuildBatch::BuildBatch(Engine& engine) : m_engine(engine) { ++m_engine.m_buildDepth; }
+Engine::BuildBatch::BuildBatch(Engine& engine) : m_engine(engine) {
+    ++m_engine.m_buildDepth;
+}
 
 Engine::BuildBatch::~BuildBatch() {
-    if (--m_engine.m_buildDepth > 0) return;
+    if (--m_engine.m_buildDepth > 0)
+        return;
     auto pending = std::move(m_engine.m_pendingCreate);
     m_engine.m_pendingCreate.clear();
-    for (Component* c : pending) m_engine.create(*c);
+    for (Component* c : pending)
+        m_engine.create(*c);
 }
 
 void Engine::componentAdded(Component& component) {
@@ -73,7 +84,8 @@ void Engine::componentAdded(Component& component) {
 }
 
 void Engine::create(Component& c) {
-    if (c.m_created || c.isDestroying()) return;
+    if (c.m_created || c.isDestroying())
+        return;
     c.m_created = true;
     c.onCreate();
     refreshLife(c);
@@ -81,7 +93,8 @@ void Engine::create(Component& c) {
 
 void Engine::refreshLife(Component& c) {
     const bool want = c.m_created && c.m_enabled && !c.isDestroying() && c.m_object->activeInHierarchy();
-    if (want == c.m_live) return;
+    if (want == c.m_live)
+        return;
     c.m_live = want;
     if (want)
         c.onEnable();
@@ -105,7 +118,8 @@ void Engine::updatePass(bool late) {
     const size_t n = m_components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = m_components[i];
-        if (!c || !c->m_live || !c->m_started || c->isDestroying()) continue;
+        if (!c || !c->m_live || !c->m_started || c->isDestroying())
+            continue;
         if (late)
             c->onLateUpdate();
         else
@@ -114,16 +128,19 @@ void Engine::updatePass(bool late) {
 }
 
 void Engine::runServices(FramePhase phase) {
-    for (Scene* s : m_scenes.loadedScenes()) s->runServices(phase);
+    for (Scene* s : m_scenes.loadedScenes())
+        s->runServices(phase);
 }
 
 void Engine::runSystems(FramePhase phase) {
-    for (size_t i = 0; i < m_systems.list.size(); ++i) m_systems.list[i]->runPhase(phase);
+    for (size_t i = 0; i < m_systems.list.size(); ++i)
+        m_systems.list[i]->runPhase(phase);
 }
 
 void Engine::frame() {
     runSystems(FramePhase::Poll);
-    if (m_manual) m_manual->advance(*m_options.fixedDt);
+    if (m_manual)
+        m_manual->advance(*m_options.fixedDt);
     m_time.beginFrame();
     runSystems(FramePhase::Input);
     runServices(FramePhase::Input);
@@ -145,7 +162,8 @@ void Engine::frame() {
     runSystems(FramePhase::Draw);
     runServices(FramePhase::Audio);
     runSystems(FramePhase::Audio);
-    if (m_settings.dirty()) m_settings.save();
+    if (m_settings.dirty())
+        m_settings.save();
     std::erase(m_components, nullptr);
     // Cleared at the end rather than the start, so keys a test or script sets between frames reach the next.
     m_input.beginFrame();
@@ -153,12 +171,15 @@ void Engine::frame() {
 
 void Engine::markDestroying(SceneObject& object) {
     object.m_destroying = true;
-    for (auto& c : object.m_components) c->m_destroying = true;
-    for (Transform* child : object.transform().children()) markDestroying(child->sceneObject());
+    for (auto& c : object.m_components)
+        c->m_destroying = true;
+    for (Transform* child : object.transform().children())
+        markDestroying(child->sceneObject());
 }
 
 void Engine::destroy(SceneObject& object, float delay) {
-    if (object.isDestroying()) return;
+    if (object.isDestroying())
+        return;
     if (delay > 0.0f) {
         m_delayedDestroys.push_back({Ref<SceneObject>(object), m_time.time() + delay});
         return;
@@ -168,7 +189,8 @@ void Engine::destroy(SceneObject& object, float delay) {
 }
 
 void Engine::destroy(Component& component) {
-    if (component.isDestroying()) return;
+    if (component.isDestroying())
+        return;
     component.m_destroying = true;
     m_destroyComponents.push_back(&component);
 }
@@ -178,14 +200,17 @@ void Engine::processDelayedDestroys() {
     auto due = [&](const DelayedDestroy& d) { return !d.object || d.due <= now; };
     std::vector<DelayedDestroy> ready;
     for (auto& d : m_delayedDestroys)
-        if (due(d)) ready.push_back(d);
+        if (due(d))
+            ready.push_back(d);
     std::erase_if(m_delayedDestroys, due);
     for (auto& d : ready)
-        if (SceneObject* o = d.object.get()) destroy(*o);
+        if (SceneObject* o = d.object.get())
+            destroy(*o);
 }
 
 void Engine::finish(Component& c) {
-    if (c.m_finished) return;
+    if (c.m_finished)
+        return;
     c.m_finished = true;
     if (c.m_live) {
         c.m_live = false;
@@ -193,7 +218,8 @@ void Engine::finish(Component& c) {
     }
     m_routines.stopOwnedBy(c);
     m_scheduler.cancel(c, {});
-    if (c.m_created) c.onDestroy();
+    if (c.m_created)
+        c.onDestroy();
     std::replace(m_components.begin(), m_components.end(), &c, static_cast<Component*>(nullptr));
     std::erase(m_pendingCreate, &c);
 }
@@ -207,7 +233,8 @@ void Engine::processDestroys() {
         m_destroyComponents.clear();
         for (Component* c : components) {
             SceneObject& owner = c->sceneObject();
-            if (owner.isDestroying()) continue;  // goes with its object below
+            if (owner.isDestroying())
+                continue;  // goes with its object below
             finish(*c);
             std::erase_if(owner.m_components, [&](const auto& p) { return p.get() == c; });
         }
@@ -217,27 +244,36 @@ void Engine::processDestroys() {
             std::vector<SceneObject*> subtree;
             std::function<void(SceneObject&)> gather = [&](SceneObject& o) {
                 subtree.push_back(&o);
-                for (Transform* child : o.transform().children()) gather(child->sceneObject());
+                for (Transform* child : o.transform().children())
+                    gather(child->sceneObject());
             };
             gather(*root);
             for (SceneObject* o : subtree)
-                for (auto& c : o->m_components) finish(*c);
-            if (Transform* parent = root->transform().parent()) parent->detachChild(&root->transform());
+                for (auto& c : o->m_components)
+                    finish(*c);
+            if (Transform* parent = root->transform().parent())
+                parent->detachChild(&root->transform());
             root->transform().m_parent = nullptr;
             touched.push_back(&root->scene());
         }
     }
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (Scene* s : touched) s->eraseDestroyed();
+    for (Scene* s : touched)
+        s->eraseDestroyed();
 }
 
 void Engine::destroyAllNow(Scene& scene) {
-    for (SceneObject* root : scene.roots()) destroy(*root);
+    for (SceneObject* root : scene.roots())
+        destroy(*root);
     processDestroys();
 }
 
-void destroy(SceneObject& object, float delay) { Engine::current().destroy(object, delay); }
-void destroy(Component& component) { Engine::current().destroy(component); }
+void destroy(SceneObject& object, float delay) {
+    Engine::current().destroy(object, delay);
+}
+void destroy(Component& component) {
+    Engine::current().destroy(component);
+}
 
 }  // namespace ww

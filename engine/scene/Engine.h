@@ -76,7 +76,8 @@ public:
     template <class S>
     S* system() const {
         for (auto& s : m_systems.list)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+            if (auto* t = dynamic_cast<S*>(s.get()))
+                return t;
         return nullptr;
     }
 

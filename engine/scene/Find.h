@@ -16,7 +16,8 @@ namespace ww {
 template <class T>
 T* findObjectOfType(bool includeInactive = false) {
     for (Component* c : Engine::current().components()) {
-        if (!c || c->isDestroying()) continue;
+        if (!c || c->isDestroying())
+            continue;
         if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->sceneObject().activeInHierarchy()))
             return t;
     }
@@ -28,7 +29,8 @@ template <class T>
 std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Component* c : Engine::current().components()) {
-        if (!c || c->isDestroying()) continue;
+        if (!c || c->isDestroying())
+            continue;
         if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->sceneObject().activeInHierarchy()))
             out.push_back(t);
     }

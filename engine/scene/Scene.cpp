@@ -20,17 +20,20 @@ Scene::~Scene() {
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     // A child always lives in its parent's scene (the parent may have been kept across scenes).
-    if (parent && &parent->scene() != this) return parent->scene().createObject(std::move(name), parent);
+    if (parent && &parent->scene() != this)
+        return parent->scene().createObject(std::move(name), parent);
     m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& obj = *m_objects.back();
-    if (parent) obj.transform().setParent(&parent->transform(), false);
+    if (parent)
+        obj.transform().setParent(&parent->transform(), false);
     return obj;
 }
 
 std::vector<SceneObject*> Scene::roots() const {
     std::vector<SceneObject*> out;
     for (auto& o : m_objects)
-        if (!o->parent()) out.push_back(o.get());
+        if (!o->parent())
+            out.push_back(o.get());
     return out;
 }
 
@@ -38,22 +41,27 @@ SceneObject* Scene::find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (auto& o : m_objects) {
-        if (o->parent() || o->isDestroying() || o->name() != head) continue;
-        if (slash == std::string_view::npos) return o.get();
-        if (SceneObject* hit = o->findChild(path.substr(slash + 1))) return hit;
+        if (o->parent() || o->isDestroying() || o->name() != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return o.get();
+        if (SceneObject* hit = o->findChild(path.substr(slash + 1)))
+            return hit;
     }
     return nullptr;
 }
 
 void Scene::runServices(FramePhase phase) {
-    for (size_t i = 0; i < m_serviceOrder.size(); ++i) m_serviceOrder[i]->runPhase(phase);
+    for (size_t i = 0; i < m_serviceOrder.size(); ++i)
+        m_serviceOrder[i]->runPhase(phase);
 }
 
 std::vector<std::unique_ptr<SceneObject>> Scene::extract(SceneObject& root) {
     std::vector<std::unique_ptr<SceneObject>> out;
     auto inSubtree = [&](const SceneObject& o) { return o.transform().isChildOf(root.transform()); };
     for (auto& o : m_objects)
-        if (o && inSubtree(*o)) out.push_back(std::move(o));
+        if (o && inSubtree(*o))
+            out.push_back(std::move(o));
     std::erase_if(m_objects, [](const auto& o) { return !o; });
     return out;
 }

@@ -29,16 +29,19 @@ std::string SceneManager::nameAt(int buildIndex) const {
 
 int SceneManager::indexOf(std::string_view name) const {
     for (int i = 0; i < sceneCount(); ++i)
-        if (m_entries[i].name == name) return i;
+        if (m_entries[i].name == name)
+            return i;
     return -1;
 }
 
 std::string SceneManager::registeredNames() const {
     std::vector<std::string> names;
-    for (auto& e : m_entries) names.push_back(e.name);
+    for (auto& e : m_entries)
+        names.push_back(e.name);
     std::sort(names.begin(), names.end());
     std::string out;
-    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    for (auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
     return out;
 }
 
@@ -55,8 +58,12 @@ std::shared_ptr<SceneLoad> SceneManager::request(int buildIndex, std::string_vie
     return load;
 }
 
-void SceneManager::loadScene(std::string_view name) { loadSceneAsync(name); }
-void SceneManager::loadScene(int buildIndex) { loadSceneAsync(buildIndex); }
+void SceneManager::loadScene(std::string_view name) {
+    loadSceneAsync(name);
+}
+void SceneManager::loadScene(int buildIndex) {
+    loadSceneAsync(buildIndex);
+}
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
     return request(indexOf(name), "named \"" + std::string(name) + "\"");
@@ -69,7 +76,8 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
 void SceneManager::keepAcrossScenes(SceneObject& object) {
     SceneObject& root = object.transform().root().sceneObject();
     Scene& from = root.scene();
-    if (&from == m_persistent.get()) return;
+    if (&from == m_persistent.get())
+        return;
     m_persistent->adopt(from.extract(root));
 }
 
@@ -83,12 +91,14 @@ void SceneManager::replaceActive(int buildIndex) {
 }
 
 void SceneManager::applyPendingLoad() {
-    if (m_pending < 0) return;
+    if (m_pending < 0)
+        return;
     const int index = std::exchange(m_pending, -1);
     auto waiting = std::move(m_waiting);
     m_waiting.clear();
     replaceActive(index);
-    for (auto& load : waiting) load->m_done = true;
+    for (auto& load : waiting)
+        load->m_done = true;
 }
 
 void SceneManager::loadNow(std::string_view name) {

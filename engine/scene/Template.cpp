@@ -11,7 +11,8 @@ SceneObject& instantiate(const Template& tmpl, glm::vec3 position, glm::quat rot
     Engine::BuildBatch batch(engine);
     Scene& scene = parent ? parent->scene() : engine.scenes().activeScene();
     SceneObject& root = tmpl.build(scene);
-    if (parent) root.transform().setParent(&parent->transform(), false);
+    if (parent)
+        root.transform().setParent(&parent->transform(), false);
     root.transform().setLocalPosition(position);
     root.transform().setLocalRotation(rotation);
     return root;

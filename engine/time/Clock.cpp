@@ -11,6 +11,8 @@ static double steadySeconds() {
 
 RealClock::RealClock() : m_origin(steadySeconds()) {}
 
-double RealClock::now() const { return steadySeconds() - m_origin; }
+double RealClock::now() const {
+    return steadySeconds() - m_origin;
+}
 
 }  // namespace ww

@@ -26,7 +26,9 @@ RoutineAwait waitRealtime(float seconds) {
     return {{RoutineWait::Kind::RealUntil, Engine::current().time().realtimeSinceStartup() + seconds, {}}};
 }
 
-RoutineAwait nextFrame() { return {{RoutineWait::Kind::NextFrame, 0.0, {}}}; }
+RoutineAwait nextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0.0, {}}};
+}
 
 RoutineAwait waitUntil(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Predicate, 0.0, std::move(predicate)}};

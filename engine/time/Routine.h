@@ -54,7 +54,8 @@ public:
 
 private:
     void reset() {
-        if (m_handle) m_handle.destroy();
+        if (m_handle)
+            m_handle.destroy();
         m_handle = {};
     }
     Handle m_handle;

@@ -9,15 +9,19 @@
 namespace ww {
 
 void RoutineRunner::start(Component& owner, Routine routine) {
-    if (!routine.valid()) return;
-    if (!owner.sceneObject().activeInHierarchy() || owner.isDestroying()) return;
+    if (!routine.valid())
+        return;
+    if (!owner.sceneObject().activeInHierarchy() || owner.isDestroying())
+        return;
     routine.resume();
-    if (!routine.done()) m_entries.push_back({Ref<Component>(owner), &owner, std::move(routine)});
+    if (!routine.done())
+        m_entries.push_back({Ref<Component>(owner), &owner, std::move(routine)});
 }
 
 void RoutineRunner::stopOwnedBy(const Component& owner) {
     std::erase_if(m_entries, [&](const Entry& e) { return e.key == &owner; });
-    if (m_running) m_stopped.push_back(&owner);
+    if (m_running)
+        m_stopped.push_back(&owner);
 }
 
 bool RoutineRunner::ownerRunnable(const Entry& e) {
@@ -27,10 +31,14 @@ bool RoutineRunner::ownerRunnable(const Entry& e) {
 
 bool RoutineRunner::ready(const RoutineWait& wait) const {
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::ScaledUntil: return m_time.time() >= wait.until - kTimeTolerance;
-        case RoutineWait::Kind::RealUntil: return m_time.realtimeSinceStartup() >= wait.until - kTimeTolerance;
-        case RoutineWait::Kind::Predicate: return wait.predicate && wait.predicate();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::ScaledUntil:
+            return m_time.time() >= wait.until - kTimeTolerance;
+        case RoutineWait::Kind::RealUntil:
+            return m_time.realtimeSinceStartup() >= wait.until - kTimeTolerance;
+        case RoutineWait::Kind::Predicate:
+            return wait.predicate && wait.predicate();
     }
     return false;
 }
@@ -44,9 +52,12 @@ void RoutineRunner::run() {
         return std::find(m_stopped.begin(), m_stopped.end(), e.key) != m_stopped.end();
     };
     for (Entry& e : current) {
-        if (stopped(e) || !ownerRunnable(e)) continue;
-        if (ready(e.routine.wait())) e.routine.resume();
-        if (!e.routine.done() && !stopped(e)) m_entries.push_back(std::move(e));
+        if (stopped(e) || !ownerRunnable(e))
+            continue;
+        if (ready(e.routine.wait()))
+            e.routine.resume();
+        if (!e.routine.done() && !stopped(e))
+            m_entries.push_back(std::move(e));
     }
     m_running = false;
     m_stopped.clear();

@@ -10,8 +10,8 @@
 namespace ww {
 
 void Scheduler::invoke(Component& target, std::string_view name, float seconds) {
-    m_calls.push_back({Ref<Component>(target), &target, std::string(name), m_time.time() + std::max(0.0f, seconds),
-                       m_next++});
+    m_calls.push_back({Ref<Component>(target), &target, std::string(name),
+                       m_time.time() + std::max(0.0f, seconds), m_next++});
 }
 
 void Scheduler::cancel(const Component& target, std::string_view name) {
@@ -37,11 +37,13 @@ void Scheduler::run() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(),
-              [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     for (Call& call : due) {
         Component* target = call.target.get();
-        if (!target || target->isDestroying()) continue;
+        if (!target || target->isDestroying())
+            continue;
         if (!callOperation(*target, call.name))
             Log::error("invoke: {} has no operation \"{}\"; declare it in the class's operation table",
                        target->typeName(), call.name);

@@ -9,7 +9,9 @@ namespace ww {
 
 Time::Time(const Clock& clock) : m_clock(clock), m_origin(clock.now()), m_lastNow(m_origin) {}
 
-double Time::realtimeSinceStartup() const { return m_clock.now() - m_origin; }
+double Time::realtimeSinceStartup() const {
+    return m_clock.now() - m_origin;
+}
 
 void Time::setTimeScale(float scale) {
     if (scale < 0.0f) {

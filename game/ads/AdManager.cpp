@@ -9,14 +9,28 @@ void AdManager::set(bool& state, bool shown, const char* call) {
     ww::Log::info("AdManager: {}", call);
 }
 
-void AdManager::ShowBanner() { set(m_banner, true, "ShowBanner"); }
-void AdManager::HideBanner() { set(m_banner, false, "HideBanner"); }
-void AdManager::ShowBanner02() { set(m_banner02, true, "ShowBanner02"); }
-void AdManager::HideBanner02() { set(m_banner02, false, "HideBanner02"); }
-void AdManager::ShowAdmobBannerRectangle() { set(m_rectangle, true, "ShowAdmobBannerRectangle"); }
-void AdManager::HideAdmobBannerRectangle() { set(m_rectangle, false, "HideAdmobBannerRectangle"); }
+void AdManager::ShowBanner() {
+    set(m_banner, true, "ShowBanner");
+}
+void AdManager::HideBanner() {
+    set(m_banner, false, "HideBanner");
+}
+void AdManager::ShowBanner02() {
+    set(m_banner02, true, "ShowBanner02");
+}
+void AdManager::HideBanner02() {
+    set(m_banner02, false, "HideBanner02");
+}
+void AdManager::ShowAdmobBannerRectangle() {
+    set(m_rectangle, true, "ShowAdmobBannerRectangle");
+}
+void AdManager::HideAdmobBannerRectangle() {
+    set(m_rectangle, false, "HideAdmobBannerRectangle");
+}
 
-void AdManager::ShowSequence(int sequence) { ww::Log::info("AdManager: ShowSequence({})", sequence); }
+void AdManager::ShowSequence(int sequence) {
+    ww::Log::info("AdManager: ShowSequence({})", sequence);
+}
 
 bool AdManager::ShowAdsForTimeCheck() const {
     const int64_t now = ww::WallClock::nowUnixSeconds();

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <tuple>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -30,17 +30,17 @@ struct Look {
 Look lookOf(int forest) {
     switch (forest) {
         case 2:  // autumn birch, warm afternoon
-            return {{0.36f, 0.56f, 0.82f}, {0.98f, 0.82f, 0.58f}, {0.96f, 0.74f, 0.50f}, {1.0f, 0.93f, 0.70f},
-                    {0.80f, 0.36f, 0.10f}, {0.42f, 0.26f, 0.10f}, {0.93f, 0.90f, 0.84f}, {0.72f, 0.30f},
-                    TreeKind::Birch};
+            return {{0.36f, 0.56f, 0.82f}, {0.98f, 0.82f, 0.58f}, {0.96f, 0.74f, 0.50f},
+                    {1.0f, 0.93f, 0.70f},  {0.80f, 0.36f, 0.10f}, {0.42f, 0.26f, 0.10f},
+                    {0.93f, 0.90f, 0.84f}, {0.72f, 0.30f},        TreeKind::Birch};
         case 3:  // dark forest at dusk, in mist
-            return {{0.10f, 0.10f, 0.22f}, {0.55f, 0.38f, 0.50f}, {0.46f, 0.40f, 0.52f}, {0.98f, 0.70f, 0.55f},
-                    {0.05f, 0.08f, 0.10f}, {0.04f, 0.06f, 0.07f}, {0.05f, 0.06f, 0.07f}, {0.68f, 0.46f},
-                    TreeKind::Spruce};
+            return {{0.10f, 0.10f, 0.22f}, {0.55f, 0.38f, 0.50f}, {0.46f, 0.40f, 0.52f},
+                    {0.98f, 0.70f, 0.55f}, {0.05f, 0.08f, 0.10f}, {0.04f, 0.06f, 0.07f},
+                    {0.05f, 0.06f, 0.07f}, {0.68f, 0.46f},        TreeKind::Spruce};
         default:  // pine forest, morning
-            return {{0.42f, 0.68f, 0.92f}, {0.88f, 0.93f, 0.86f}, {0.78f, 0.88f, 0.84f}, {1.0f, 0.98f, 0.86f},
-                    {0.09f, 0.30f, 0.17f}, {0.20f, 0.36f, 0.14f}, {0.30f, 0.20f, 0.12f}, {0.80f, 0.82f},
-                    TreeKind::Pine};
+            return {{0.42f, 0.68f, 0.92f}, {0.88f, 0.93f, 0.86f}, {0.78f, 0.88f, 0.84f},
+                    {1.0f, 0.98f, 0.86f},  {0.09f, 0.30f, 0.17f}, {0.20f, 0.36f, 0.14f},
+                    {0.30f, 0.20f, 0.12f}, {0.80f, 0.82f},        TreeKind::Pine};
     }
 }
 
@@ -79,7 +79,9 @@ float treeDistance(TreeKind kind, glm::vec2 p, glm::vec2 base, float h) {
     return d;
 }
 
-glm::vec3 mix(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+glm::vec3 mix(glm::vec3 a, glm::vec3 b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 std::shared_ptr<ww::Texture> paint(int forest, int width, int height);
 
@@ -89,7 +91,8 @@ std::shared_ptr<ww::Texture> paintForest(int forest, int width, int height) {
     // Painted once per process: the menu scene is built again every time the player comes back to it.
     static std::map<std::tuple<int, int, int>, std::shared_ptr<ww::Texture>> painted;
     auto& slot = painted[{forest, width, height}];
-    if (!slot) slot = paint(forest, width, height);
+    if (!slot)
+        slot = paint(forest, width, height);
     return slot;
 }
 
@@ -102,7 +105,8 @@ std::shared_ptr<ww::Texture> paint(int forest, int width, int height) {
     const float aspect = float(width) / float(height);
     for (int y = 0; y < height; ++y) {
         const float v = 1.0f - float(y) / float(height - 1);  // 0 bottom, 1 top
-        const glm::vec3 sky = mix(look.skyHorizon, look.skyTop, std::pow(std::max(v - 0.25f, 0.0f) / 0.75f, 0.8f));
+        const glm::vec3 sky =
+            mix(look.skyHorizon, look.skyTop, std::pow(std::max(v - 0.25f, 0.0f) / 0.75f, 0.8f));
         for (int x = 0; x < width; ++x) {
             const glm::vec2 p(float(x) / float(height), v);
             const float sunDistance = glm::length(p - glm::vec2(look.sunAt.x * aspect, look.sunAt.y));
@@ -133,23 +137,26 @@ std::shared_ptr<ww::Texture> paint(int forest, int width, int height) {
             near.clear();
             float top = groundLine;
             for (const Tree& t : row) {
-                if (std::abs(px0 - t.at) > t.h * 0.4f) continue;
+                if (std::abs(px0 - t.at) > t.h * 0.4f)
+                    continue;
                 near.push_back(t);
                 top = std::max(top, groundLine + t.h);
             }
             for (int y = 0; y < height; ++y) {
                 const glm::vec2 p(px0, 1.0f - float(y) / float(height - 1));
-                if (p.y > top + px) continue;  // above every tree of this column
+                if (p.y > top + px)
+                    continue;  // above every tree of this column
                 float d = p.y - groundLine;
                 // Below the ground line the layer covers the pixel whatever the trees do.
                 if (d > -px)
                     for (const Tree& t : near)
                         d = std::min(d, treeDistance(look.kind, p, {t.at, groundLine - 0.02f}, t.h));
                 const float coverage = std::clamp(0.5f - d / px, 0.0f, 1.0f);
-                if (coverage <= 0.0f) continue;
+                if (coverage <= 0.0f)
+                    continue;
                 glm::vec3& c = image[size_t(y) * size_t(width) + size_t(x)];
-                const bool birchTrunk = look.kind == TreeKind::Birch && layer == layers - 1 && p.y > groundLine &&
-                                        p.y < groundLine + 0.2f;
+                const bool birchTrunk = look.kind == TreeKind::Birch && layer == layers - 1 &&
+                                        p.y > groundLine && p.y < groundLine + 0.2f;
                 c = mix(c, birchTrunk ? mix(look.trunk, colour, 0.2f) : colour, coverage);
             }
         }
@@ -160,11 +167,13 @@ std::shared_ptr<ww::Texture> paint(int forest, int width, int height) {
         for (int x = 0; x < width; ++x) {
             const float v = 1.0f - float(y) / float(height - 1);
             glm::vec3 c = image[size_t(y) * size_t(width) + size_t(x)];
-            if (v < 0.16f) c = mix(c, look.ground, (0.16f - v) / 0.16f * 0.9f);
+            if (v < 0.16f)
+                c = mix(c, look.ground, (0.16f - v) / 0.16f * 0.9f);
             const glm::vec2 uv(float(x) / float(width) - 0.5f, float(y) / float(height) - 0.5f);
             c *= 1.0f - 0.45f * glm::dot(uv, uv);
             const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
-            for (int k = 0; k < 3; ++k) rgba[i + size_t(k)] = uint8_t(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+            for (int k = 0; k < 3; ++k)
+                rgba[i + size_t(k)] = uint8_t(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
             rgba[i + 3] = 255;
         }
     }

@@ -27,14 +27,17 @@ namespace {
 
 float groundHeight(float x, float z) {
     const float r = std::sqrt(x * x + z * z);
-    const float hills = 1.6f * glm::perlin(glm::vec2(x, z) * 0.035f) + 0.5f * glm::perlin(glm::vec2(x, z) * 0.11f);
+    const float hills =
+        1.6f * glm::perlin(glm::vec2(x, z) * 0.035f) + 0.5f * glm::perlin(glm::vec2(x, z) * 0.11f);
     return hills * std::clamp((r - 6.0f) / 20.0f, 0.0f, 1.0f);  // the meadow stays flat
 }
 
-std::shared_ptr<ww::Mesh> share(ww::Mesh mesh) { return std::make_shared<ww::Mesh>(std::move(mesh)); }
+std::shared_ptr<ww::Mesh> share(ww::Mesh mesh) {
+    return std::make_shared<ww::Mesh>(std::move(mesh));
+}
 
-ww::SceneObject& part(ww::Scene& scene, const char* name, ww::SceneObject* parent, ww::Mesh mesh, glm::vec3 at,
-                      const std::shared_ptr<ww::Material>& material) {
+ww::SceneObject& part(ww::Scene& scene, const char* name, ww::SceneObject* parent, ww::Mesh mesh,
+                      glm::vec3 at, const std::shared_ptr<ww::Material>& material) {
     ww::SceneObject& o = scene.createObject(name, parent);
     o.transform().setLocalPosition(at);
     o.addComponent<ww::MeshRenderer>(share(std::move(mesh)), material);
@@ -44,7 +47,8 @@ ww::SceneObject& part(ww::Scene& scene, const char* name, ww::SceneObject* paren
 /// A low-poly pine: a trunk and three stacked cones.
 ww::Mesh pineMesh() {
     ww::Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 2.2f, 6, {0.36f, 0.23f, 0.13f, 1.0f});
-    const glm::vec4 needles[] = {{0.11f, 0.33f, 0.17f, 1.0f}, {0.14f, 0.39f, 0.19f, 1.0f}, {0.18f, 0.45f, 0.21f, 1.0f}};
+    const glm::vec4 needles[] = {
+        {0.11f, 0.33f, 0.17f, 1.0f}, {0.14f, 0.39f, 0.19f, 1.0f}, {0.18f, 0.45f, 0.21f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         const float y = 1.4f + 1.5f * float(i);
         tree.append(MeshBuilder::cone(2.1f - 0.5f * float(i), 2.8f - 0.3f * float(i), 7, needles[i]),
@@ -59,7 +63,8 @@ void plantForest(ww::Scene& scene) {
     auto& pines = forest.addComponent<ww::InstancedMeshRenderer>(share(pineMesh()), ww::Material::makeLit());
     ww::SceneObject& stones = scene.createObject("Rocks");
     ww::Mesh rock = MeshBuilder::sphere(1.0f, 6, 4, {0.52f, 0.52f, 0.50f, 1.0f}, true);
-    auto& rocks = stones.addComponent<ww::InstancedMeshRenderer>(share(std::move(rock)), ww::Material::makeLit());
+    auto& rocks =
+        stones.addComponent<ww::InstancedMeshRenderer>(share(std::move(rock)), ww::Material::makeLit());
     for (int i = 0; i < 320; ++i) {
         const float angle = ww::Random::range(0.0f, 6.2831853f);
         const float radius = ww::Random::range(13.0f, 60.0f);
@@ -76,7 +81,8 @@ void plantForest(ww::Scene& scene) {
         const float radius = ww::Random::range(7.0f, 20.0f);
         const glm::vec3 at(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
         glm::mat4 m = glm::translate(glm::mat4(1.0f), {at.x, groundHeight(at.x, at.z), at.z});
-        m = glm::scale(m, glm::vec3(ww::Random::range(0.3f, 0.9f), ww::Random::range(0.2f, 0.5f), ww::Random::range(0.3f, 0.8f)));
+        m = glm::scale(m, glm::vec3(ww::Random::range(0.3f, 0.9f), ww::Random::range(0.2f, 0.5f),
+                                    ww::Random::range(0.3f, 0.8f)));
         rocks.addInstance(m);
     }
 }
@@ -110,10 +116,13 @@ void buildStag(ww::Scene& scene, glm::vec3 at) {
         .setLocalEulerAngles({90, 0, 0});
     for (int i = 0; i < 4; ++i) {
         const glm::vec3 hip((i % 2 ? 0.22f : -0.22f), 1.0f, (i < 2 ? -0.62f : 0.62f));
-        part(scene, "Leg", &stag, MeshBuilder::cylinder(0.07f, 0.09f, 1.0f, 6), hip - glm::vec3(0, 1.0f, 0), dark);
+        part(scene, "Leg", &stag, MeshBuilder::cylinder(0.07f, 0.09f, 1.0f, 6), hip - glm::vec3(0, 1.0f, 0),
+             dark);
     }
-    ww::SceneObject& neck = part(scene, "Neck", &stag, MeshBuilder::cylinder(0.16f, 0.2f, 0.8f, 7), {0, 1.45f, -0.85f}, coat);
-    ww::SceneObject& head = part(scene, "Head", &neck, MeshBuilder::box({0.28f, 0.3f, 0.55f}), {0, 0.8f, -0.12f}, coat);
+    ww::SceneObject& neck =
+        part(scene, "Neck", &stag, MeshBuilder::cylinder(0.16f, 0.2f, 0.8f, 7), {0, 1.45f, -0.85f}, coat);
+    ww::SceneObject& head =
+        part(scene, "Head", &neck, MeshBuilder::box({0.28f, 0.3f, 0.55f}), {0, 0.8f, -0.12f}, coat);
     for (float side : {-1.0f, 1.0f}) {
         ww::SceneObject& beam = part(scene, "Antler", &head, MeshBuilder::cylinder(0.03f, 0.04f, 0.7f, 5),
                                      {0.1f * side, 0.12f, 0.08f}, antler);
@@ -138,7 +147,8 @@ ww::Camera& buildMenuClearing(ww::Scene& scene) {
         share(MeshBuilder::terrain(groundHeight, {140.0f, 140.0f}, 70,
                                    [](glm::vec3 p, float upness) {
                                        const float n = glm::perlin(glm::vec2(p.x, p.z) * 0.2f);
-                                       const glm::vec4 grass(0.30f + 0.05f * n, 0.52f + 0.06f * n, 0.20f, 1.0f);
+                                       const glm::vec4 grass(0.30f + 0.05f * n, 0.52f + 0.06f * n, 0.20f,
+                                                             1.0f);
                                        return upness > 0.85f ? grass : glm::vec4(0.42f, 0.36f, 0.24f, 1.0f);
                                    })),
         ww::Material::makeLit());

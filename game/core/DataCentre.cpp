@@ -112,7 +112,8 @@ struct LoadField {
 
 void DataCentre::Save() {
     for (const Field& f : Fields()) {
-        if (!f.persisted) continue;
+        if (!f.persisted)
+            continue;
         if (auto* b = std::get_if<std::span<bool>>(&f.ref))
             SaveArray<bool>(*b, f.name);
         else if (auto* i = std::get_if<std::span<int>>(&f.ref))
@@ -125,7 +126,8 @@ void DataCentre::Save() {
 
 void DataCentre::Load() {
     for (const Field& f : Fields()) {
-        if (!f.persisted) continue;
+        if (!f.persisted)
+            continue;
         if (auto* b = std::get_if<std::span<bool>>(&f.ref))
             LoadArray<bool>(*b, f.name);
         else if (auto* i = std::get_if<std::span<int>>(&f.ref))
@@ -150,7 +152,8 @@ struct Capture {
 
 std::vector<Snapshot> capture() {
     std::vector<Snapshot> out;
-    for (const Field& f : DataCentre::Fields()) out.push_back(std::visit(Capture{}, f.ref));
+    for (const Field& f : DataCentre::Fields())
+        out.push_back(std::visit(Capture{}, f.ref));
     return out;
 }
 
@@ -159,11 +162,13 @@ const std::vector<Snapshot> g_builtIn = capture();
 
 template <class T, class S>
 void restore(T* field, const S& value) {
-    if constexpr (std::is_same_v<T, S>) *field = value;
+    if constexpr (std::is_same_v<T, S>)
+        *field = value;
 }
 template <class T, class S>
 void restore(std::span<T> field, const S& value) {
-    if constexpr (std::is_same_v<std::vector<T>, S>) std::copy(value.begin(), value.end(), field.begin());
+    if constexpr (std::is_same_v<std::vector<T>, S>)
+        std::copy(value.begin(), value.end(), field.begin());
 }
 
 }  // namespace
@@ -184,24 +189,30 @@ struct FieldPath {
 std::optional<FieldPath> parsePath(std::string_view text) {
     FieldPath p{text};
     const auto open = text.find('[');
-    if (open == std::string_view::npos) return p;
-    if (text.back() != ']') return std::nullopt;
+    if (open == std::string_view::npos)
+        return p;
+    if (text.back() != ']')
+        return std::nullopt;
     p.name = text.substr(0, open);
     const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
     int index = -1;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
+    if (ec != std::errc() || end != digits.data() + digits.size() || index < 0)
+        return std::nullopt;
     p.index = index;
     return p;
 }
 
 const Field* findField(std::string_view name) {
     for (const Field& f : DataCentre::Fields())
-        if (name == f.name) return &f;
+        if (name == f.name)
+            return &f;
     return nullptr;
 }
 
-std::string boolText(bool b) { return b ? "true" : "false"; }
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
 
 std::string floatText(float f) {
     char buffer[32];
@@ -214,9 +225,11 @@ std::string floatText(float f) {
 std::optional<std::string> DataCentre::FieldText(std::string_view name) {
     const auto path = parsePath(name);
     const Field* f = path ? findField(path->name) : nullptr;
-    if (!f) return std::nullopt;
+    if (!f)
+        return std::nullopt;
     const bool isArray = f->ref.index() >= 4;
-    if (isArray != (path->index >= 0)) return std::nullopt;
+    if (isArray != (path->index >= 0))
+        return std::nullopt;
     struct Text {
         int index;
         std::optional<std::string> operator()(int* v) const { return std::to_string(*v); }
@@ -224,11 +237,13 @@ std::optional<std::string> DataCentre::FieldText(std::string_view name) {
         std::optional<std::string> operator()(bool* v) const { return boolText(*v); }
         std::optional<std::string> operator()(std::string* v) const { return *v; }
         std::optional<std::string> operator()(std::span<bool> v) const {
-            if (size_t(index) >= v.size()) return std::nullopt;
+            if (size_t(index) >= v.size())
+                return std::nullopt;
             return boolText(v[index]);
         }
         std::optional<std::string> operator()(std::span<int> v) const {
-            if (size_t(index) >= v.size()) return std::nullopt;
+            if (size_t(index) >= v.size())
+                return std::nullopt;
             return std::to_string(v[index]);
         }
     };
@@ -266,7 +281,8 @@ bool DataCentre::SetField(std::string_view name, std::string_view value, std::st
     }
     const bool isArray = f->ref.index() >= 4;
     if (isArray != (path->index >= 0)) {
-        why = isArray ? std::string(path->name) + " is an array: name an element as " + std::string(path->name) + "[i]"
+        why = isArray ? std::string(path->name) + " is an array: name an element as " +
+                            std::string(path->name) + "[i]"
                       : std::string(path->name) + " is not an array";
         return false;
     }
@@ -301,10 +317,12 @@ bool DataCentre::SetField(std::string_view name, std::string_view value, std::st
                     kind = "an integer";
                     ok = parseInt(value, element);
                 }
-                if (ok) field[path->index] = element;
+                if (ok)
+                    field[path->index] = element;
             }
         },
         f->ref);
-    if (!ok) why = std::string(name) + " needs " + kind + ", not \"" + std::string(value) + "\"";
+    if (!ok)
+        why = std::string(name) + " needs " + kind + ", not \"" + std::string(value) + "\"";
     return ok;
 }

@@ -77,8 +77,7 @@ public:
     static void ResetToBuiltIn();
 
     /// A profile field reached by name, for the automation script and tests.
-    using FieldRef =
-        std::variant<int*, float*, bool*, std::string*, std::span<bool>, std::span<int>>;
+    using FieldRef = std::variant<int*, float*, bool*, std::string*, std::span<bool>, std::span<int>>;
     struct Field {
         const char* name;
         FieldRef ref;

@@ -29,7 +29,9 @@ nlohmann::json& settings() {
 
 }  // namespace
 
-void GameSettings::Reload() { settings() = load(); }
+void GameSettings::Reload() {
+    settings() = load();
+}
 
 std::string GameSettings::Text(std::string_view path) {
     const nlohmann::json* node = &settings();
@@ -37,7 +39,8 @@ std::string GameSettings::Text(std::string_view path) {
     while (start <= path.size()) {
         const size_t dot = std::min(path.find('.', start), path.size());
         const std::string key(path.substr(start, dot - start));
-        if (!node->is_object() || !node->contains(key)) return {};
+        if (!node->is_object() || !node->contains(key))
+            return {};
         node = &(*node)[key];
         start = dot + 1;
     }
@@ -48,9 +51,10 @@ int64_t GameSettings::ReleaseDay() {
     const std::string date = Text("ads.releaseDate");
     int year = 0;
     unsigned month = 0, day = 0;
-    if (std::sscanf(date.c_str(), "%d-%u-%u", &year, &month, &day) != 3 || month < 1 || month > 12 || day < 1 ||
-        day > 31) {
-        if (!date.empty()) ww::Log::warning("GameSettings: ads.releaseDate \"{}\" is not YYYY-MM-DD", date);
+    if (std::sscanf(date.c_str(), "%d-%u-%u", &year, &month, &day) != 3 || month < 1 || month > 12 ||
+        day < 1 || day > 31) {
+        if (!date.empty())
+            ww::Log::warning("GameSettings: ads.releaseDate \"{}\" is not YYYY-MM-DD", date);
         return 0;
     }
     return ww::WallClock::daysFromCivil(year, month, day);

@@ -2,4 +2,6 @@
 
 #include "engine/scene/Engine.h"
 
-void LoadSceneOnStart::onStart() { ww::Engine::current().scenes().loadScene(sceneName); }
+void LoadSceneOnStart::onStart() {
+    ww::Engine::current().scenes().loadScene(sceneName);
+}

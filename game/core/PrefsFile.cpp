@@ -38,16 +38,19 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 std::string trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 std::optional<int> parseInt(const std::string& text) {
     std::string t = trim(text);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    if (!t.empty() && t[0] == '+')
+        t.erase(0, 1);
     int v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        return std::nullopt;
     return v;
 }
 
@@ -55,27 +58,35 @@ std::optional<float> parseFloat(const std::string& text) {
     // Blanks, a sign, a decimal point, an exponent and group separators are allowed.
     std::string t = trim(text);
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    if (!t.empty() && t[0] == '+')
+        t.erase(0, 1);
     float v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        return std::nullopt;
     return v;
 }
 
 std::optional<bool> parseBool(const std::string& text) {
     std::string t = trim(text);
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (t == "true") return true;
-    if (t == "false") return false;
+    if (t == "true")
+        return true;
+    if (t == "false")
+        return false;
     return std::nullopt;
 }
 
 const char* typeName(const PrefsFile::Value& v) {
     switch (v.index()) {
-        case 0: return "System.Int32";
-        case 1: return "System.Single";
-        case 2: return "System.Boolean";
-        default: return "System.String";
+        case 0:
+            return "System.Int32";
+        case 1:
+            return "System.Single";
+        case 2:
+            return "System.Boolean";
+        default:
+            return "System.String";
     }
 }
 
@@ -94,15 +105,20 @@ PrefsFile::State& PrefsFile::state() {
     return s;
 }
 
-void PrefsFile::Unload() { g_loaded = false; }
+void PrefsFile::Unload() {
+    g_loaded = false;
+}
 
-const std::string& PrefsFile::FileName() { return state().fileName; }
+const std::string& PrefsFile::FileName() {
+    return state().fileName;
+}
 
 void PrefsFile::Load(State& s) {
     s = State{};
     s.fileName = ww::FileSystem::join(ww::Paths::persistentDataDir(), "a.bin");
     auto line = ww::FileSystem::readFirstLine(s.fileName);
-    if (!line || line->empty()) return;
+    if (!line || line->empty())
+        return;
     s.serializedInput = *line;
     Log::info("{}", s.serializedInput);
     Deserialize(s);
@@ -112,8 +128,8 @@ void PrefsFile::Deserialize(State& s) {
     for (const std::string& record : split(s.serializedInput, kRecordSeparator)) {
         const std::vector<std::string> fields = split(record, kFieldSeparator);
         if (fields.size() < 3) {
-            Log::warning("PrefsFile:Deserialize() skipped a damaged record with {} fields: \"{}\"", fields.size(),
-                         record);
+            Log::warning("PrefsFile:Deserialize() skipped a damaged record with {} fields: \"{}\"",
+                         fields.size(), record);
             continue;
         }
         if (fields.size() > 3)
@@ -121,26 +137,33 @@ void PrefsFile::Deserialize(State& s) {
         const std::string key = DeEscapeNonSeperators(fields[0]);
         const std::string text = DeEscapeNonSeperators(fields[1]);
         std::optional<Value> value = GetTypeValue(fields[2], text);
-        if (!value) continue;
+        if (!value)
+            continue;
         if (!s.prefsFileHashtable.emplace(key, std::move(*value)).second)
             Log::warning("PrefsFile:Deserialize() key \"{}\" occurs twice; keeping the first value", key);
     }
 }
 
-std::optional<PrefsFile::Value> PrefsFile::GetTypeValue(const std::string& typeName, const std::string& value) {
+std::optional<PrefsFile::Value> PrefsFile::GetTypeValue(const std::string& typeName,
+                                                        const std::string& value) {
     std::optional<Value> parsed;
-    if (typeName == "System.String") return Value(value);
+    if (typeName == "System.String")
+        return Value(value);
     if (typeName == "System.Int32") {
-        if (auto v = parseInt(value)) parsed = *v;
+        if (auto v = parseInt(value))
+            parsed = *v;
     } else if (typeName == "System.Boolean") {
-        if (auto v = parseBool(value)) parsed = *v;
+        if (auto v = parseBool(value))
+            parsed = *v;
     } else if (typeName == "System.Single") {
-        if (auto v = parseFloat(value)) parsed = *v;
+        if (auto v = parseFloat(value))
+            parsed = *v;
     } else {
         Log::error("Unsupported type: {}", typeName);
         return std::nullopt;
     }
-    if (!parsed) Log::warning("PrefsFile:Deserialize() \"{}\" is not a valid {}; skipped", value, typeName);
+    if (!parsed)
+        Log::warning("PrefsFile:Deserialize() \"{}\" is not a valid {}; skipped", value, typeName);
     return parsed;
 }
 
@@ -154,20 +177,24 @@ std::string PrefsFile::DeEscapeNonSeperators(const std::string& text) {
 
 std::string PrefsFile::ValueText(const Value& value) {
     switch (value.index()) {
-        case 0: return std::to_string(std::get<int>(value));
+        case 0:
+            return std::to_string(std::get<int>(value));
         case 1: {
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%.7g", double(std::get<float>(value)));
             return buffer;
         }
-        case 2: return std::get<bool>(value) ? "True" : "False";
-        default: return std::get<std::string>(value);
+        case 2:
+            return std::get<bool>(value) ? "True" : "False";
+        default:
+            return std::get<std::string>(value);
     }
 }
 
 void PrefsFile::Serialize(State& s) {
     for (const auto& [key, value] : s.prefsFileHashtable) {
-        if (!s.serializedOutput.empty()) s.serializedOutput += kRecordSeparator;
+        if (!s.serializedOutput.empty())
+            s.serializedOutput += kRecordSeparator;
         s.serializedOutput += EscapeNonSeperators(key);
         s.serializedOutput += kFieldSeparator;
         s.serializedOutput += EscapeNonSeperators(ValueText(value));
@@ -178,14 +205,17 @@ void PrefsFile::Serialize(State& s) {
 
 void PrefsFile::Flush() {
     State& s = state();
-    if (!s.hashTableChanged) return;
+    if (!s.hashTableChanged)
+        return;
     Serialize(s);
     if (!ww::FileSystem::writeTextAtomic(s.fileName, s.serializedOutput + "\n"))
         Log::warning("PrefsFile:Flush() opening file for writing failed: {}", s.fileName);
     s.serializedOutput.clear();
 }
 
-bool PrefsFile::HasKey(const std::string& key) { return state().prefsFileHashtable.count(key) > 0; }
+bool PrefsFile::HasKey(const std::string& key) {
+    return state().prefsFileHashtable.count(key) > 0;
+}
 
 void PrefsFile::Set(const std::string& key, Value value) {
     State& s = state();
@@ -193,15 +223,24 @@ void PrefsFile::Set(const std::string& key, Value value) {
     s.hashTableChanged = true;
 }
 
-void PrefsFile::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-void PrefsFile::SetInt(const std::string& key, int value) { Set(key, value); }
-void PrefsFile::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PrefsFile::SetBool(const std::string& key, bool value) { Set(key, value); }
+void PrefsFile::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+void PrefsFile::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PrefsFile::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PrefsFile::SetBool(const std::string& key, bool value) {
+    Set(key, value);
+}
 
 std::optional<std::string> PrefsFile::GetString(const std::string& key) {
     const auto& table = state().prefsFileHashtable;
     auto it = table.find(key);
-    if (it == table.end()) return std::nullopt;
+    if (it == table.end())
+        return std::nullopt;
     return ValueText(it->second);
 }
 
@@ -209,22 +248,31 @@ template <class T>
 T PrefsFile::GetTyped(const std::string& key) {
     const auto& table = state().prefsFileHashtable;
     auto it = table.find(key);
-    if (it == table.end()) return T{};
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    if (it == table.end())
+        return T{};
+    if (const T* v = std::get_if<T>(&it->second))
+        return *v;
     Log::error("PrefsFile: \"{}\" holds a {}, not the kind asked for", key, typeName(it->second));
     return T{};
 }
 
-int PrefsFile::GetInt(const std::string& key) { return GetTyped<int>(key); }
-float PrefsFile::GetFloat(const std::string& key) { return GetTyped<float>(key); }
-bool PrefsFile::GetBool(const std::string& key) { return GetTyped<bool>(key); }
+int PrefsFile::GetInt(const std::string& key) {
+    return GetTyped<int>(key);
+}
+float PrefsFile::GetFloat(const std::string& key) {
+    return GetTyped<float>(key);
+}
+bool PrefsFile::GetBool(const std::string& key) {
+    return GetTyped<bool>(key);
+}
 
 template <class T>
 T PrefsFile::GetOrAdd(const std::string& key, T defaultValue) {
     auto& table = state().prefsFileHashtable;
     auto it = table.find(key);
     if (it != table.end()) {
-        if (const T* v = std::get_if<T>(&it->second)) return *v;
+        if (const T* v = std::get_if<T>(&it->second))
+            return *v;
         // A save written by hand or damaged: the default stands in for a value of the wrong kind.
         Log::warning("PrefsFile: \"{}\" holds a {}; using the default instead", key, typeName(it->second));
     }
@@ -240,9 +288,19 @@ std::string PrefsFile::GetString(const std::string& key, const std::string& defa
     return *GetString(key);
 }
 
-int PrefsFile::GetInt(const std::string& key, int defaultValue) { return GetOrAdd(key, defaultValue); }
-float PrefsFile::GetFloat(const std::string& key, float defaultValue) { return GetOrAdd(key, defaultValue); }
-bool PrefsFile::GetBool(const std::string& key, bool defaultValue) { return GetOrAdd(key, defaultValue); }
+int PrefsFile::GetInt(const std::string& key, int defaultValue) {
+    return GetOrAdd(key, defaultValue);
+}
+float PrefsFile::GetFloat(const std::string& key, float defaultValue) {
+    return GetOrAdd(key, defaultValue);
+}
+bool PrefsFile::GetBool(const std::string& key, bool defaultValue) {
+    return GetOrAdd(key, defaultValue);
+}
 
-void PrefsFile::DeleteKey(const std::string& key) { state().prefsFileHashtable.erase(key); }
-void PrefsFile::DeleteAll() { state().prefsFileHashtable.clear(); }
+void PrefsFile::DeleteKey(const std::string& key) {
+    state().prefsFileHashtable.erase(key);
+}
+void PrefsFile::DeleteAll() {
+    state().prefsFileHashtable.clear();
+}

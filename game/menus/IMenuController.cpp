@@ -6,24 +6,35 @@
 #include "engine/scene/Engine.h"
 #include "game/menus/MenuManager.h"
 
-void IMenuController::setPreviousMenu(IMenuController* prevMenu) { previousMenu = prevMenu; }
+void IMenuController::setPreviousMenu(IMenuController* prevMenu) {
+    previousMenu = prevMenu;
+}
 
-IMenuController* IMenuController::getPreviousMenu() { return previousMenu.get(); }
+IMenuController* IMenuController::getPreviousMenu() {
+    return previousMenu.get();
+}
 
-void IMenuController::Activate() { sceneObject().setActive(true); }
+void IMenuController::Activate() {
+    sceneObject().setActive(true);
+}
 
-void IMenuController::Deactivate() { sceneObject().setActive(false); }
+void IMenuController::Deactivate() {
+    sceneObject().setActive(false);
+}
 
 void IMenuController::SwitchNextMenu(IMenuController* nextMenu) {
     MenuManager::Instance()->SwitchNextMenu(this, nextMenu);
 }
 
-void IMenuController::SwitchPreviousMenu() { MenuManager::Instance()->SwitchPreviousMenu(this); }
+void IMenuController::SwitchPreviousMenu() {
+    MenuManager::Instance()->SwitchPreviousMenu(this);
+}
 
 void IMenuController::IsFocus(bool) {}
 
 void IMenuController::onUpdate() {
-    if (ww::Engine::current().input().backKeyDown()) SwitchPreviousMenu();
+    if (ww::Engine::current().input().backKeyDown())
+        SwitchPreviousMenu();
 }
 
 bool IMenuController::SameClass(const IMenuController& a, const IMenuController& b) {

@@ -15,15 +15,20 @@ namespace {
 /// The forest's unlock array, or null for a forest number outside 1-3.
 const std::array<bool, 10>* levelUnlocks(int envId) {
     switch (envId) {
-        case 1: return &DataCentre::UnlockCrowBird_Environment01;
-        case 2: return &DataCentre::UnlockCrowBird_Environment02;
-        case 3: return &DataCentre::UnlockCrowBird_Environment03;
-        default: return nullptr;
+        case 1:
+            return &DataCentre::UnlockCrowBird_Environment01;
+        case 2:
+            return &DataCentre::UnlockCrowBird_Environment02;
+        case 3:
+            return &DataCentre::UnlockCrowBird_Environment03;
+        default:
+            return nullptr;
     }
 }
 
 void show(const ww::Ref<ww::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
+    if (object)
+        object->setActive(shown);
 }
 
 }  // namespace
@@ -55,15 +60,19 @@ void LevelSelectionController::onDisable() {
 }
 
 void LevelSelectionController::onUpdate() {
-    if (TotalCoinsText) TotalCoinsText->setText(std::to_string(DataCentre::Coins));
-    if (TotalScoreText) TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
+    if (TotalCoinsText)
+        TotalCoinsText->setText(std::to_string(DataCentre::Coins));
+    if (TotalScoreText)
+        TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
 }
 
 void LevelSelectionController::LoadLevel(int levelNumber) {
     DataCentre::CurrentLevel = levelNumber;
     const int env = DataCentre::EnvID;
-    if (env >= 1 && env <= 3) MenuManager::Instance()->LoadScene("ForestEnv0" + std::to_string(env));
+    if (env >= 1 && env <= 3)
+        MenuManager::Instance()->LoadScene("ForestEnv0" + std::to_string(env));
     DataCentre::Save();
     AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads) ads->ShowSequence(1);
+    if (!DataCentre::noAds && ads)
+        ads->ShowSequence(1);
 }

@@ -17,7 +17,8 @@ T* at(const std::vector<ww::Ref<T>>& list, int index) {
 
 void LoadingScript::showOnly(int index) {
     for (size_t i = 0; i < LoadingPanels.size(); ++i)
-        if (ww::SceneObject* panel = LoadingPanels[i].get()) panel->setActive(int(i) == index);
+        if (ww::SceneObject* panel = LoadingPanels[i].get())
+            panel->setActive(int(i) == index);
 }
 
 void LoadingScript::onEnable() {
@@ -25,20 +26,26 @@ void LoadingScript::onEnable() {
     if (!DataCentre::noAds && ads) {
         ads->ShowAdmobBannerRectangle();
         ads->HideBanner02();
-        if (ads->ShowAdsForTimeCheck()) ads->ShowBanner();
+        if (ads->ShowAdsForTimeCheck())
+            ads->ShowBanner();
     }
     showOnly(Loading_Index);
 }
 
 void LoadingScript::onDisable() {
     for (size_t i = 0; i < LoadingPanels.size(); ++i) {
-        if (ww::SceneObject* panel = LoadingPanels[i].get()) panel->setActive(false);
-        if (ww::Text* label = at(ProgressText, int(i))) label->setText("");
-        if (ww::Image* bar = at(slider, int(i))) bar->setFillAmount(0.0f);
+        if (ww::SceneObject* panel = LoadingPanels[i].get())
+            panel->setActive(false);
+        if (ww::Text* label = at(ProgressText, int(i)))
+            label->setText("");
+        if (ww::Image* bar = at(slider, int(i)))
+            bar->setFillAmount(0.0f);
     }
     AdManager* ads = AdManager::Instance();
-    if (DataCentre::noAds || Loading_Index != 0 || !ads) return;
-    if (ads->ShowAdsForTimeCheck()) ads->HideBanner();
+    if (DataCentre::noAds || Loading_Index != 0 || !ads)
+        return;
+    if (ads->ShowAdsForTimeCheck())
+        ads->HideBanner();
     ads->HideAdmobBannerRectangle();
 }
 

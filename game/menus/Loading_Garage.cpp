@@ -6,12 +6,15 @@
 #include "game/menus/TimedProgressBar.h"
 
 void Loading_Garage::onEnable() {
-    if (slider) slider->setFillAmount(kStartFill);
+    if (slider)
+        slider->setFillAmount(kStartFill);
 }
 
 void Loading_Garage::onDisable() {
-    if (ProgressText) ProgressText->setText("");
-    if (slider) slider->setFillAmount(kStartFill);
+    if (ProgressText)
+        ProgressText->setText("");
+    if (slider)
+        slider->setFillAmount(kStartFill);
 }
 
 void Loading_Garage::onUpdate() {

@@ -17,7 +17,8 @@ using ww::Engine;
 namespace {
 void openLink(const char* setting) {
     const std::string url = GameSettings::Text(setting);
-    if (!url.empty()) Engine::current().device().openURL(url);
+    if (!url.empty())
+        Engine::current().device().openURL(url);
 }
 }  // namespace
 
@@ -25,19 +26,23 @@ void MainMenuController::onEnable() {
     currentInt = 0;
     Engine::current().time().setTimeScale(1.0f);
     DataCentre::Load();
-    currentInt = int(std::count(DataCentre::UnlockEnvironment.begin(), DataCentre::UnlockEnvironment.end(), true));
+    currentInt =
+        int(std::count(DataCentre::UnlockEnvironment.begin(), DataCentre::UnlockEnvironment.end(), true));
     if (Environments) {
         Environments->startCenterIndex = currentInt - 1;
         Environments->start();
     }
-    if (TotalCashText) TotalCashText->setText(std::to_string(DataCentre::Coins));
-    if (TotalScoreText) TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
+    if (TotalCashText)
+        TotalCashText->setText(std::to_string(DataCentre::Coins));
+    if (TotalScoreText)
+        TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
     previousMenu.reset();
     AdManager* ads = AdManager::Instance();
     if (!DataCentre::noAds && ads) {
         ads->HideBanner();
         ads->HideAdmobBannerRectangle();
-        if (ads->ShowAdsForTimeCheck()) ads->ShowBanner02();
+        if (ads->ShowAdsForTimeCheck())
+            ads->ShowBanner02();
     }
     Engine::current().device().setSleepTimeout(ww::Device::SleepTimeout::Never);
 }
@@ -46,12 +51,19 @@ void MainMenuController::ChooseEnvironment(int envId) {
     DataCentre::EnvID = envId;
     DataCentre::backButtonDisable = false;
     AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads) ads->ShowSequence(0);
+    if (!DataCentre::noAds && ads)
+        ads->ShowSequence(0);
 }
 
-void MainMenuController::Environment01() { ChooseEnvironment(1); }
-void MainMenuController::Environment02() { ChooseEnvironment(2); }
-void MainMenuController::Environment03() { ChooseEnvironment(3); }
+void MainMenuController::Environment01() {
+    ChooseEnvironment(1);
+}
+void MainMenuController::Environment02() {
+    ChooseEnvironment(2);
+}
+void MainMenuController::Environment03() {
+    ChooseEnvironment(3);
+}
 
 void MainMenuController::LoadLevel(int levelNumber) {
     DataCentre::CurrentLevel = levelNumber - 1;
@@ -59,24 +71,38 @@ void MainMenuController::LoadLevel(int levelNumber) {
 }
 
 void MainMenuController::ShowLeaderboard() {
-    if (GPGManager* services = GPGManager::Instance()) services->ShowLeaderboard();
+    if (GPGManager* services = GPGManager::Instance())
+        services->ShowLeaderboard();
 }
 
 void MainMenuController::ShowAhievements() {
-    if (GPGManager* services = GPGManager::Instance()) services->ShowAchievement();
+    if (GPGManager* services = GPGManager::Instance())
+        services->ShowAchievement();
 }
 
-void MainMenuController::RateUs() { openLink("links.storePage"); }
-void MainMenuController::More() { openLink("links.developerPage"); }
-void MainMenuController::OpenSiblingProduct1() { openLink("links.siblingProduct1"); }
-void MainMenuController::OpenSiblingProduct2() { openLink("links.siblingProduct2"); }
+void MainMenuController::RateUs() {
+    openLink("links.storePage");
+}
+void MainMenuController::More() {
+    openLink("links.developerPage");
+}
+void MainMenuController::OpenSiblingProduct1() {
+    openLink("links.siblingProduct1");
+}
+void MainMenuController::OpenSiblingProduct2() {
+    openLink("links.siblingProduct2");
+}
 
 void MainMenuController::QuitGameButton() {
-    if (ExitPopUp) ExitPopUp->setActive(true);
+    if (ExitPopUp)
+        ExitPopUp->setActive(true);
 }
 
-void MainMenuController::YesButton() { Engine::current().device().quit(); }
+void MainMenuController::YesButton() {
+    Engine::current().device().quit();
+}
 
 void MainMenuController::NoButton() {
-    if (ExitPopUp) ExitPopUp->setActive(false);
+    if (ExitPopUp)
+        ExitPopUp->setActive(false);
 }

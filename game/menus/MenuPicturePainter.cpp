@@ -2,7 +2,9 @@
 
 #include "game/content/MenuPictures.h"
 
-void MenuPicturePainter::onStart() { startRoutine(PaintAll()); }
+void MenuPicturePainter::onStart() {
+    startRoutine(PaintAll());
+}
 
 ww::Routine MenuPicturePainter::PaintAll() {
     for (const auto& job : menupictures::paintJobs()) {

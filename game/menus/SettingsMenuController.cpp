@@ -7,28 +7,35 @@
 #include "game/core/GameSettings.h"
 
 void SettingsMenuController::onEnable() {
-    if (musicScrollbar) musicScrollbar->setValueWithoutNotify(DataCentre::MUSIC);
-    if (soundScrollbar) soundScrollbar->setValueWithoutNotify(DataCentre::SOUND);
+    if (musicScrollbar)
+        musicScrollbar->setValueWithoutNotify(DataCentre::MUSIC);
+    if (soundScrollbar)
+        soundScrollbar->setValueWithoutNotify(DataCentre::SOUND);
 }
 
 void SettingsMenuController::onUpdate() {
-    if (TotalCoinsText) TotalCoinsText->setText(std::to_string(DataCentre::Coins));
-    if (TotalScoreText) TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
+    if (TotalCoinsText)
+        TotalCoinsText->setText(std::to_string(DataCentre::Coins));
+    if (TotalScoreText)
+        TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
 }
 
 void SettingsMenuController::MusicValueChanged() {
-    if (!musicScrollbar) return;
+    if (!musicScrollbar)
+        return;
     DataCentre::MUSIC = musicScrollbar->value();
     DataCentre::Save();
 }
 
 void SettingsMenuController::SoundValueChanged() {
-    if (!soundScrollbar) return;
+    if (!soundScrollbar)
+        return;
     DataCentre::SOUND = soundScrollbar->value();
     DataCentre::Save();
 }
 
 void SettingsMenuController::MoreGames() {
     const std::string url = GameSettings::Text("links.moreGames");
-    if (!url.empty()) ww::Engine::current().device().openURL(url);
+    if (!url.empty())
+        ww::Engine::current().device().openURL(url);
 }

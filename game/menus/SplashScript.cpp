@@ -15,7 +15,8 @@ void SplashScript::onStart() {
         if (AdManager* ads = AdManager::Instance()) {
             ads->ShowAdmobBannerRectangle();
             ads->HideBanner02();
-            if (ads->ShowAdsForTimeCheck()) ads->ShowBanner();
+            if (ads->ShowAdsForTimeCheck())
+                ads->ShowBanner();
         }
     }
     ww::Log::info("Application Path= {}", ww::Paths::persistentDataDir());
@@ -29,4 +30,6 @@ ww::Routine SplashScript::Boot() {
     Engine::current().scenes().loadSceneAsync("MainMenu");
 }
 
-void SplashScript::onUpdate() { advanceTimedBar(slider.get(), ProgressText.get(), Engine::current().time().deltaTime()); }
+void SplashScript::onUpdate() {
+    advanceTimedBar(slider.get(), ProgressText.get(), Engine::current().time().deltaTime());
+}

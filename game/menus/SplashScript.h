@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
 namespace ww {

@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 
 void advanceTimedBar(ww::Image* bar, ww::Text* label, float deltaTime) {
-    if (!bar) return;
+    if (!bar)
+        return;
     bar->setFillAmount(bar->fillAmount() + deltaTime * kTimedBarRate);
-    if (label) label->setText(std::to_string(int(std::lround(bar->fillAmount() * 100.0f))) + "%");
+    if (label)
+        label->setText(std::to_string(int(std::lround(bar->fillAmount() * 100.0f))) + "%");
 }

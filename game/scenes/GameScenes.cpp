@@ -1,8 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/automation/ScriptRunner.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/DataCentre.h"
 #include "game/core/PrefsFile.h"
 #include "game/scenes/BootScene.h"
@@ -15,7 +15,8 @@
 void registerGameScenes(ww::SceneManager& scenes) {
     scenes.add("Consent", buildConsentScene);
     for (int forest = 1; forest <= 3; ++forest)
-        scenes.add("ForestEnv0" + std::to_string(forest), [forest](ww::Scene& s) { buildForestScene(s, forest); });
+        scenes.add("ForestEnv0" + std::to_string(forest),
+                   [forest](ww::Scene& s) { buildForestScene(s, forest); });
     scenes.add("MainMenu", buildMainMenuScene);
     scenes.add("Boot", buildBootScene);
     scenes.add("Gallery", buildGallery);
@@ -27,22 +28,27 @@ void registerGameScriptCommands(ww::ScriptRunner& runner) {
     runner.addCommand("expect-profile", [](std::string_view args) -> Result {
         const auto [field, value] = ww::ScriptRunner::firstWord(args);
         const auto actual = DataCentre::FieldText(field);
-        if (!actual) return "no profile field " + std::string(field);
-        if (ww::ScriptRunner::sameValue(*actual, value)) return std::nullopt;
+        if (!actual)
+            return "no profile field " + std::string(field);
+        if (ww::ScriptRunner::sameValue(*actual, value))
+            return std::nullopt;
         return std::string(field) + " is " + *actual;
     });
     runner.addCommand("set-profile", [](std::string_view args) -> Result {
         const auto [field, value] = ww::ScriptRunner::firstWord(args);
         std::string why;
-        if (DataCentre::SetField(field, value, why)) return std::nullopt;
+        if (DataCentre::SetField(field, value, why))
+            return std::nullopt;
         return why;
     });
     runner.addCommand("expect-saved", [](std::string_view args) -> Result {
         const auto [key, value] = ww::ScriptRunner::firstWord(args);
         const auto line = ww::FileSystem::readFirstLine(PrefsFile::FileName());
-        if (!line) return "no save file " + PrefsFile::FileName();
+        if (!line)
+            return "no save file " + PrefsFile::FileName();
         const std::string record = " " + std::string(key) + " : " + std::string(value) + " : ";
-        if ((" " + *line).find(record) != std::string::npos) return std::nullopt;
+        if ((" " + *line).find(record) != std::string::npos)
+            return std::nullopt;
         return "the save file has no record \"" + std::string(key) + " : " + std::string(value) + "\"";
     });
     runner.addCommand("save-profile", [](std::string_view) -> Result {

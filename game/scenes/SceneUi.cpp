@@ -77,14 +77,15 @@ ww::Button& button(ww::Scene&, const std::string& name, ww::SceneObject* parent,
                    glm::vec2 position, glm::vec2 size, const std::string& text, glm::vec4 color,
                    std::function<void()> onClick) {
     ww::Button& b = centred(ww::UiKit::bigButton(*parent, name, text, anchor, position, size, color));
-    if (onClick) b.addListener(std::move(onClick));
+    if (onClick)
+        b.addListener(std::move(onClick));
     return b;
 }
 
-ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor, glm::vec2 position,
-                bool star) {
-    ww::Text& value = ww::UiKit::badge(*parent, name, star ? ww::UiKit::BadgeIcon::Star : ww::UiKit::BadgeIcon::Coin,
-                                       "0", anchor, position);
+ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+                glm::vec2 position, bool star) {
+    ww::Text& value = ww::UiKit::badge(
+        *parent, name, star ? ww::UiKit::BadgeIcon::Star : ww::UiKit::BadgeIcon::Coin, "0", anchor, position);
     value.sceneObject().parent()->getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
     return value;
 }
@@ -92,8 +93,8 @@ ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, gl
 ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                       glm::vec2 position, const std::string& text) {
     ww::SceneObject& row = widget(scene, name, parent, anchor, position, {720, 90});
-    label(widget(scene, "Label", &row, {0.0f, 0.5f}, {90, 0}, {180, 60}), text, ww::Text::Font::Hud, 44.0f).align =
-        ww::Text::Align::Left;
+    label(widget(scene, "Label", &row, {0.0f, 0.5f}, {90, 0}, {180, 60}), text, ww::Text::Font::Hud, 44.0f)
+        .align = ww::Text::Align::Left;
     return centred(ww::UiKit::slider(row, "Track", {1.0f, 0.5f}, {-250, 0}, {480, 30}));
 }
 
@@ -107,16 +108,19 @@ ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 po
     panel(shackle, kCream, 24.0f).shadowSize = 0.0f;
     panel(widget(scene, "Hole", &shackle, {0.5f, 0.5f}, {0, 4}, {28, 40}), {0.08f, 0.08f, 0.08f, 1.0f}, 14.0f)
         .shadowSize = 0.0f;
-    ww::Image& body = panel(widget(scene, "Body", &badgeObject, {0.5f, 0.5f}, {0, 10}, {70, 52}), kCream, 10.0f);
+    ww::Image& body =
+        panel(widget(scene, "Body", &badgeObject, {0.5f, 0.5f}, {0, 10}, {70, 52}), kCream, 10.0f);
     body.shadowSize = 0.0f;
-    label(widget(scene, "Text", &badgeObject, {0.5f, 1.0f}, {0, -22}, {140, 30}), "LOCKED", ww::Text::Font::Hud,
-          26.0f);
+    label(widget(scene, "Text", &badgeObject, {0.5f, 1.0f}, {0, -22}, {140, 30}), "LOCKED",
+          ww::Text::Font::Hud, 26.0f);
     return badgeObject;
 }
 
-ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec4 background) {
+ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent,
+                        glm::vec4 background) {
     ww::SceneObject& o = fill(scene, name, parent);
-    if (background.a > 0.0f) panel(o, background, 0.0f);
+    if (background.a > 0.0f)
+        panel(o, background, 0.0f);
     return o;
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Theme.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 
 namespace ww {
 class Button;
@@ -52,7 +52,8 @@ ww::Image& progressBar(ww::Scene& scene, ww::SceneObject& parent, glm::vec2 posi
 template <class C, class... A>
 std::function<void()> call(C& target, void (C::*fn)(A...), A... args) {
     return [ref = ww::Ref<C>(target), fn, args...] {
-        if (C* c = ref.get()) (c->*fn)(args...);
+        if (C* c = ref.get())
+            (c->*fn)(args...);
     };
 }
 
@@ -70,6 +71,7 @@ ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject
 /// shapes and "LOCKED" under it.
 ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position);
 /// A screen-sized object under `parent` with the screen's background colour.
-ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec4 background);
+ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent,
+                        glm::vec4 background);
 
 }  // namespace sceneui

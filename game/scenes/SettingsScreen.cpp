@@ -16,14 +16,17 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
 
     ww::SceneObject& box = widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30}, {820, 470});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
-    label(widget(scene, "Title", &box, {0.5f, 0.0f}, {0, 70}, {700, 80}), "SETTINGS", ww::Text::Font::Heading, 60.0f);
+    label(widget(scene, "Title", &box, {0.5f, 0.0f}, {0, 70}, {700, 80}), "SETTINGS", ww::Text::Font::Heading,
+          60.0f);
     settings.musicScrollbar = &slider(scene, "Music", &box, {0.5f, 0.0f}, {0, 170}, "MUSIC");
     settings.soundScrollbar = &slider(scene, "Sound", &box, {0.5f, 0.0f}, {0, 270}, "SOUND");
     settings.musicScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
-        if (ref) ref->MusicValueChanged();
+        if (ref)
+            ref->MusicValueChanged();
     });
     settings.soundScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
-        if (ref) ref->SoundValueChanged();
+        if (ref)
+            ref->SoundValueChanged();
     });
     button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {0, -70}, {300, 80}, "MORE GAMES", kBark,
            call(settings, &SettingsMenuController::MoreGames));

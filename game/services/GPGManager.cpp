@@ -2,6 +2,10 @@
 
 #include "engine/platform/Log.h"
 
-void GPGManager::ShowLeaderboard() { ww::Log::info("GPGManager: ShowLeaderboard"); }
+void GPGManager::ShowLeaderboard() {
+    ww::Log::info("GPGManager: ShowLeaderboard");
+}
 
-void GPGManager::ShowAchievement() { ww::Log::info("GPGManager: ShowAchievement"); }
+void GPGManager::ShowAchievement() {
+    ww::Log::info("GPGManager: ShowAchievement");
+}

@@ -10,7 +10,8 @@ namespace ww::test {
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wildwood-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
     m_path = pattern;
 }
 
@@ -19,7 +20,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
-std::string TempDir::file(const std::string& name) const { return m_path + "/" + name; }
+std::string TempDir::file(const std::string& name) const {
+    return m_path + "/" + name;
+}
 
 TestEngine::TestEngine(double dt, uint64_t seed) : m_dt(dt) {
     Log::setConsole(std::getenv("WW_TEST_LOG") != nullptr);
@@ -31,17 +34,23 @@ TestEngine::TestEngine(double dt, uint64_t seed) : m_dt(dt) {
     m_engine = std::make_unique<Engine>(options);
 }
 
-TestEngine::~TestEngine() { m_engine.reset(); }
-
-void TestEngine::step(int frames) {
-    for (int i = 0; i < frames; ++i) m_engine->frame();
+TestEngine::~TestEngine() {
+    m_engine.reset();
 }
 
-void TestEngine::stepSeconds(double seconds) { step(int(std::ceil(seconds / m_dt - 1e-6))); }
+void TestEngine::step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        m_engine->frame();
+}
+
+void TestEngine::stepSeconds(double seconds) {
+    step(int(std::ceil(seconds / m_dt - 1e-6)));
+}
 
 bool TestEngine::stepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+        if (done())
+            return true;
         m_engine->frame();
     }
     return done();

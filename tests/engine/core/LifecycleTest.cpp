@@ -26,7 +26,8 @@ public:
     void onStart() override { log("start"); }
     void onUpdate() override {
         log("update");
-        if (onUpdateAction) std::exchange(onUpdateAction, nullptr)();
+        if (onUpdateAction)
+            std::exchange(onUpdateAction, nullptr)();
     }
     void onLateUpdate() override { log("late"); }
     void onDestroy() override { log("destroy"); }
@@ -97,7 +98,8 @@ TEST_F(Lifecycle, DeactivatingFromAnotherUpdateDisablesAtOnceAndSkipsItsUpdate) 
     EXPECT_EQ(take(), (Events{"first:update", "victim:disable", "first:late"}));
     first.onUpdateAction = [&] { victim.setActive(true); };
     world.step();
-    EXPECT_EQ(take(), (Events{"first:update", "victim:enable", "victim:update", "first:late", "victim:late"}));
+    EXPECT_EQ(take(),
+              (Events{"first:update", "victim:enable", "victim:update", "first:late", "victim:late"}));
 }
 
 TEST_F(Lifecycle, DestroyFromAnotherUpdateStopsCallsAndDestroysAtFrameEnd) {
@@ -110,8 +112,8 @@ TEST_F(Lifecycle, DestroyFromAnotherUpdateStopsCallsAndDestroysAtFrameEnd) {
     take();
     first.onUpdateAction = [&] { destroy(victim); };
     world.step();
-    EXPECT_EQ(take(), (Events{"first:update", "first:late", "victim:disable", "victim:destroy", "child:disable",
-                              "child:destroy"}));
+    EXPECT_EQ(take(), (Events{"first:update", "first:late", "victim:disable", "victim:destroy",
+                              "child:disable", "child:destroy"}));
     EXPECT_FALSE(handle);
     EXPECT_EQ(world.scene().objects().size(), 1u);
 }
@@ -146,7 +148,8 @@ TEST_F(Lifecycle, DestroyingInsideOnDestroyIsCarriedOutTheSameFrame) {
     struct Chain : Component {
         SceneObject* next = nullptr;
         void onDestroy() override {
-            if (next) destroy(*next);
+            if (next)
+                destroy(*next);
         }
     };
     a.addComponent<Chain>().next = &b;

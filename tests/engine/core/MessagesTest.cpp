@@ -17,8 +17,9 @@ public:
     void Damage(float amount) { damage += amount; }
     void ResetAB() { ++resets; }
     const OperationTable* operations() const override {
-        static const OperationTable table =
-            OperationTable(Component::operations()).add("Damage", &Health::Damage).add("ResetAB", &Health::ResetAB);
+        static const OperationTable table = OperationTable(Component::operations())
+                                                .add("Damage", &Health::Damage)
+                                                .add("ResetAB", &Health::ResetAB);
         return &table;
     }
 };

@@ -40,7 +40,9 @@ struct EulerCase {
     glm::vec3 euler;
     glm::vec3 forward;
 };
-void PrintTo(const EulerCase& c, std::ostream* os) { *os << c.euler.x << "," << c.euler.y << "," << c.euler.z; }
+void PrintTo(const EulerCase& c, std::ostream* os) {
+    *os << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+}
 class TransformEuler : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(TransformEuler, AnglesRoundTripAndTurnForward) {
@@ -52,7 +54,8 @@ TEST_P(TransformEuler, AnglesRoundTripAndTurnForward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransformEuler,
-                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, -1}}, EulerCase{{0, 90, 0}, {-1, 0, 0}},
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, -1}},
+                                           EulerCase{{0, 90, 0}, {-1, 0, 0}},
                                            EulerCase{{30, 0, 0}, {0, 0.5f, -0.8660254f}},
                                            EulerCase{{0, 270, 0}, {1, 0, 0}}));
 

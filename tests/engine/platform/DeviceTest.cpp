@@ -11,7 +11,9 @@ struct UrlCase {
     const char* url;
     bool opened;
 };
-void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << '"' << c.url << '"';
+}
 class DeviceOpenUrl : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(DeviceOpenUrl, OnlyWebAddressesAreOpened) {
@@ -28,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, DeviceOpenUrl,
                          ::testing::Values(UrlCase{"https://example.org/privacy", true},
                                            UrlCase{"HTTP://example.org", true}, UrlCase{"", false},
                                            UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false}, UrlCase{"https://", false}));
+                                           UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"https://", false}));
 
 TEST(Device, QuitIsAskedForNotImmediate) {
     Device device;

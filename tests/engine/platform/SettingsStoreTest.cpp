@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "tests/support/TestEngine.h"
 
 using namespace ww;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Template.h"
-#include "engine/platform/Log.h"
 #include "tests/support/TestEngine.h"
 
 using namespace ww;

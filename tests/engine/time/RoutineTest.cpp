@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/OperationTable.h"
-#include "engine/time/Routine.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Routine.h"
 #include "tests/support/TestEngine.h"
 
 using namespace ww;

@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         if (!displayAvailable())
             GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
-        ASSERT_TRUE(openTestWindow(te.engine(), GetParam(), 320, 180)) << "a display is set but no window opened";
+        ASSERT_TRUE(openTestWindow(te.engine(), GetParam(), 320, 180))
+            << "a display is set but no window opened";
         ui = &startUi(te.engine());
         auto& camera = te.make("Camera").addComponent<Camera>();
         camera.clearFlags = Camera::ClearFlags::SolidColor;

@@ -33,7 +33,9 @@ struct DateCase {
     const char* release;
     bool passed;
 };
-void PrintTo(const DateCase& c, std::ostream* os) { *os << c.release; }
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.release;
+}
 class ReleaseDateCases : public ReleaseDate, public ::testing::WithParamInterface<DateCase> {};
 
 TEST_P(ReleaseDateCases, AdsWaitForTheReleaseDay) {

@@ -9,7 +9,8 @@ namespace {
 
 int recordCount(const std::string& line) {
     int n = line.empty() ? 0 : 1;
-    for (size_t at = 0; (at = line.find(" ; ", at)) != std::string::npos; at += 3) ++n;
+    for (size_t at = 0; (at = line.find(" ; ", at)) != std::string::npos; at += 3)
+        ++n;
     return n;
 }
 
@@ -89,7 +90,9 @@ struct FieldCase {
     const char* value;
     bool ok;
 };
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name << " = " << c.value; }
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name << " = " << c.value;
+}
 class DataCentreFields : public test::ProfileFixture, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(DataCentreFields, SetByNameAndReadBack) {
@@ -102,15 +105,13 @@ TEST_P(DataCentreFields, SetByNameAndReadBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DataCentreFields,
-                         ::testing::Values(FieldCase{"Coins", "250", true}, FieldCase{"MUSIC", "0.5", true},
-                                           FieldCase{"noAds", "true", true},
-                                           FieldCase{"LastDateAd1", "some text", true},
-                                           FieldCase{"UnlockEnvironment[2]", "true", true},
-                                           FieldCase{"PrimaryEquiped[3]", "1", true},
-                                           FieldCase{"Coins", "lots", false}, FieldCase{"noAds", "yes", false},
-                                           FieldCase{"UnlockEnvironment[3]", "true", false},
-                                           FieldCase{"UnlockEnvironment", "true", false},
-                                           FieldCase{"Nope", "1", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DataCentreFields,
+    ::testing::Values(FieldCase{"Coins", "250", true}, FieldCase{"MUSIC", "0.5", true},
+                      FieldCase{"noAds", "true", true}, FieldCase{"LastDateAd1", "some text", true},
+                      FieldCase{"UnlockEnvironment[2]", "true", true},
+                      FieldCase{"PrimaryEquiped[3]", "1", true}, FieldCase{"Coins", "lots", false},
+                      FieldCase{"noAds", "yes", false}, FieldCase{"UnlockEnvironment[3]", "true", false},
+                      FieldCase{"UnlockEnvironment", "true", false}, FieldCase{"Nope", "1", false}));
 
 }  // namespace

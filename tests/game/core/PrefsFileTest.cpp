@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/FileSystem.h"
 #include <filesystem>
+#include "engine/platform/FileSystem.h"
 
 #include "engine/platform/Log.h"
 #include "tests/support/ProfileFixture.h"
@@ -44,7 +44,9 @@ struct ValueCase {
     PrefsFile::Value value;
     const char* written;
 };
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.written; }
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.written;
+}
 class PrefsFileValues : public test::ProfileFixture, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(PrefsFileValues, ReadBackEqualAfterRestart) {
@@ -52,10 +54,14 @@ TEST_P(PrefsFileValues, ReadBackEqualAfterRestart) {
     std::visit(
         [](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) PrefsFile::SetInt("k", v);
-            if constexpr (std::is_same_v<V, float>) PrefsFile::SetFloat("k", v);
-            if constexpr (std::is_same_v<V, bool>) PrefsFile::SetBool("k", v);
-            if constexpr (std::is_same_v<V, std::string>) PrefsFile::SetString("k", v);
+            if constexpr (std::is_same_v<V, int>)
+                PrefsFile::SetInt("k", v);
+            if constexpr (std::is_same_v<V, float>)
+                PrefsFile::SetFloat("k", v);
+            if constexpr (std::is_same_v<V, bool>)
+                PrefsFile::SetBool("k", v);
+            if constexpr (std::is_same_v<V, std::string>)
+                PrefsFile::SetString("k", v);
         },
         value);
     PrefsFile::Flush();
@@ -125,7 +131,9 @@ struct DamageCase {
     const char* line;
     const char* logged;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.line; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.line;
+}
 class PrefsFileDamage : public PrefsFileTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PrefsFileDamage, BadRecordIsSkippedAndTheRestIsKept) {

@@ -30,7 +30,8 @@ TEST(Singleton, LaterCopyInALoadedSceneDestroysItsWholeObject) {
     EXPECT_EQ(findObjectsOfType<MenuManager>(true).size(), 1u);
     int roots = 0;
     for (Scene* scene : world.engine().scenes().loadedScenes())
-        for (SceneObject* r : scene->roots()) roots += r->name() == "MenuRoot";
+        for (SceneObject* r : scene->roots())
+            roots += r->name() == "MenuRoot";
     EXPECT_EQ(roots, 1);
     EXPECT_EQ(&first->sceneObject().scene(), &world.engine().scenes().persistentScene());
 }

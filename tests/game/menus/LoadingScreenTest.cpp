@@ -27,7 +27,8 @@ protected:
     ~LoadingScreen() override { LoadingScript::Loading_Index = 0; }
     std::vector<bool> panelsShown() {
         std::vector<bool> out;
-        for (auto& p : loading->LoadingPanels) out.push_back(p->activeSelf());
+        for (auto& p : loading->LoadingPanels)
+            out.push_back(p->activeSelf());
         return out;
     }
     AdManager* ads;
@@ -56,7 +57,9 @@ struct BannerCase {
     int index;
     bool bannersLeftUp;
 };
-void PrintTo(const BannerCase& c, std::ostream* os) { *os << "panel " << c.index; }
+void PrintTo(const BannerCase& c, std::ostream* os) {
+    *os << "panel " << c.index;
+}
 class LoadingBanners : public LoadingScreen, public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(LoadingBanners, OnlyTheOrdinaryPanelTakesTheBannersDownWhenHidden) {

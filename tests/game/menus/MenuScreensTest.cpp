@@ -30,7 +30,9 @@ protected:
         row.addComponent<RectTransform>().stretch();
         Carousel& c = row.addComponent<Carousel>();
         for (int i = 0; i < count; ++i)
-            world.make("Card" + std::to_string(i), &row).addComponent<RectTransform>().place({0.5f, 0.5f}, {}, {200, 300});
+            world.make("Card" + std::to_string(i), &row)
+                .addComponent<RectTransform>()
+                .place({0.5f, 0.5f}, {}, {200, 300});
         return c;
     }
     template <class T>
@@ -48,7 +50,9 @@ struct UnlockCase {
     std::array<bool, 3> forests;
     int centre;
 };
-void PrintTo(const UnlockCase& c, std::ostream* os) { *os << "centre " << c.centre; }
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << "centre " << c.centre;
+}
 class MainMenuCentre : public MenuScreens, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(MainMenuCentre, OpensOnTheHighestUnlockedForestWithCashAndScore) {
@@ -71,7 +75,8 @@ TEST_P(MainMenuCentre, OpensOnTheHighestUnlockedForestWithCashAndScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forests, MainMenuCentre,
-                         ::testing::Values(UnlockCase{{true, false, false}, 0}, UnlockCase{{true, true, false}, 1},
+                         ::testing::Values(UnlockCase{{true, false, false}, 0},
+                                           UnlockCase{{true, true, false}, 1},
                                            UnlockCase{{true, true, true}, 2}));
 
 TEST_F(MenuScreens, ShowingTheMainMenuDropsUnsavedProfileChanges) {
@@ -148,7 +153,8 @@ protected:
     LevelSelection() {
         screen = &hiddenScreen<LevelSelectionController>("LevelSelection");
         SceneObject& s = screen->sceneObject();
-        SceneObject* panels[] = {&world.make("Levels01", &s), &world.make("Levels02", &s), &world.make("Levels03", &s)};
+        SceneObject* panels[] = {&world.make("Levels01", &s), &world.make("Levels02", &s),
+                                 &world.make("Levels03", &s)};
         screen->Levels01 = panels[0];
         screen->Levels02 = panels[1];
         screen->Levels03 = panels[2];
@@ -172,7 +178,8 @@ TEST_F(LevelSelection, FreshProfileOpensForestOneOnLevelZero) {
 
 TEST_F(LevelSelection, OpensOnTheHighestUnlockedLevelOfTheChosenForest) {
     DataCentre::EnvID = 2;
-    for (int i = 0; i < 5; ++i) DataCentre::UnlockCrowBird_Environment02[size_t(i)] = true;
+    for (int i = 0; i < 5; ++i)
+        DataCentre::UnlockCrowBird_Environment02[size_t(i)] = true;
     screen->Activate();
     world.step(2);
     EXPECT_EQ(screen->currentInt, 5);
