@@ -14,6 +14,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/GameScenes.h"
 
 using ww::Log;
@@ -69,7 +70,7 @@ void GameApp::frame() {
 }
 
 bool GameApp::reachedHeadlessGoal() const {
-    return m_headless && !m_options.frames && m_engine->scenes().activeScene().name() == "MainMenu";
+    return m_headless && !m_options.frames && m_engine->scenes().activeScene().name() == SceneNames::MainMenu;
 }
 
 int GameApp::runScript() {

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -35,13 +35,10 @@ int SceneManager::indexOf(std::string_view name) const {
 }
 
 std::string SceneManager::registeredNames() const {
-    std::vector<std::string> names;
-    for (auto& e : m_entries)
-        names.push_back(e.name);
-    std::sort(names.begin(), names.end());
+    // In build order, the order they were registered and are listed in the build.
     std::string out;
-    for (auto& n : names)
-        out += (out.empty() ? "" : ", ") + n;
+    for (auto& e : m_entries)
+        out += (out.empty() ? "" : ", ") + e.name;
     return out;
 }
 

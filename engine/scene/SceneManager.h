@@ -48,7 +48,7 @@ public:
     int indexOf(std::string_view name) const;
 
     /// Asks for `name` / `buildIndex` to replace the active scene at the end of this frame. An unknown scene
-    /// logs an error naming the registered ones and changes nothing.
+    /// logs an error naming the registered ones in build order and changes nothing.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     /// The same, with a handle that reports when the load is done.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/core/DataCentre.h"
+#include "game/core/SceneNames.h"
 #include "game/menus/MenuManager.h"
 
 namespace {
@@ -69,8 +70,8 @@ void LevelSelectionController::onUpdate() {
 void LevelSelectionController::LoadLevel(int levelNumber) {
     DataCentre::CurrentLevel = levelNumber;
     const int env = DataCentre::EnvID;
-    if (env >= 1 && env <= 3)
-        MenuManager::Instance()->LoadScene("ForestEnv0" + std::to_string(env));
+    if (env >= 1 && env <= SceneNames::kForests)
+        MenuManager::Instance()->LoadScene(SceneNames::forest(env));
     DataCentre::Save();
     AdManager* ads = AdManager::Instance();
     if (!DataCentre::noAds && ads)

@@ -9,6 +9,7 @@
 #include "game/ads/AdManager.h"
 #include "game/core/DataCentre.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SceneNames.h"
 #include "game/menus/MenuManager.h"
 #include "game/services/GPGManager.h"
 
@@ -67,7 +68,7 @@ void MainMenuController::Environment03() {
 
 void MainMenuController::LoadLevel(int levelNumber) {
     DataCentre::CurrentLevel = levelNumber - 1;
-    MenuManager::Instance()->LoadScene(std::string("MyGameScene"));
+    MenuManager::Instance()->LoadScene(std::string(SceneNames::MyGameScene));
 }
 
 void MainMenuController::ShowLeaderboard() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "game/ads/AdManager.h"
 #include "game/core/DataCentre.h"
+#include "game/core/SceneNames.h"
 #include "game/menus/TimedProgressBar.h"
 
 using ww::Engine;
@@ -26,8 +27,8 @@ void SplashScript::onStart() {
 
 ww::Routine SplashScript::Boot() {
     co_await ww::waitRealtime(kBootSeconds);
-    ww::Log::info("SplashScript: {} s up, loading MainMenu", kBootSeconds);
-    Engine::current().scenes().loadSceneAsync("MainMenu");
+    ww::Log::info("SplashScript: {} s up, loading {}", kBootSeconds, SceneNames::MainMenu);
+    Engine::current().scenes().loadSceneAsync(SceneNames::MainMenu);
 }
 
 void SplashScript::onUpdate() {

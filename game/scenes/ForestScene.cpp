@@ -3,8 +3,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/core/DataCentre.h"
+#include "game/core/SceneNames.h"
 
 void buildForestScene(ww::Scene& scene, int forest) {
     scene.createObject("Forest");
-    ww::Log::info("ForestEnv0{}, level {}", forest, DataCentre::CurrentLevel + 1);
+    ww::Log::info("{}, level {}", SceneNames::forest(forest), DataCentre::CurrentLevel + 1);
 }

@@ -5,22 +5,24 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/DataCentre.h"
 #include "game/core/PrefsFile.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/ConsentScene.h"
 #include "game/scenes/ForestScene.h"
 #include "game/scenes/Gallery.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MyGameScene.h"
 #include "game/scenes/PhysicsSandbox.h"
 
 void registerGameScenes(ww::SceneManager& scenes) {
-    scenes.add("Consent", buildConsentScene);
-    for (int forest = 1; forest <= 3; ++forest)
-        scenes.add("ForestEnv0" + std::to_string(forest),
-                   [forest](ww::Scene& s) { buildForestScene(s, forest); });
-    scenes.add("MainMenu", buildMainMenuScene);
-    scenes.add("Boot", buildBootScene);
-    scenes.add("Gallery", buildGallery);
-    scenes.add("PhysicsSandbox", buildPhysicsSandbox);
+    scenes.add(SceneNames::Consent, buildConsentScene);
+    for (int forest = 1; forest <= SceneNames::kForests; ++forest)
+        scenes.add(SceneNames::forest(forest), [forest](ww::Scene& s) { buildForestScene(s, forest); });
+    scenes.add(SceneNames::MainMenu, buildMainMenuScene);
+    scenes.add(SceneNames::Boot, buildBootScene);
+    scenes.add(SceneNames::MyGameScene, buildMyGameScene);
+    scenes.add(SceneNames::Gallery, buildGallery);
+    scenes.add(SceneNames::PhysicsSandbox, buildPhysicsSandbox);
 }
 
 void registerGameScriptCommands(ww::ScriptRunner& runner) {

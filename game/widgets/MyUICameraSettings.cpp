@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/SceneNames.h"
 #include "game/widgets/ScreenParts.h"
 
 void MyUICameraSettings::findCamera() {
@@ -26,7 +27,7 @@ void MyUICameraSettings::onUpdate() {
         return;
     // The active scene, not this object's own (the persistent one once the menu root keeps it).
     const bool mainMenuScene =
-        ww::Engine::current().scenes().activeScene().buildIndex() == kMainMenuBuildIndex;
+        ww::Engine::current().scenes().activeScene().buildIndex() == SceneNames::kMainMenuIndex;
     if (mainMenuScene && cam) {
         canvas->renderMode = ww::Canvas::RenderMode::CameraSpace;
         canvas->camera = cam;

@@ -12,9 +12,6 @@ class SceneObject;
 /// `cam`'s plane over the 3D menu background) and a screen overlay (every other scene), every frame.
 class MyUICameraSettings : public ww::Component {
 public:
-    /// The build position of the scene whose canvas renders in camera space.
-    static constexpr int kMainMenuBuildIndex = 4;
-
     /// The canvas camera; the main camera whenever it is unset (or destroyed).
     ww::Ref<ww::Camera> cam;
     /// Shown when the component first starts, once per process while `ab` is 1.

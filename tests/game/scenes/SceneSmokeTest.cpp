@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SmokeCase{"Consent", "Boot"}, SmokeCase{"ForestEnv01", "ForestEnv01"},
                       SmokeCase{"ForestEnv02", "ForestEnv02"}, SmokeCase{"ForestEnv03", "ForestEnv03"},
                       SmokeCase{"MainMenu", "MainMenu"}, SmokeCase{"Boot", "Boot"},
-                      SmokeCase{"Gallery", "Gallery"}, SmokeCase{"PhysicsSandbox", "PhysicsSandbox"}));
+                      SmokeCase{"MyGameScene", "MyGameScene"}, SmokeCase{"Gallery", "Gallery"},
+                      SmokeCase{"PhysicsSandbox", "PhysicsSandbox"}));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/SceneNames.h"
 #include "game/widgets/AudioPlaying.h"
 #include "game/widgets/BGMUSICForBIRDSCRIPT.h"
 #include "game/widgets/BGMUSICScript.h"
@@ -87,7 +88,7 @@ TEST_F(MenuDressing, MenuCameraTurnsSevenDegreesPerSecondOfGameTimeAndKeepsTheSc
 
 TEST_F(MenuDressing, CanvasRendersInCameraSpaceOnlyInTheMainMenuScene) {
     SceneManager& scenes = world.engine().scenes();
-    while (scenes.sceneCount() <= MyUICameraSettings::kMainMenuBuildIndex)
+    while (scenes.sceneCount() <= SceneNames::kMainMenuIndex)
         scenes.add("Scene" + std::to_string(scenes.sceneCount()), [](Scene&) {});
     SceneObject& camera = world.make("Camera");
     camera.setTag("MainCamera");
@@ -101,8 +102,7 @@ TEST_F(MenuDressing, CanvasRendersInCameraSpaceOnlyInTheMainMenuScene) {
     scenes.keepAcrossScenes(camera);
 
     const std::pair<int, Canvas::RenderMode> cases[] = {
-        {MyUICameraSettings::kMainMenuBuildIndex, Canvas::RenderMode::CameraSpace},
-        {1, Canvas::RenderMode::Overlay}};
+        {SceneNames::kMainMenuIndex, Canvas::RenderMode::CameraSpace}, {1, Canvas::RenderMode::Overlay}};
     for (const auto& [index, mode] : cases) {
         scenes.loadScene(index);
         world.step(2);
