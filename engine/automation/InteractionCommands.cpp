@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/CarouselItem.h"
 #include "engine/ui/UiAutomation.h"
 
 namespace ww {
@@ -83,6 +84,15 @@ void addInteractionCommands(ScriptRunner& runner) {
     });
     runner.addCommand("expect-active", [](std::string_view path) { return activeState(path, true); });
     runner.addCommand("expect-inactive", [](std::string_view path) { return activeState(path, false); });
+    runner.addCommand("expect-centred", [](std::string_view path) -> Result {
+        SceneObject* o = findObject(path);
+        const auto* card = o ? o->getComponent<CarouselItem>() : nullptr;
+        if (!card)
+            return "no carousel card at " + std::string(path);
+        if (card->selected())
+            return std::nullopt;
+        return std::string(path) + " is not the centre card";
+    });
     runner.addCommand("axis", [&engine](std::string_view args) -> Result {
         const auto [name, value] = ScriptRunner::firstWord(args);
         const auto v = ScriptRunner::number(value);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CarouselItem.h"
@@ -108,6 +109,8 @@ void Carousel::onStart() {
 }
 
 void Carousel::onUpdate() {
+    if (keyboard && !m_dragging)
+        readKeys();
     if (m_dragging || m_position == m_target)
         return;
     const float dt = Engine::current().time().unscaledDeltaTime();
@@ -166,6 +169,32 @@ bool Carousel::onScroll(float notches) {
 void Carousel::settle(float velocity) {
     const float last = float(std::max(itemCount() - 1, 0));
     m_target = std::clamp(std::round(m_position + velocity * kFlickCarry), 0.0f, last);
+}
+
+void Carousel::readKeys() {
+    const Input& in = Engine::current().input();
+    const bool across = orientation == Orientation::Horizontal;
+    const int step = (in.keyDown(across ? Key::Right : Key::Down) ? 1 : 0) -
+                     (in.keyDown(across ? Key::Left : Key::Up) ? 1 : 0);
+    const bool choose = in.keyDown(Key::Enter) || in.keyDown(Key::Space);
+    if ((step == 0 && !choose) || !uncovered())
+        return;
+    if (step != 0)
+        centreOn(int(std::lround(m_target)) + step);
+    else if (SceneObject* card = item(m_centre))
+        if (auto* chosen = card->getComponent<CarouselItem>())
+            chosen->pressFromKeyboard();
+}
+
+bool Carousel::uncovered() const {
+    const UiSystem* ui = UiSystem::find(Engine::current());
+    const auto* rt = getComponent<RectTransform>();
+    if (!ui || !rt)
+        return false;
+    for (SceneObject* o = ui->hitTest(rt->rect().center()); o; o = o->parent())
+        if (o == &sceneObject())
+            return true;
+    return false;
 }
 
 void Carousel::tapAt(glm::vec2 point) {

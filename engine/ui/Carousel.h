@@ -14,7 +14,9 @@ class SceneObject;
 /// carousel's object, each with a RectTransform and usually a CarouselItem; the carousel places them along
 /// its axis, shrinks them with distance from the centre and orders their drawing so the centre card is on
 /// top. The player drags the row (it snaps to the nearest card when let go, flicks carry on) or taps a card
-/// to bring it to the centre. Motion runs on real time, so it works while the game is paused.
+/// to bring it to the centre; only the centre card acts (see CarouselItem). The arrow keys along its axis
+/// step the row and Enter or Space chooses the centre card. Motion runs on real time, so it works while the
+/// game is paused.
 class Carousel : public Component, public PointerHandler {
 public:
     enum class Orientation { Horizontal, Vertical };
@@ -30,6 +32,9 @@ public:
     float depthFactor = 100.0f;
     /// Seconds (real time) for the row to cover 63% of the way to its resting card. [Limit: > 0]
     float snapTime = 0.08f;
+    /// Whether the carousel takes the keys above. They reach it only while nothing covers its centre, so a
+    /// popup over the row takes them away.
+    bool keyboard = true;
 
     /// Lays the cards out, calls `initialise` on each and centres `startCenterIndex` at once. Runs when the
     /// carousel starts; call it again to re-centre (after changing `startCenterIndex` or the cards).
@@ -63,6 +68,9 @@ private:
     void apply();
     void settle(float velocity);
     void tapAt(glm::vec2 point);
+    /// The arrow keys and Enter/Space of this frame, when the carousel is the topmost widget at its centre.
+    void readKeys();
+    bool uncovered() const;
 
     float m_position = 0.0f;
     float m_target = 0.0f;

@@ -1,6 +1,5 @@
 #include "engine/ui/CarouselItem.h"
 
-#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectTransform.h"
@@ -11,13 +10,41 @@ void CarouselItem::initialise(int index) {
     m_index = index;
     if (m_wired)
         return;
-    if (Button* button = getComponent<Button>()) {
-        m_wired = true;
-        button->addListener([self = Ref<CarouselItem>(this)] {
-            if (self)
-                self->onClick();
-        });
+    m_wired = true;
+    if (Button* button = getComponent<Button>())
+        tapWith(*button);
+}
+
+void CarouselItem::tapWith(Button& button) {
+    m_tapButtons.emplace_back(&button);
+    button.addListener([self = Ref<CarouselItem>(this)] {
+        if (self)
+            self->tapped();
+    });
+}
+
+void CarouselItem::addChosenListener(std::function<void()> listener) {
+    m_chosen.push_back(std::move(listener));
+}
+
+void CarouselItem::tapped() {
+    if (!m_selected) {
+        onClick();
+        return;
     }
+    // Copied: a listener may switch screens, which can re-initialise the cards.
+    const auto listeners = m_chosen;
+    for (const auto& listener : listeners)
+        listener();
+}
+
+bool CarouselItem::pressFromKeyboard() {
+    if (!m_selected)
+        return false;
+    for (const Ref<Button>& button : m_tapButtons)
+        if (button && button->acceptsPointer())
+            return button->click();
+    return false;
 }
 
 void CarouselItem::onClick() {

@@ -51,7 +51,7 @@ ww::Text& countdownBox(ww::Scene& scene, ww::SceneObject& parent, const char* na
 }
 
 void rewardPopup(ww::Scene& scene, ww::SceneObject& screenObject, DailyRewardScript& daily) {
-    ww::SceneObject& box = shopui::popup(scene, screenObject, "RewardPopup", 100, "YOU WON!", 600, 380);
+    ww::SceneObject& box = popup(scene, screenObject, "RewardPopup", 100, "YOU WON!", 600, 380);
     ww::Image& coin =
         widget(scene, "Coin", &box, {0.5f, 0.0f}, {-150, 170}, {90, 90}).addComponent<ww::Image>();
     coin.shape = ww::Image::Shape::Ellipse;

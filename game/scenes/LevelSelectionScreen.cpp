@@ -28,7 +28,8 @@ std::shared_ptr<const ww::AnimationClip> pulseClip() {
 }
 
 /// One level card of forest `forest`: the level's number on the forest's picture, a lock while it is locked
-/// and a "Tap to Play" label when it is not. Tapping it calls `choose` with the level's index.
+/// and a "Tap to Play" label when it is not. A tap centres it; a tap on it in the centre, unlocked, calls
+/// `choose` with the level's index.
 void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
                const std::shared_ptr<ww::Texture>& picture, const std::function<void(int)>& choose) {
     ww::SceneObject& card =
@@ -41,9 +42,9 @@ void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
     ww::Text& number =
         label(fill(scene, "Number", &art), std::to_string(level + 1), ww::Text::Font::Hud, 120.0f);
     number.outlineWidth = 4.0f;
-    ww::Button& press = card.addComponent<ww::Button>();
-    press.addListener([choose, level] { choose(level); });
+    card.addComponent<ww::Button>();
     auto& item = card.addComponent<CarouselCardHorizontal>();
+    item.addChosenListener([choose, level] { choose(level); });
     item.buttonId = level;
     item.isBird01_Env01 = forest == 1;
     item.isBird01_Env02 = forest == 2;

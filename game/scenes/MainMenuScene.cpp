@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CarouselItem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/MenuClearing.h"
 #include "game/economy/BirdSelectionController.h"
@@ -30,16 +31,25 @@ using namespace sceneui;
 
 namespace {
 
-/// Makes `button` (found at `path` under `from`) switch from screen `from` to screen `to`.
+/// A call that switches from screen `current` to screen `next` while both live.
+std::function<void()> switchTo(IMenuController& current, IMenuController& next) {
+    return [c = ww::Ref<IMenuController>(current), n = ww::Ref<IMenuController>(next)] {
+        if (c && n)
+            c->SwitchNextMenu(n.get());
+    };
+}
+
+/// Makes the button at `path` under `from` switch from screen `current` to screen `next`.
 void switchOnClick(ww::SceneObject& from, const char* path, IMenuController& current, IMenuController& next) {
-    ww::SceneObject* o = from.findChild(path);
-    if (!o)
-        return;
-    o->getComponent<ww::Button>()->addListener(
-        [c = ww::Ref<IMenuController>(current), n = ww::Ref<IMenuController>(next)] {
-            if (c && n)
-                c->SwitchNextMenu(n.get());
-        });
+    if (ww::SceneObject* o = from.findChild(path))
+        o->getComponent<ww::Button>()->addListener(switchTo(current, next));
+}
+
+/// Makes choosing the carousel card at `path` under `from` switch from screen `current` to screen `next`.
+void switchOnChosen(ww::SceneObject& from, const char* path, IMenuController& current,
+                    IMenuController& next) {
+    if (ww::SceneObject* o = from.findChild(path))
+        o->getComponent<ww::CarouselItem>()->addChosenListener(switchTo(current, next));
 }
 
 }  // namespace
@@ -118,8 +128,8 @@ void buildMainMenuScene(ww::Scene& scene) {
     switchOnClick(menuObject, "BottomBar/DailyRewardButton", mainMenu, daily);
     switchOnClick(menuObject, "BottomBar/CashStoreButton", mainMenu, cash);
     for (int forest = 1; forest <= 3; ++forest)
-        switchOnClick(menuObject, ("Environments/Forest" + std::to_string(forest) + "/PlayButton").c_str(),
-                      mainMenu, levels);
+        switchOnChosen(menuObject, ("Environments/Forest" + std::to_string(forest)).c_str(), mainMenu,
+                       levels);
     switchOnClick(levels.sceneObject(), "BirdsButton", levels, birds);
 
     manager.SwitchMenuDelay = 1.0f;

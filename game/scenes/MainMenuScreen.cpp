@@ -7,6 +7,7 @@
 #include "game/menus/MainMenuController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/ShopUi.h"
 #include "game/widgets/CarouselCardHorizontal.h"
 #include "game/widgets/EnvironmentLocking.h"
 
@@ -19,7 +20,7 @@ const char* forestName(int forest) {
 
 namespace {
 
-/// One forest card: its painted picture, its name and a play button.
+/// One forest card: its painted picture, its name and a play button that chooses the forest.
 ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, MainMenuController& menu) {
     ww::SceneObject& card =
         widget(scene, "Forest" + std::to_string(forest), &row, {0.5f, 0.5f}, {}, {380, 300});
@@ -35,9 +36,12 @@ ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, 
     void (MainMenuController::*choose)() = forest == 1   ? &MainMenuController::Environment01
                                            : forest == 2 ? &MainMenuController::Environment02
                                                          : &MainMenuController::Environment03;
-    ww::Button& play = button(scene, "PlayButton", &card, {0.5f, 0.0f}, {0, 190}, {190, 74}, "PLAY", kLeaf,
-                              call(menu, choose));
+    ww::Button& play =
+        button(scene, "PlayButton", &card, {0.5f, 0.0f}, {0, 190}, {190, 74}, "PLAY", kLeaf, nullptr);
     auto& item = card.addComponent<CarouselCardHorizontal>();
+    // PLAY on a side card centres it like a tap on the card; only the centre card's PLAY chooses.
+    item.tapWith(play);
+    item.addChosenListener(call(menu, choose));
     item.isEnvironment = true;
     item.buttonId = forest - 1;
     item.rawImage = &picture;
@@ -53,18 +57,13 @@ ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, 
 }
 
 void exitPopUp(ww::Scene& scene, ww::SceneObject& menuObject, MainMenuController& menu) {
-    ww::SceneObject& shade = screen(scene, "ExitPopUp", &menuObject, {0.0f, 0.0f, 0.0f, 0.6f});
-    shade.getComponent<ww::RectTransform>()->drawOrder = 100;
-    ww::SceneObject& box = widget(scene, "Box", &shade, {0.5f, 0.5f}, {}, {620, 320});
-    panel(box, kPanel, 28.0f).outlineWidth = 3.0f;
-    label(widget(scene, "Question", &box, {0.5f, 0.0f}, {0, 90}, {560, 80}), "LEAVE THE HUNT?",
-          ww::Text::Font::Heading, 52.0f);
+    ww::SceneObject& box = popup(scene, menuObject, "ExitPopUp", 200, "QUIT THE GAME?", 620, 320);
+    shopui::note(scene, box, 130, "Your coins and progress are saved.");
     button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -80}, {220, 84}, "YES", kBerry,
            call(menu, &MainMenuController::YesButton));
     button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -80}, {220, 84}, "NO", kLeaf,
            call(menu, &MainMenuController::NoButton));
-    menu.ExitPopUp = &shade;
-    shade.setActive(false);
+    menu.ExitPopUp = box.parent();
 }
 
 }  // namespace

@@ -124,4 +124,20 @@ ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObje
     return o;
 }
 
+ww::SceneObject& popup(ww::Scene& scene, ww::SceneObject& owner, const std::string& name, int drawOrder,
+                       const std::string& heading, float width, float height) {
+    ww::SceneObject& shade = screen(scene, name, &owner, {0.0f, 0.0f, 0.0f, 0.6f});
+    shade.getComponent<ww::RectTransform>()->drawOrder = drawOrder;
+    ww::SceneObject& box = widget(scene, "Box", &shade, {0.5f, 0.5f}, {}, {width, height});
+    // Opaque, so a popup opened over another one hides its words.
+    ww::Image& face = panel(box, {kPanel.r, kPanel.g, kPanel.b, 1.0f}, 28.0f);
+    face.outlineWidth = 3.0f;
+    face.outlineColor = {1.0f, 0.85f, 0.4f, 0.5f};
+    label(widget(scene, "Heading", &box, {0.5f, 0.0f}, {0, 62}, {width - 40.0f, 70}), heading,
+          ww::Text::Font::Heading, 48.0f)
+        .outlineWidth = 2.0f;
+    shade.setActive(false);
+    return box;
+}
+
 }  // namespace sceneui

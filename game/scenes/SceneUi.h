@@ -70,6 +70,12 @@ ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject
 /// A padlock badge centred `position` from the top centre of `card`: a dark disc with a padlock drawn in
 /// shapes and "LOCKED" under it.
 ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position);
+/// A popup or prompt: a dimming full-screen shade named `name` over everything of `owner` drawn below
+/// `drawOrder`, holding an opaque panel "Box" of `width` x `height` with `heading` at its top. The shade
+/// catches every press outside the box, so nothing under the popup can be pressed. Returns the box; the
+/// shade is its parent, hidden.
+ww::SceneObject& popup(ww::Scene& scene, ww::SceneObject& owner, const std::string& name, int drawOrder,
+                       const std::string& heading, float width, float height);
 /// A screen-sized object under `parent` with the screen's background colour.
 ww::SceneObject& screen(ww::Scene& scene, const std::string& name, ww::SceneObject* parent,
                         glm::vec4 background);

@@ -29,22 +29,6 @@ ww::SceneObject& backButton(ww::Scene& scene, ww::SceneObject& screen, IMenuCont
         .sceneObject();
 }
 
-ww::SceneObject& popup(ww::Scene& scene, ww::SceneObject& screen, const std::string& name, int drawOrder,
-                       const std::string& heading, float width, float height) {
-    ww::SceneObject& shade = sceneui::screen(scene, name, &screen, {0.0f, 0.0f, 0.0f, 0.6f});
-    shade.getComponent<ww::RectTransform>()->drawOrder = drawOrder;
-    ww::SceneObject& box = widget(scene, "Box", &shade, {0.5f, 0.5f}, {}, {width, height});
-    // Opaque, so a popup opened over another one hides its words.
-    ww::Image& face = panel(box, {kPanel.r, kPanel.g, kPanel.b, 1.0f}, 28.0f);
-    face.outlineWidth = 3.0f;
-    face.outlineColor = {1.0f, 0.85f, 0.4f, 0.5f};
-    label(widget(scene, "Heading", &box, {0.5f, 0.0f}, {0, 62}, {width - 40.0f, 70}), heading,
-          ww::Text::Font::Heading, 48.0f)
-        .outlineWidth = 2.0f;
-    shade.setActive(false);
-    return box;
-}
-
 void note(ww::Scene& scene, ww::SceneObject& box, float y, const std::string& text) {
     const float width = box.getComponent<ww::RectTransform>()->sizeDelta.x - 80.0f;
     ww::Text& t = label(widget(scene, "Note", &box, {0.5f, 0.0f}, {0, y}, {width, 80}), text,

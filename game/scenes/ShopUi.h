@@ -20,10 +20,6 @@ void topBar(ww::Scene& scene, ww::SceneObject& screen, ww::Text*& cash, ww::Text
 void title(ww::Scene& scene, ww::SceneObject& screen, const std::string& text);
 /// The red "BackButton" at the bottom left that returns `menu` to the screen it came from.
 ww::SceneObject& backButton(ww::Scene& scene, ww::SceneObject& screen, IMenuController& menu);
-/// A popup: a dimming full-screen shade named `name` over everything drawn below `drawOrder`, holding a
-/// panel "Box" of `size` with `heading` at its top. Returns the box; the shade is its parent, hidden.
-ww::SceneObject& popup(ww::Scene& scene, ww::SceneObject& screen, const std::string& name, int drawOrder,
-                       const std::string& heading, float width, float height);
 /// A line of running text in `box`, `y` reference pixels below its top.
 void note(ww::Scene& scene, ww::SceneObject& box, float y, const std::string& text);
 /// A dark pill with a coin and the amount; returns the amount's text.

@@ -223,7 +223,7 @@ void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
 
 /// The confirmation popup of one tab.
 void buyPopUp(ww::Scene& scene, ww::SceneObject& screenObject, const Tab& tab, Shop& shop) {
-    ww::SceneObject& box = shopui::popup(scene, screenObject, tab.popupObject, 100, tab.question, 640, 330);
+    ww::SceneObject& box = popup(scene, screenObject, tab.popupObject, 100, tab.question, 640, 330);
     shopui::note(scene, box, 140, tab.note);
     button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "YES", kLeaf, call(shop, tab.yes));
     button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -70}, {220, 84}, "NO", kBerry, call(shop, tab.no));
@@ -231,8 +231,7 @@ void buyPopUp(ww::Scene& scene, ww::SceneObject& screenObject, const Tab& tab, S
 }
 
 void cashPopUps(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
-    ww::SceneObject& poor =
-        shopui::popup(scene, screenObject, "NotEnoughCoins", 110, "NOT ENOUGH COINS", 640, 330);
+    ww::SceneObject& poor = popup(scene, screenObject, "NotEnoughCoins", 110, "NOT ENOUGH COINS", 640, 330);
     shopui::note(scene, poor, 140, "Hunt, claim your daily reward or get more cash, then come back.");
     button(scene, "GetCashButton", &poor, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "GET CASH", kAmber,
            call(shop, &Shop::BuyCoins));
@@ -240,7 +239,7 @@ void cashPopUps(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
            call(shop, &Shop::OkayDontHaveEnoughCoins));
     shop.notEnoughCoinspopup = poor.parent();
 
-    ww::SceneObject& cash = shopui::popup(scene, screenObject, "BuyCoins", 120, "GET MORE CASH", 700, 420);
+    ww::SceneObject& cash = popup(scene, screenObject, "BuyCoins", 120, "GET MORE CASH", 700, 420);
     label(widget(scene, "Daily", &cash, {0.5f, 0.0f}, {0, 130}, {600, 40}), "DAILY REWARD",
           ww::Text::Font::Hud, 40.0f, kAmber);
     shopui::note(scene, cash, 172, "Up to 2000 coins every day from the main menu.");

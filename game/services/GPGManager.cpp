@@ -2,10 +2,30 @@
 
 #include "engine/platform/Log.h"
 
+void GPGManager::onCreate() {
+    Singleton<GPGManager>::onCreate();
+    if (isDuplicate())
+        return;
+    ww::SettingsStore& settings = ww::Engine::current().settings();
+    if (!settings.hasKey(kLoggedInKey))
+        settings.setInt(kLoggedInKey, 0);
+}
+
+void GPGManager::onEnable() {
+    if (m_signInTried || isDuplicate())
+        return;
+    m_signInTried = true;
+    GPGSignIn();
+}
+
+void GPGManager::GPGSignIn() {
+    ww::Log::info("GPGManager: GPGSignIn: no game-services platform on this build; playing signed out");
+}
+
 void GPGManager::ShowLeaderboard() {
-    ww::Log::info("GPGManager: ShowLeaderboard");
+    ww::Log::info("GPGManager: ShowLeaderboard skipped: not signed in");
 }
 
 void GPGManager::ShowAchievement() {
-    ww::Log::info("GPGManager: ShowAchievement");
+    ww::Log::info("GPGManager: ShowAchievement skipped: not signed in");
 }

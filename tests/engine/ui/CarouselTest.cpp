@@ -112,6 +112,71 @@ INSTANTIATE_TEST_SUITE_P(ButtonsAndOrientations, CarouselTap,
                                             ::testing::Values(Carousel::Orientation::Horizontal,
                                                               Carousel::Orientation::Vertical)));
 
+/// The cards of a five-card row, each counting how often it is chosen.
+struct ChoosingScene : CarouselScene {
+    std::vector<int> chosen = std::vector<int>(5, 0);
+    explicit ChoosingScene(int start) : CarouselScene(start) {
+        for (size_t i = 0; i < cards.size(); ++i)
+            cards[i]->addChosenListener([this, i] { ++chosen[i]; });
+    }
+    void tapKey(Key key) {
+        te.engine().input().setKey(key, true);
+        te.step();
+        te.engine().input().setKey(key, false);
+        te.stepSeconds(1.0);
+    }
+};
+
+TEST(Carousel, ASideCardTapOnlyCentresItAndOnlyTheCentreCardIsChosen) {
+    ChoosingScene s(2);
+    s.ui.press({640 + 300, 360});
+    s.te.stepSeconds(1.0);
+    EXPECT_EQ(s.carousel.centreIndex(), 3);
+    EXPECT_EQ(s.chosen, (std::vector<int>{0, 0, 0, 0, 0}));
+    s.ui.press({640, 360});
+    EXPECT_EQ(s.chosen, (std::vector<int>{0, 0, 0, 1, 0}));
+}
+
+TEST(Carousel, ArrowKeysStepTheRowAndEnterChoosesTheCentreCard) {
+    ChoosingScene s(2);
+    s.tapKey(Key::Right);
+    s.tapKey(Key::Right);
+    EXPECT_EQ(s.carousel.centreIndex(), 4);
+    s.tapKey(Key::Left);
+    s.tapKey(Key::Enter);
+    EXPECT_EQ(s.chosen, (std::vector<int>{0, 0, 0, 1, 0}));
+}
+
+// A lock disables the centre card's button; a card behind a popup hears no keys.
+enum class Blocked { ButtonDisabled, ButtonNotInteractable, CoveredByAPopup };
+class CarouselNeverChosen : public ::testing::TestWithParam<Blocked> {};
+
+TEST_P(CarouselNeverChosen, WhetherTappedOrPressedWithEnter) {
+    ChoosingScene s(2);
+    Button* button = s.cards[2]->getComponent<Button>();
+    switch (GetParam()) {
+        case Blocked::ButtonDisabled:
+            button->setEnabled(false);
+            break;
+        case Blocked::ButtonNotInteractable:
+            button->setInteractable(false);
+            break;
+        case Blocked::CoveredByAPopup:
+            s.panel("Popup", {640, 360}, {1280, 720}).getComponent<RectTransform>()->drawOrder = 500;
+            break;
+    }
+    s.tapKey(Key::Enter);
+    s.ui.press({640, 360});
+    s.tapKey(Key::Space);
+    EXPECT_EQ(s.chosen, (std::vector<int>{0, 0, 0, 0, 0}));
+    s.tapKey(Key::Right);
+    EXPECT_EQ(s.carousel.centreIndex(), GetParam() == Blocked::CoveredByAPopup ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarouselNeverChosen,
+                         ::testing::Values(Blocked::ButtonDisabled, Blocked::ButtonNotInteractable,
+                                           Blocked::CoveredByAPopup));
+
 TEST(Carousel, SelectStateFollowsTheRowWhileItMoves) {
     CarouselScene s(0);
     s.carousel.centreOn(4);

@@ -9,8 +9,13 @@ using namespace ww;
 
 namespace {
 
-TEST(Singleton, InstanceIsNoneBeforeAnyIsCreated) {
+TEST(Singleton, TheFirstInstanceIsRegisteredUntilItIsDestroyed) {
     test::TestEngine world;
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    GameManager& manager = world.make("GameManager").addComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), &manager);
+    destroy(manager.sceneObject());
+    world.step();
     EXPECT_EQ(GameManager::Instance(), nullptr);
 }
 
