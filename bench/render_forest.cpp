@@ -2,8 +2,8 @@
 // the sun's shadow map and frustum culling; BM_TreesOverTerrain gives the ratio of the two from alternating
 // frames. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_render_forest
-// `--screenshot FILE [--look 0|1|2]` writes one frame of the full forest (morning pines, afternoon birches,
-// dusk pines) and exits instead.
+// `--screenshot FILE [--look 0|1|2]` writes one frame of the full forest in the look of the game's forest
+// 1, 2 or 3 (morning pines, afternoon birches, dusk pines) and exits instead.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "game/content/Forests.h"
 #include "tests/support/TestEngine.h"
 
 using namespace ww;
@@ -43,25 +44,11 @@ float groundHeight(float x, float z) {
     return h;
 }
 
-// One forest's look: the time of day, two grass colours mixed by noise, and its trees.
-struct ForestLook {
-    RenderSettings::TimeOfDay time;
-    glm::vec3 grass, grassPatch;
-    bool birches;
-};
-
-const ForestLook kLooks[] = {
-    {RenderSettings::TimeOfDay::Morning, {0.42f, 0.58f, 0.24f}, {0.56f, 0.64f, 0.3f}, false},
-    {RenderSettings::TimeOfDay::Afternoon, {0.62f, 0.58f, 0.28f}, {0.72f, 0.56f, 0.3f}, true},
-    {RenderSettings::TimeOfDay::Dusk, {0.24f, 0.32f, 0.2f}, {0.3f, 0.35f, 0.22f}, false},
-};
-
-Mesh terrainMesh(const ForestLook& look) {
+Mesh terrainMesh(const ForestPalette& palette) {
     auto color = [&](glm::vec3 p, float upness) {
         const float patch = glm::perlin(glm::vec2(p.x, p.z) * 0.05f) * 0.5f + 0.5f;
-        const glm::vec3 grass = glm::mix(look.grass, look.grassPatch, patch);
-        const glm::vec3 rock(0.5f, 0.48f, 0.44f);
-        return glm::vec4(glm::mix(rock, grass, glm::smoothstep(0.75f, 0.9f, upness)), 1.0f);
+        const glm::vec3 grass = glm::mix(palette.grass, palette.grassPatch, patch);
+        return glm::vec4(glm::mix(palette.rock, grass, glm::smoothstep(0.75f, 0.9f, upness)), 1.0f);
     };
     return MeshBuilder::terrain(groundHeight, {kTerrainSize, kTerrainSize}, 120, color);
 }
@@ -125,21 +112,24 @@ std::vector<InstancedMeshRenderer::Instance> scatter(int trees, bool birches) {
     return instances;
 }
 
-void buildForest(Scene& scene, int trees, const ForestLook& look) {
-    scene.service<RenderSettings>().applyTimeOfDay(look.time);
+// The game's forest: its look and ground colours from the catalogue, birches where birch is its main tree
+// and pines elsewhere.
+void buildForest(Scene& scene, int trees, const Forest& forest) {
+    scene.service<RenderSettings>().apply(forest.look);
+    const bool birches = forest.trees.front() == TreeKind::Birch;
 
     SceneObject& ground = scene.createObject("Terrain");
-    MeshRenderer& groundRenderer =
-        ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(terrainMesh(look)), Material::makeLit());
+    MeshRenderer& groundRenderer = ground.addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(terrainMesh(forest.palette)), Material::makeLit());
     groundRenderer.castShadows = false;
 
     if (trees > 0) {
         SceneObject& forest = scene.createObject("Trees");
         auto& renderer = forest.addComponent<InstancedMeshRenderer>(
-            std::make_shared<Mesh>(look.birches ? birchMesh() : pineMesh()), Material::makeLit());
-        renderer.lodMesh = std::make_shared<Mesh>(look.birches ? birchLodMesh() : pineLodMesh());
+            std::make_shared<Mesh>(birches ? birchMesh() : pineMesh()), Material::makeLit());
+        renderer.lodMesh = std::make_shared<Mesh>(birches ? birchLodMesh() : pineLodMesh());
         renderer.lodDistance = 30.0f;
-        renderer.setInstances(scatter(trees, look.birches));
+        renderer.setInstances(scatter(trees, birches));
     }
 
     auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(1.0f, 7, 4, {0.55f, 0.53f, 0.5f, 1.0f}, true));
@@ -173,7 +163,7 @@ void BM_ForestFrame(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    buildForest(world.scene(), trees, kLooks[0]);
+    buildForest(world.scene(), trees, Forests::of(1));
     world.step(3);  // uploads and first-use costs stay out of the measure
     for (auto _ : state)
         world.step();
@@ -190,7 +180,7 @@ void BM_TreesOverTerrain(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    buildForest(world.scene(), 2000, kLooks[0]);
+    buildForest(world.scene(), 2000, Forests::of(1));
     InstancedMeshRenderer& trees = *world.scene().find("Trees")->getComponent<InstancedMeshRenderer>();
     world.step(3);
     using Clock = std::chrono::steady_clock;
@@ -221,7 +211,7 @@ void BM_SeparateMeshes(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    buildForest(world.scene(), 0, kLooks[0]);
+    buildForest(world.scene(), 0, Forests::of(1));
     auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(0.4f, 6, 3, {0.55f, 0.53f, 0.5f, 1.0f}, true));
     auto material = Material::makeLit();
     Random::seed(3);
@@ -244,7 +234,7 @@ int screenshot(const char* path, int look) {
         std::fprintf(stderr, "no display: run under xvfb-run\n");
         return 1;
     }
-    buildForest(world.scene(), 2000, kLooks[look]);
+    buildForest(world.scene(), 2000, Forests::of(look + 1));
     world.step(2);
     Renderer::find(world.engine())->requestScreenshot(path);
     world.step();

@@ -16,33 +16,9 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "game/content/Forests.h"
 
 namespace {
-
-enum class TreeKind { Pine, Birch, Spruce };
-
-struct Look {
-    glm::vec3 skyTop, skyHorizon, haze, sun, nearTree, ground, trunk;
-    glm::vec2 sunAt;  // fractions of the picture
-    TreeKind kind;
-};
-
-Look lookOf(int forest) {
-    switch (forest) {
-        case 2:  // autumn birch, warm afternoon
-            return {{0.36f, 0.56f, 0.82f}, {0.98f, 0.82f, 0.58f}, {0.96f, 0.74f, 0.50f},
-                    {1.0f, 0.93f, 0.70f},  {0.80f, 0.36f, 0.10f}, {0.42f, 0.26f, 0.10f},
-                    {0.93f, 0.90f, 0.84f}, {0.72f, 0.30f},        TreeKind::Birch};
-        case 3:  // dark forest at dusk, in mist
-            return {{0.10f, 0.10f, 0.22f}, {0.55f, 0.38f, 0.50f}, {0.46f, 0.40f, 0.52f},
-                    {0.98f, 0.70f, 0.55f}, {0.05f, 0.08f, 0.10f}, {0.04f, 0.06f, 0.07f},
-                    {0.05f, 0.06f, 0.07f}, {0.68f, 0.46f},        TreeKind::Spruce};
-        default:  // pine forest, morning
-            return {{0.42f, 0.68f, 0.92f}, {0.88f, 0.93f, 0.86f}, {0.78f, 0.88f, 0.84f},
-                    {1.0f, 0.98f, 0.86f},  {0.09f, 0.30f, 0.17f}, {0.20f, 0.36f, 0.14f},
-                    {0.30f, 0.20f, 0.12f}, {0.80f, 0.82f},        TreeKind::Pine};
-    }
-}
 
 /// A repeatable pseudo-random value in [0, 1) for integer `n` and `seed`.
 float hash01(int n, int seed) {
@@ -99,7 +75,8 @@ std::shared_ptr<ww::Texture> paintForest(int forest, int width, int height) {
 namespace {
 
 std::shared_ptr<ww::Texture> paint(int forest, int width, int height) {
-    const Look look = lookOf(forest);
+    const ForestPicture& look = Forests::of(forest).picture;
+    const TreeKind kind = Forests::of(forest).trees.front();
     std::vector<glm::vec3> image(size_t(width) * size_t(height));
     const float px = 1.0f / float(height);  // one pixel in picture units
     const float aspect = float(width) / float(height);
@@ -150,13 +127,13 @@ std::shared_ptr<ww::Texture> paint(int forest, int width, int height) {
                 // Below the ground line the layer covers the pixel whatever the trees do.
                 if (d > -px)
                     for (const Tree& t : near)
-                        d = std::min(d, treeDistance(look.kind, p, {t.at, groundLine - 0.02f}, t.h));
+                        d = std::min(d, treeDistance(kind, p, {t.at, groundLine - 0.02f}, t.h));
                 const float coverage = std::clamp(0.5f - d / px, 0.0f, 1.0f);
                 if (coverage <= 0.0f)
                     continue;
                 glm::vec3& c = image[size_t(y) * size_t(width) + size_t(x)];
-                const bool birchTrunk = look.kind == TreeKind::Birch && layer == layers - 1 &&
-                                        p.y > groundLine && p.y < groundLine + 0.2f;
+                const bool birchTrunk = kind == TreeKind::Birch && layer == layers - 1 && p.y > groundLine &&
+                                        p.y < groundLine + 0.2f;
                 c = mix(c, birchTrunk ? mix(look.trunk, colour, 0.2f) : colour, coverage);
             }
         }

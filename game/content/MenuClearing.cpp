@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "game/content/Forests.h"
 #include "game/widgets/MainMenuFox.h"
 #include "game/widgets/MenuCameraRotate.h"
 
@@ -140,7 +141,8 @@ void buildStag(ww::Scene& scene, glm::vec3 at) {
 }  // namespace
 
 ww::Camera& buildMenuClearing(ww::Scene& scene) {
-    scene.service<ww::RenderSettings>().applyTimeOfDay(ww::RenderSettings::TimeOfDay::Morning);
+    // The clearing lies in the first forest, under its morning sky.
+    scene.service<ww::RenderSettings>().apply(Forests::of(1).look);
 
     ww::SceneObject& ground = scene.createObject("Ground");
     ground.addComponent<ww::MeshRenderer>(

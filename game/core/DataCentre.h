@@ -11,7 +11,8 @@
 /// The player profile: cash, hunt total, unlocks, equipment, volumes, reward bookkeeping and the forest and
 /// level being played. All state is static and shared by every screen and game-play component. `Save`
 /// copies the persisted fields into the save store and flushes it; `Load` copies them back. Fields that are
-/// not persisted start from their built-in values at every launch.
+/// not persisted start from their built-in values at every launch. What an item costs is not the player's
+/// but the game's: prices are in the weapon catalogue (game/content/Weapons.h), which the shop reads.
 class DataCentre {
 public:
     // Persisted scalars, in the order Save writes them.
@@ -60,9 +61,6 @@ public:
                                                           900,  1000, 1100, 1200, 1300, 1400, 1500,
                                                           1600, 1700, 1800, 1900, 2000};
     static inline int totalGrenades = 0;
-    static inline std::array<int, 4> PrimaryWeaponPrice = {2000, 10000, 25000, 50000};
-    static inline std::array<int, 2> SecondaryWeaponPrice = {0, 30000};
-    static inline std::array<int, 2> GrenadeWeaponPrice = {5000, 10000};
     static inline int PrimarySelectionState = 0;
     static inline int SecondarySelectionState = 0;
     static inline int GrenadeSelectionState = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/content/Weapons.h"
 #include "game/core/DataCentre.h"
 #include "game/widgets/ScreenParts.h"
 
@@ -10,9 +11,9 @@ using screenparts::show;
 using Buttons = std::span<const ww::Ref<ww::SceneObject>>;
 
 namespace {
-constexpr int kPrimaryTab = 1;
-constexpr int kSecondaryTab = 2;
-constexpr int kGrenadeTab = 3;
+constexpr int kPrimaryTab = int(ShopTab::Primary);
+constexpr int kSecondaryTab = int(ShopTab::Secondary);
+constexpr int kGrenadeTab = int(ShopTab::Grenade);
 
 void showOnly(Buttons buttons, int shownIndex) {
     for (size_t i = 0; i < buttons.size(); ++i)
@@ -36,13 +37,13 @@ void WeaponSelectionController::onEnable() {
 void WeaponSelectionController::onUpdate() {
     switch (SelectionState) {
         case kPrimaryTab:
-            checkWeaponTab(DataCentre::PrimarySelectionState, DataCentre::UnlockPrimaryWeapon,
-                           DataCentre::PrimaryWeaponPrice, buyPrimaryButtons);
+            checkWeaponTab(ShopTab::Primary, DataCentre::PrimarySelectionState,
+                           DataCentre::UnlockPrimaryWeapon, buyPrimaryButtons);
             hideAll(buySecondaryButtons);
             break;
         case kSecondaryTab:
-            checkWeaponTab(DataCentre::SecondarySelectionState, DataCentre::UnlockedSecondaryWeapon,
-                           DataCentre::SecondaryWeaponPrice, buySecondaryButtons);
+            checkWeaponTab(ShopTab::Secondary, DataCentre::SecondarySelectionState,
+                           DataCentre::UnlockedSecondaryWeapon, buySecondaryButtons);
             hideAll(buyPrimaryButtons);
             break;
         case kGrenadeTab:
@@ -59,15 +60,16 @@ void WeaponSelectionController::refreshTexts() {
     setNumber(totalGrenadeText, DataCentre::totalGrenades);
 }
 
-void WeaponSelectionController::checkWeaponTab(int item, std::span<const int> owned,
-                                               std::span<const int> prices, Buttons buyButtons) {
-    if (inRange(item, owned.size())) {
+void WeaponSelectionController::checkWeaponTab(ShopTab tab, int item, std::span<const int> owned,
+                                               Buttons buyButtons) {
+    const Weapon* weapon = Weapons::find(tab, item);
+    if (weapon && inRange(item, owned.size())) {
         const bool locked = owned[size_t(item)] != 1;
         show(_lock, locked);
         show(playButton, !locked);
         show(priceLabel, locked);
         if (locked)
-            setNumber(priceLabel, prices[size_t(item)]);
+            setNumber(priceLabel, weapon->price);
         showOnly(buyButtons, locked ? item : -1);
         show(WeaponPriceObject, locked);
     }
@@ -174,14 +176,15 @@ bool WeaponSelectionController::pay(int price) {
     return true;
 }
 
-void WeaponSelectionController::confirmWeapon(int item, std::span<int> owned, std::span<const int> prices,
-                                              Buttons buyButtons, const ww::Ref<ww::SceneObject>& popup) {
-    if (!inRange(item, owned.size())) {
+void WeaponSelectionController::confirmWeapon(ShopTab tab, int item, std::span<int> owned, Buttons buyButtons,
+                                              const ww::Ref<ww::SceneObject>& popup) {
+    const Weapon* weapon = Weapons::find(tab, item);
+    if (!weapon || !inRange(item, owned.size())) {
         ww::Log::warning("WeaponSelectionController: no weapon {} to buy; buy buttons pass 0 to {}", item,
                          owned.size() - 1);
         return;
     }
-    if (!pay(prices[size_t(item)]))
+    if (!pay(weapon->price))
         return;
     owned[size_t(item)] = 1;
     show(buyButtons[size_t(item)], false);
@@ -192,26 +195,26 @@ void WeaponSelectionController::confirmWeapon(int item, std::span<int> owned, st
 }
 
 void WeaponSelectionController::YesPrimaryWeapon() {
-    confirmWeapon(NewWeaponPrimaryID, DataCentre::UnlockPrimaryWeapon, DataCentre::PrimaryWeaponPrice,
-                  buyPrimaryButtons, BuyPopUp_PrimaryWeapons);
+    confirmWeapon(ShopTab::Primary, NewWeaponPrimaryID, DataCentre::UnlockPrimaryWeapon, buyPrimaryButtons,
+                  BuyPopUp_PrimaryWeapons);
 }
 
 void WeaponSelectionController::YesSecondaryWeapon() {
-    confirmWeapon(NewWeaponSecondaryID, DataCentre::UnlockedSecondaryWeapon, DataCentre::SecondaryWeaponPrice,
+    confirmWeapon(ShopTab::Secondary, NewWeaponSecondaryID, DataCentre::UnlockedSecondaryWeapon,
                   buySecondaryButtons, BuyPopUp_SecondaryWeapons);
 }
 
 void WeaponSelectionController::YesGrenadeWeapon() {
-    constexpr std::array<int, 2> kPackSizes = {5, 10};
     const int item = NewWeaponGrenadeID;
-    if (!inRange(item, kPackSizes.size())) {
+    const Weapon* pack = Weapons::find(ShopTab::Grenade, item);
+    if (!pack || !inRange(item, buyGrenadeButtons.size())) {
         ww::Log::warning("WeaponSelectionController: no grenade pack {} to buy; buy buttons pass 0 or 1",
                          item);
         return;
     }
-    if (!pay(DataCentre::GrenadeWeaponPrice[size_t(item)]))
+    if (!pay(pack->price))
         return;
-    DataCentre::totalGrenades += kPackSizes[size_t(item)];
+    DataCentre::totalGrenades += pack->packSize;
     show(buyGrenadeButtons[size_t(item)], false);
     DataCentre::Save();
     show(BuyPopUp_GrenadeWeapon, false);

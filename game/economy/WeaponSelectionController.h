@@ -10,11 +10,13 @@ namespace ww {
 class SceneObject;
 class Text;
 }  // namespace ww
+enum class ShopTab;
 
 /// The weapon shop: three tabs (1 primary: SMG, AK47, M4, Sniper; 2 secondary: Pistol, Shotgun; 3 grenade
 /// packs of 5 and 10) whose items are bought with Coins, primary and secondary weapons equipped, and Play,
-/// which hands the open tab to the level through the settings-store key "CurrentWeapon". Ownership, prices,
-/// equip flags and the displayed item of each tab live in DataCentre. Every showing opens on the secondary
+/// which hands the open tab to the level through the settings-store key "CurrentWeapon". Ownership, equip
+/// flags and the displayed item of each tab live in DataCentre; prices and pack sizes in the weapon
+/// catalogue. Every showing opens on the secondary
 /// tab with the pistol. Replaces the base per-frame step, so the back key does nothing here.
 class WeaponSelectionController : public IMenuController {
 public:
@@ -118,12 +120,12 @@ private:
     void openTab(int tab);
     void display(int& selectionState, int item, const ww::Ref<ww::SceneObject>& shown);
     void refreshTexts();
-    void checkWeaponTab(int item, std::span<const int> owned, std::span<const int> prices,
+    void checkWeaponTab(ShopTab tab, int item, std::span<const int> owned,
                         std::span<const ww::Ref<ww::SceneObject>> buyButtons);
     void checkGrenadeTab(int item);
     /// Takes `price` from Coins; with too few shows notEnoughCoinspopup and returns false.
     bool pay(int price);
-    void confirmWeapon(int item, std::span<int> owned, std::span<const int> prices,
+    void confirmWeapon(ShopTab tab, int item, std::span<int> owned,
                        std::span<const ww::Ref<ww::SceneObject>> buyButtons,
                        const ww::Ref<ww::SceneObject>& popup);
     static void equip(std::span<int> flags, int item);

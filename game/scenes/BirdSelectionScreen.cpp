@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectMask.h"
+#include "game/content/Forests.h"
 #include "game/content/MenuPictures.h"
 #include "game/content/ShopPictures.h"
 #include "game/economy/BirdSelectionController.h"
@@ -67,7 +68,7 @@ void birdCard(ww::Scene& scene, ww::SceneObject& column, int bird,
 ww::Carousel& forestGroup(ww::Scene& scene, ww::SceneObject& screenObject, int forest,
                           ww::Ref<ww::SceneObject>& out) {
     ww::SceneObject& group = fill(scene, "Birds0" + std::to_string(forest), &screenObject);
-    label(widget(scene, "Forest", &group, {0.5f, 0.0f}, {0, 130}, {900, 50}), forestName(forest),
+    label(widget(scene, "Forest", &group, {0.5f, 0.0f}, {0, 130}, {900, 50}), Forests::of(forest).name,
           ww::Text::Font::Hud, 44.0f, kAmber)
         .outlineWidth = 2.0f;
     ww::SceneObject& window = widget(scene, "Window", &group, {0.5f, 0.0f}, {0, 395}, {760, 470});

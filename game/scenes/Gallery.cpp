@@ -45,6 +45,7 @@
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/Forests.h"
 
 using namespace ww;
 
@@ -457,7 +458,7 @@ SceneObject& part(Scene& scene, SceneObject& parent, const char* name, glm::vec3
 
 void buildCorner(Scene& scene, GalleryDriver& d) {
     auto& look = scene.service<RenderSettings>();
-    look.applyTimeOfDay(RenderSettings::TimeOfDay::Afternoon);
+    look.apply(Forests::of(2).look);
     look.fogStart = 12.0f;
     look.fogEnd = 45.0f;
 

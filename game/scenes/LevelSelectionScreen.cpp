@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
+#include "game/content/Forests.h"
 #include "game/content/MenuPictures.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/scenes/MenuScreens.h"
@@ -62,7 +63,7 @@ void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
 ww::Carousel& forestPanel(ww::Scene& scene, ww::SceneObject& screenObject, int forest,
                           ww::Ref<ww::SceneObject>& out, const std::function<void(int)>& choose) {
     ww::SceneObject& panelObject = fill(scene, "Levels0" + std::to_string(forest), &screenObject);
-    label(widget(scene, "Forest", &panelObject, {0.5f, 0.0f}, {0, 170}, {900, 70}), forestName(forest),
+    label(widget(scene, "Forest", &panelObject, {0.5f, 0.0f}, {0, 170}, {900, 70}), Forests::of(forest).name,
           ww::Text::Font::Heading, 56.0f)
         .outlineWidth = 3.0f;
     ww::SceneObject& row = widget(scene, "Carousel", &panelObject, {0.5f, 0.5f}, {0, 60}, {1280, 330});

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/Forests.h"
 #include "game/content/MenuPictures.h"
 #include "game/menus/MainMenuController.h"
 #include "game/scenes/MenuScreens.h"
@@ -12,11 +13,6 @@
 #include "game/widgets/EnvironmentLocking.h"
 
 using namespace sceneui;
-
-const char* forestName(int forest) {
-    static const char* names[] = {"PINEWOOD DAWN", "BIRCH HOLLOW", "DUSKMIRE"};
-    return forest >= 1 && forest <= 3 ? names[forest - 1] : "";
-}
 
 namespace {
 
@@ -31,7 +27,7 @@ ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, 
     picture.texture = menupictures::forestCard(forest);
     picture.cornerRadius = 18.0f;
     ww::Text& name = label(widget(scene, "Name", &card, {0.5f, 1.0f}, {0, -32}, {360, 50}),
-                           forestName(forest), ww::Text::Font::Hud, 40.0f, kForestDark);
+                           Forests::of(forest).name, ww::Text::Font::Hud, 40.0f, kForestDark);
     name.shadowOffset = {0.0f, 0.0f};
     void (MainMenuController::*choose)() = forest == 1   ? &MainMenuController::Environment01
                                            : forest == 2 ? &MainMenuController::Environment02

@@ -20,6 +20,3 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
 LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneObject& root,
                                                     const std::function<void(int)>& choose);
 LoadingScript& buildLoadingScreen(ww::Scene& scene, ww::SceneObject& root);
-
-/// The three forests' names as the cards show them.
-const char* forestName(int forest);

@@ -4,12 +4,13 @@
 // one display object" is also what marks the chosen card. The lock, price, grenade count and the buy buttons
 // sit over the showcase's foot and are shown by the controller for the chosen item.
 #include <array>
+#include <cassert>
 #include <span>
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/content/ShopPictures.h"
+#include "game/content/Weapons.h"
 #include "game/core/DataCentre.h"
 #include "game/economy/WeaponSelectionController.h"
 #include "game/scenes/EconomyScreens.h"
@@ -29,30 +30,33 @@ constexpr glm::vec2 kShowcaseSize{460, 420};
 constexpr float kFootY = 556.0f;  // the row of price, grenade count and buy buttons under the showcase
 constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 
-struct Item {
-    const char* object;
-    const char* name;
-    ShopPicture picture;
-    int tab;  // 1 primary, 2 secondary, 3 grenade
-    int index;
-    float power, range;  // 0-1, the showcase's two stat bars
+/// What the screen wires to a catalogue item: the operation that displays it and its display object.
+struct ItemWiring {
     void (Shop::*choose)();
     Part display;
 };
 
-const std::array<Item, 8> kItems = {{
-    {"Bow", "HUNTING BOW", ShopPicture::Bow, 1, 0, 0.45f, 0.55f, &Shop::SMG, &Shop::SMG_Gun},
-    {"Crossbow", "CROSSBOW", ShopPicture::Crossbow, 1, 1, 0.65f, 0.70f, &Shop::AK47, &Shop::AK47_Gun},
-    {"MachineGun", "MACHINE GUN", ShopPicture::MachineGun, 1, 2, 0.75f, 0.80f, &Shop::M4, &Shop::M4_Gun},
-    {"SpinningGun", "SPINNING GUN", ShopPicture::SpinningGun, 1, 3, 0.95f, 0.85f, &Shop::Sniper,
-     &Shop::Sniper_Gun},
-    {"Pistol", "PISTOL", ShopPicture::Pistol, 2, 0, 0.35f, 0.40f, &Shop::Pistol, &Shop::pistol},
-    {"Shotgun", "SHOTGUN", ShopPicture::Shotgun, 2, 1, 0.90f, 0.45f, &Shop::Shotgun, &Shop::Shot_Gun},
-    {"Grenades5", "5 GRENADES", ShopPicture::GrenadePack5, 3, 0, 0.85f, 0.30f, &Shop::Grenade1,
-     &Shop::Grenade_Packof5},
-    {"Grenades10", "10 GRENADES", ShopPicture::GrenadePack10, 3, 1, 0.85f, 0.60f, &Shop::Grenade2,
-     &Shop::Grenade_Packof10},
+// In catalogue order: tab by tab, each in index order.
+const std::array<ItemWiring, 8> kWiring = {{
+    {&Shop::SMG, &Shop::SMG_Gun},
+    {&Shop::AK47, &Shop::AK47_Gun},
+    {&Shop::M4, &Shop::M4_Gun},
+    {&Shop::Sniper, &Shop::Sniper_Gun},
+    {&Shop::Pistol, &Shop::pistol},
+    {&Shop::Shotgun, &Shop::Shot_Gun},
+    {&Shop::Grenade1, &Shop::Grenade_Packof5},
+    {&Shop::Grenade2, &Shop::Grenade_Packof10},
 }};
+
+const ItemWiring& wiringOf(const Weapon& item) {
+    const auto at = size_t(&item - Weapons::all().data());
+    assert(Weapons::all().size() == kWiring.size() && at < kWiring.size());
+    return kWiring[at];
+}
+
+int countInTab(const Weapon& item) {
+    return int(Weapons::inTab(item.tab).size());
+}
 
 struct Tab {
     const char* object;
@@ -81,17 +85,10 @@ const std::array<Tab, 3> kTabs = {{
      &Shop::NoGrenadeWeapon, "BuyGrenades", "BUY GRENADES?", "Grenades last until you close the game."},
 }};
 
-int priceOf(const Item& item) {
-    const auto i = size_t(item.index);
-    return item.tab == 1   ? DataCentre::PrimaryWeaponPrice[i]
-           : item.tab == 2 ? DataCentre::SecondaryWeaponPrice[i]
-                           : DataCentre::GrenadeWeaponPrice[i];
-}
-
-std::span<ww::Ref<ww::SceneObject>> buyButtons(Shop& shop, int tab) {
-    return tab == 1   ? std::span<ww::Ref<ww::SceneObject>>(shop.buyPrimaryButtons)
-           : tab == 2 ? std::span<ww::Ref<ww::SceneObject>>(shop.buySecondaryButtons)
-                      : std::span<ww::Ref<ww::SceneObject>>(shop.buyGrenadeButtons);
+std::span<ww::Ref<ww::SceneObject>> buyButtons(Shop& shop, ShopTab tab) {
+    return tab == ShopTab::Primary     ? std::span<ww::Ref<ww::SceneObject>>(shop.buyPrimaryButtons)
+           : tab == ShopTab::Secondary ? std::span<ww::Ref<ww::SceneObject>>(shop.buySecondaryButtons)
+                                       : std::span<ww::Ref<ww::SceneObject>>(shop.buyGrenadeButtons);
 }
 
 /// Where card `index` of a tab with `count` cards sits, from the screen's top left, and how big the cards
@@ -126,11 +123,12 @@ void tabButton(ww::Scene& scene, ww::SceneObject& tabs, const Tab& tab, int slot
 }
 
 /// An item card in its tab's panel: picture, name and price; pressing it shows the item.
-void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Item& item, int count, Shop& shop) {
+void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Weapon& item, Shop& shop) {
+    const int count = countInTab(item);
     const glm::vec2 size = cardSize(count);
     const bool tall = count == 2;
-    ww::Button& card = button(scene, item.object, &tabPanel, kTopLeft, cardCentre(item.index, count), size,
-                              "", kCream, call(shop, item.choose));
+    ww::Button& card = button(scene, item.id, &tabPanel, kTopLeft, cardCentre(item.index, count), size, "",
+                              kCream, call(shop, wiringOf(item).choose));
     card.pressedScale = 0.97f;
     ww::SceneObject& o = card.sceneObject();
     ww::SceneObject& art = widget(scene, "Picture", &o, {0.5f, 0.0f}, {0, tall ? 150.0f : 72.0f},
@@ -143,7 +141,7 @@ void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Item& item, int
     name.shadowOffset = {0.0f, 0.0f};
     if (!tall)
         name.align = ww::Text::Align::Left;
-    shopui::pricePill(scene, o, "Price", tall ? 0.0f : 76.0f, tall ? 140.0f : 66.0f, priceOf(item));
+    shopui::pricePill(scene, o, "Price", tall ? 0.0f : 76.0f, tall ? 140.0f : 66.0f, item.price);
 }
 
 /// A horizontal stat bar in the showcase.
@@ -161,9 +159,11 @@ void statBar(ww::Scene& scene, ww::SceneObject& layer, const char* name, float y
     bar.setFillAmount(amount);
 }
 
-/// An item's display layer: the showcase of the item and the frame marking its card as chosen.
-void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Item& item, int count, Shop& shop) {
-    ww::SceneObject& layer = fill(scene, std::string(item.object) + "Display", &screenObject);
+/// An item's display layer: the showcase of the item and the frame marking its card as chosen. The bars
+/// show a weapon's damage and reach, a grenade pack's blast and size.
+void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Weapon& item, Shop& shop) {
+    const int count = countInTab(item);
+    ww::SceneObject& layer = fill(scene, std::string(item.id) + "Display", &screenObject);
     ww::SceneObject& frame = widget(scene, "Selected", &layer, kTopLeft, cardCentre(item.index, count),
                                     cardSize(count) + glm::vec2(14, 14));
     ww::Image& ring = frame.addComponent<ww::Image>();
@@ -180,10 +180,11 @@ void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Item& i
             .addComponent<ww::Image>();
     picture.texture = paintShopItem(item.picture);
     picture.raycastTarget = false;
-    const bool grenade = item.tab == 3;
-    statBar(scene, layer, grenade ? "BLAST" : "POWER", kShowcaseCentre.y + 66.0f, item.power);
-    statBar(scene, layer, grenade ? "RADIUS" : "RANGE", kShowcaseCentre.y + 100.0f, item.range);
-    shop.*item.display = &layer;
+    const bool grenade = item.tab == ShopTab::Grenade;
+    statBar(scene, layer, grenade ? "BLAST" : "POWER", kShowcaseCentre.y + 66.0f, item.damage / 100.0f);
+    statBar(scene, layer, grenade ? "PACK" : "RANGE", kShowcaseCentre.y + 100.0f,
+            grenade ? float(item.packSize) / 10.0f : item.range / 100.0f);
+    shop.*wiringOf(item).display = &layer;
 }
 
 void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
@@ -210,11 +211,11 @@ void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
                                    ww::Text::Font::Hud, 44.0f, kAmber);
     shop.TotalGrenadesObject = &grenades;
 
-    for (const Item& item : kItems) {
-        const Tab& tab = kTabs[size_t(item.tab - 1)];
+    for (const Weapon& item : Weapons::all()) {
+        const Tab& tab = kTabs[size_t(int(item.tab) - 1)];
         // A weapon's price stands beside its button; a grenade pack's (bought again and again) is on it.
-        const std::string text = item.tab == 3 ? "BUY " + std::to_string(priceOf(item)) : "BUY";
-        ww::Button& buy = button(scene, std::string("Buy") + item.object, &screenObject, kTopLeft,
+        const std::string text = item.tab == ShopTab::Grenade ? "BUY " + std::to_string(item.price) : "BUY";
+        ww::Button& buy = button(scene, std::string("Buy") + item.id, &screenObject, kTopLeft,
                                  {kShowcaseCentre.x + 115, kFootY}, {190, 72}, text, kAmber,
                                  call(shop, tab.buy, item.index));
         buyButtons(shop, item.tab)[size_t(item.index)] = &buy.sceneObject();
@@ -277,13 +278,11 @@ WeaponSelectionController& buildWeaponShopScreen(ww::Scene& scene, ww::SceneObje
     for (int t = 0; t < 3; ++t) {
         ww::SceneObject& tabPanel = fill(scene, panelNames[size_t(t)], &screenObject);
         shop.*kTabs[size_t(t)].panel = &tabPanel;
-        const int count = t == 0 ? 4 : 2;
-        for (const Item& item : kItems)
-            if (item.tab == t + 1)
-                itemCard(scene, tabPanel, item, count, shop);
+        for (const Weapon& item : Weapons::inTab(ShopTab(t + 1)))
+            itemCard(scene, tabPanel, item, shop);
     }
-    for (const Item& item : kItems)
-        displayLayer(scene, screenObject, item, item.tab == 1 ? 4 : 2, shop);
+    for (const Weapon& item : Weapons::all())
+        displayLayer(scene, screenObject, item, shop);
     showcaseFoot(scene, screenObject, shop);
 
     shop.playButton = &button(scene, "PlayButton", &screenObject, {1.0f, 1.0f}, {-160, -66}, {280, 100},
