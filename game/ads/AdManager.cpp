@@ -2,7 +2,77 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "game/core/DataCentre.h"
 #include "game/core/GameSettings.h"
+
+namespace {
+
+/// The manager screens place their banners through, or null while ads are off for this player or no
+/// manager exists.
+AdManager* placing() {
+    return DataCentre::noAds ? nullptr : AdManager::Instance();
+}
+
+}  // namespace
+
+void AdManager::ScreenShown(AdScreen kind) {
+    AdManager* ads = placing();
+    if (!ads)
+        return;
+    const bool released = ads->ShowAdsForTimeCheck();
+    switch (kind) {
+        case AdScreen::Loading:
+            ads->ShowAdmobBannerRectangle();
+            ads->HideBanner02();
+            if (released)
+                ads->ShowBanner();
+            break;
+        case AdScreen::Menu:
+        case AdScreen::LevelOverlay:
+            ads->HideBanner();
+            ads->HideAdmobBannerRectangle();
+            if (released)
+                ads->ShowBanner02();
+            if (kind == AdScreen::LevelOverlay)
+                ads->ShowSequence(1);
+            break;
+        case AdScreen::ClassicShop:
+            ads->HideBanner();
+            ads->HideAdmobBannerRectangle();
+            if (released)
+                ads->HideBanner02();
+            break;
+    }
+}
+
+void AdManager::ScreenHidden(AdScreen kind) {
+    AdManager* ads = placing();
+    if (!ads)
+        return;
+    const bool released = ads->ShowAdsForTimeCheck();
+    switch (kind) {
+        case AdScreen::Loading:
+            if (released)
+                ads->HideBanner();
+            ads->HideAdmobBannerRectangle();
+            break;
+        case AdScreen::Menu:
+            break;
+        case AdScreen::LevelOverlay:
+            if (released)
+                ads->HideBanner02();
+            break;
+        case AdScreen::ClassicShop:
+            if (released)
+                ads->ShowBanner02();
+            break;
+    }
+}
+
+void AdManager::RequestInterstitial(int sequence) {
+    if (AdManager* ads = placing())
+        ads->ShowSequence(sequence);
+}
 
 void AdManager::set(bool& state, bool shown, const char* call) {
     state = shown;

@@ -2,10 +2,39 @@
 
 #include "game/core/Singleton.h"
 
+/// The kinds of screen that place banners when they are shown or hidden; each kind has one sequence of
+/// banner calls, kept by `AdManager::ScreenShown` and `AdManager::ScreenHidden`.
+enum class AdScreen {
+    /// The boot splash and the loading screen. Shown: the rectangle up, the second banner down, the first
+    /// banner up once released. Hidden (the loading screen's first panel only; the others leave the banners
+    /// up for the screen that follows): the first banner down once released, then the rectangle down.
+    Loading,
+    /// The main menu and bird selection. Shown: the first banner and the rectangle down, the second banner
+    /// up once released. Hidden: nothing.
+    Menu,
+    /// Pause, level complete and level failed over a level. Shown: as Menu, then an interstitial from
+    /// sequence 1. Hidden: the second banner down once released.
+    LevelOverlay,
+    /// The older flow's gun shop. Shown: the first banner and the rectangle down, and the second banner too
+    /// once released. Hidden: the second banner up once released.
+    ClassicShop,
+};
+
 /// The ad orchestrator as the boot and menu screens call it. This version keeps the banner states and logs
 /// each call; the networks behind it arrive with the ad orchestration work.
+///
+/// The instance operations never read the profile. The static placement policy below is what screens
+/// call: it applies the profile's `noAds` for them and does nothing while no manager exists.
 class AdManager : public Singleton<AdManager> {
 public:
+    /// The banner calls for a screen of `kind` being shown (see AdScreen), unless `noAds` is set.
+    static void ScreenShown(AdScreen kind);
+    /// The banner calls for a screen of `kind` being hidden (see AdScreen), unless `noAds` is set.
+    static void ScreenHidden(AdScreen kind);
+    /// Asks ad sequence `sequence` for an interstitial unless `noAds` is set (rewarded videos, which
+    /// players ask for, go to ShowSequence directly).
+    static void RequestInterstitial(int sequence);
+
     void ShowBanner();
     void HideBanner();
     void ShowBanner02();

@@ -18,13 +18,7 @@ void BirdSelectionController::onEnable() {
     showGroups(DataCentre::EnvID);
     show(backButtonEnabled, !DataCentre::backButtonDisable);
     show(backButtonDisbaled, DataCentre::backButtonDisable);
-    AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads) {
-        ads->HideBanner();
-        ads->HideAdmobBannerRectangle();
-        if (ads->ShowAdsForTimeCheck())
-            ads->ShowBanner02();
-    }
+    AdManager::ScreenShown(AdScreen::Menu);
     screenparts::setNumber(TotalCoinsText, DataCentre::Coins);
     screenparts::setNumber(TotalScoreText, DataCentre::BirdHunted);
     ww::Engine::current().device().setSleepTimeout(ww::Device::SleepTimeout::Never);

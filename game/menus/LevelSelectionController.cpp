@@ -73,7 +73,5 @@ void LevelSelectionController::LoadLevel(int levelNumber) {
     if (env >= 1 && env <= SceneNames::kForests)
         MenuManager::Instance()->LoadScene(SceneNames::forest(env));
     DataCentre::Save();
-    AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads)
-        ads->ShowSequence(1);
+    AdManager::RequestInterstitial(1);
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
-#include "game/core/DataCentre.h"
 #include "game/menus/TimedProgressBar.h"
 
 namespace {
@@ -22,13 +21,7 @@ void LoadingScript::showOnly(int index) {
 }
 
 void LoadingScript::onEnable() {
-    AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads) {
-        ads->ShowAdmobBannerRectangle();
-        ads->HideBanner02();
-        if (ads->ShowAdsForTimeCheck())
-            ads->ShowBanner();
-    }
+    AdManager::ScreenShown(AdScreen::Loading);
     showOnly(Loading_Index);
 }
 
@@ -41,12 +34,9 @@ void LoadingScript::onDisable() {
         if (ww::Image* bar = at(slider, int(i)))
             bar->setFillAmount(0.0f);
     }
-    AdManager* ads = AdManager::Instance();
-    if (DataCentre::noAds || Loading_Index != 0 || !ads)
-        return;
-    if (ads->ShowAdsForTimeCheck())
-        ads->HideBanner();
-    ads->HideAdmobBannerRectangle();
+    // Any other panel leaves the banners up for the screen that follows.
+    if (Loading_Index == 0)
+        AdManager::ScreenHidden(AdScreen::Loading);
 }
 
 void LoadingScript::onUpdate() {

@@ -38,22 +38,14 @@ void MainMenuController::onEnable() {
     if (TotalScoreText)
         TotalScoreText->setText(std::to_string(DataCentre::BirdHunted));
     previousMenu.reset();
-    AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads) {
-        ads->HideBanner();
-        ads->HideAdmobBannerRectangle();
-        if (ads->ShowAdsForTimeCheck())
-            ads->ShowBanner02();
-    }
+    AdManager::ScreenShown(AdScreen::Menu);
     Engine::current().device().setSleepTimeout(ww::Device::SleepTimeout::Never);
 }
 
 void MainMenuController::ChooseEnvironment(int envId) {
     DataCentre::EnvID = envId;
     DataCentre::backButtonDisable = false;
-    AdManager* ads = AdManager::Instance();
-    if (!DataCentre::noAds && ads)
-        ads->ShowSequence(0);
+    AdManager::RequestInterstitial(0);
 }
 
 void MainMenuController::Environment01() {

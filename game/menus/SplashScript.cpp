@@ -12,14 +12,7 @@ using ww::Engine;
 
 void SplashScript::onStart() {
     DataCentre::Load();
-    if (!DataCentre::noAds) {
-        if (AdManager* ads = AdManager::Instance()) {
-            ads->ShowAdmobBannerRectangle();
-            ads->HideBanner02();
-            if (ads->ShowAdsForTimeCheck())
-                ads->ShowBanner();
-        }
-    }
+    AdManager::ScreenShown(AdScreen::Loading);
     ww::Log::info("Application Path= {}", ww::Paths::persistentDataDir());
     startRoutine(Boot());
     Engine::current().device().setSleepTimeout(ww::Device::SleepTimeout::Never);
