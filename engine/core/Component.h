@@ -24,14 +24,17 @@ struct Contact;
 ///                new component in creation order.
 ///  - `onEnable`  each time the component becomes enabled while its object is active in the hierarchy, and
 ///                once right after `onCreate` if it is so already.
-///  - `onStart`   once, before the component's first `onUpdate`, at the start of the update phase of the
-///                next frame it is enabled and active in. A component that starts disabled gets `onCreate`
-///                but not `onStart` until it is enabled.
+///  - `onStart`   once, before the component's first physics callback and first `onUpdate`: early in the
+///                next frame it is enabled and active in, before the physics steps. A component that starts
+///                disabled gets `onCreate` but not `onStart` until it is enabled.
 ///  - `onUpdate`  every frame while enabled and active, in creation order.
-///  - `onLateUpdate` every frame after all updates, routines and delayed calls.
+///  - `onLateUpdate` every frame after all updates, routines, delayed calls, the navigation crowd step and
+///                animation.
 ///  - `onDisable` each time it stops being enabled-and-active, and before `onDestroy`.
 ///  - `onDestroy` once, at the end of the frame in which the component or its object was destroyed.
-///  - `onTriggerStay`, `onTriggerExit`, `onContact` from the physics step, after it has finished.
+///  - `onTriggerStay`, `onTriggerExit`, `onContact` from the physics step, after it has finished, and
+///                only to components that have had `onStart`: one made during a step (an arrow spawned
+///                from a trigger callback) hears nothing until it has started in the next frame.
 ///
 /// Inside any callback a component may create, activate, deactivate and destroy objects and components.
 /// Activation changes take effect at once (callbacks run immediately); destruction is deferred to the end of
@@ -48,6 +51,8 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    /// Whether onStart has run.
+    bool hasStarted() const { return m_started; }
 
     /// The class name used in log lines (demangled when possible).
     std::string typeName() const;

@@ -6,7 +6,7 @@
 namespace ww {
 
 NavMesh& NavAgent::mesh() const {
-    return sceneObject().scene().service<NavMesh>();
+    return sceneObject().scene().worldScene().service<NavMesh>();
 }
 
 void NavAgent::setDestination(glm::vec3 destination) {
@@ -41,6 +41,14 @@ void NavAgent::onEnable() {
 
 void NavAgent::onDisable() {
     mesh().removeAgent(*this);
+}
+
+void NavAgent::leaveWorld() {
+    onDisable();
+}
+
+void NavAgent::joinWorld() {
+    onEnable();
 }
 
 }  // namespace ww

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/WorldMember.h"
 
 namespace ww {
 
@@ -15,7 +16,7 @@ class NavMesh;
 /// The agent joins the crowd in the first navigation phase after it is enabled, at the mesh point
 /// nearest its object (within a few metres; farther off it warns and tries again each frame). Moving
 /// the object by hand while on the mesh warps the agent there. Settings may change at any time.
-class NavAgent : public Component {
+class NavAgent : public Component, public WorldMember {
 public:
     /// Top speed, metres per second.
     float speed = 3.5f;
@@ -59,6 +60,10 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    /// A kept object's agent leaving the crowd of the scene being unloaded.
+    void leaveWorld() override;
+    /// A kept object's agent joining the new active scene's crowd.
+    void joinWorld() override;
 
 private:
     friend class NavMesh;

@@ -9,7 +9,14 @@
 
 namespace ww {
 
-Collider::Collider() : m_state(std::make_unique<ColliderState>()) {}
+namespace {
+uint64_t nextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+}  // namespace
+
+Collider::Collider() : m_state(std::make_unique<ColliderState>()), m_serial(nextSerial()) {}
 
 Collider::~Collider() {
     if (m_world)
@@ -40,13 +47,22 @@ void Collider::refreshShape() {
 }
 
 void Collider::onEnable() {
-    m_world = &sceneObject().scene().service<PhysicsWorld>();
+    m_world = &sceneObject().scene().worldScene().service<PhysicsWorld>();
     m_world->addCollider(*this);
 }
 
 void Collider::onDisable() {
     if (m_world)
         m_world->removeCollider(*this);
+}
+
+void Collider::leaveWorld() {
+    onDisable();
+}
+
+void Collider::joinWorld() {
+    if (!m_world)
+        onEnable();
 }
 
 }  // namespace ww

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/WorldMember.h"
 
 namespace ww {
 
@@ -26,7 +28,7 @@ struct ColliderState;
 /// The object's layer (0-31) is the collider's collision group; the world's layer matrix says which
 /// layers touch. Field changes (size, centre, trigger flag, layer, the object's scale) are picked up at
 /// the next physics step or query; `refreshShape` applies them at once.
-class Collider : public Component {
+class Collider : public Component, public WorldMember {
 public:
     Collider();
     /// Leaves the world if the collider is still in one.
@@ -52,11 +54,17 @@ public:
     PhysicsWorld* world() const { return m_world; }
     /// Rebuilds the collision shape now from the current fields.
     void refreshShape();
+    /// Given at creation, rising: events are ordered by it. [Unique in the process]
+    uint64_t serial() const { return m_serial; }
 
-    /// Joins the scene's physics world (made on first use).
+    /// Joins the physics world of the object's world scene (made on first use).
     void onEnable() override;
     /// Leaves the world; triggers it was inside hear onTriggerExit now.
     void onDisable() override;
+    /// A kept object's collider leaving the world of the scene being unloaded (triggers hear the exit).
+    void leaveWorld() override;
+    /// A kept object's collider joining the new active scene's world.
+    void joinWorld() override;
 
 protected:
     /// Makes the Bullet shape for the current fields into `state.shape`, scaled by the object's world
@@ -78,6 +86,7 @@ private:
 
     std::unique_ptr<ColliderState> m_state;
     PhysicsWorld* m_world = nullptr;
+    uint64_t m_serial;
 };
 
 }  // namespace ww

@@ -84,13 +84,13 @@ constexpr size_t kRebuildTreeAfter = 64;
 /// Steps after which Bullet's broadphase has moved objects that stay still into its tree of fixed ones.
 constexpr int kStagingSteps = 3;
 
-/// The live components of `object`, gathered first since callbacks may add components.
+/// The live, started components of `object`, gathered first since callbacks may add components.
 std::vector<Component*> listeners(SceneObject& object) {
     std::vector<Component*> out;
     if (object.isDestroying() || !object.activeInHierarchy())
         return out;
     for (auto& c : object.components())
-        if (c->isActiveAndEnabled())
+        if (c->isActiveAndEnabled() && c->hasStarted())
             out.push_back(c.get());
     return out;
 }
@@ -100,6 +100,16 @@ bool usable(const Ref<Collider>& c) {
 }
 
 }  // namespace
+
+bool BySerial::operator()(const Collider* a, const Collider* b) const {
+    return a->serial() < b->serial();
+}
+
+bool BySerial::operator()(const ColliderPair& a, const ColliderPair& b) const {
+    if (a.first != b.first)
+        return (*this)(a.first, b.first);
+    return a.second != b.second && (*this)(a.second, b.second);
+}
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : m_scene(scene), m_impl(std::make_unique<Impl>()) {
     std::fill(std::begin(m_impl->masks), std::end(m_impl->masks), LayerMask::all);
@@ -554,7 +564,7 @@ void PhysicsWorld::sendTrigger(Collider& trigger, Collider& other, bool exit) {
 }
 
 void PhysicsWorld::dispatchEvents() {
-    std::set<ColliderPair> now;
+    ColliderPairs now;
     for (Collider* c : m_colliders) {
         ColliderState& st = *c->m_state;
         if (st.kind != BodyKind::Trigger || !st.object)
@@ -581,7 +591,7 @@ void PhysicsWorld::dispatchEvents() {
     m_impl->triggerPairs = std::move(now);
 
     std::vector<Impl::ContactEvent> contacts;
-    std::set<ColliderPair> touching;
+    ColliderPairs touching;
     for (int i = 0; i < m_impl->dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = m_impl->dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0)
@@ -594,7 +604,7 @@ void PhysicsWorld::dispatchEvents() {
         Collider* b = colliderOf(ob);
         if (!a || !b)
             continue;
-        const ColliderPair key = std::minmax(a, b);
+        const ColliderPair key = BySerial()(a, b) ? ColliderPair(a, b) : ColliderPair(b, a);
         touching.insert(key);
         if (m_impl->contactPairs.count(key))
             continue;
@@ -612,6 +622,18 @@ void PhysicsWorld::dispatchEvents() {
                             toGlm(pt.m_normalWorldOnB), velocityOf(a), velocityOf(b)});
     }
     m_impl->contactPairs = std::move(touching);
+    // Manifolds come in Bullet's pair-cache order; the serials give one that does not depend on it. Each
+    // contact is seen from the side with the lower serial first.
+    for (auto& e : contacts) {
+        if (e.a->serial() < e.b->serial())
+            continue;
+        std::swap(e.a, e.b);
+        std::swap(e.velocityA, e.velocityB);
+        e.normalOnB = -e.normalOnB;
+    }
+    std::sort(contacts.begin(), contacts.end(), [](const auto& x, const auto& y) {
+        return BySerial()(ColliderPair(x.a.get(), x.b.get()), ColliderPair(y.a.get(), y.b.get()));
+    });
 
     // Callbacks may deactivate or destroy colliders: every event checks that both sides are still here.
     for (auto& e : triggers) {

@@ -30,9 +30,11 @@ struct SphereDrop;
 ///     teleported objects into the world, and applies the forces added since;
 ///  2. simulates;
 ///  3. writes dynamic bodies' poses back to their transforms;
-///  4. then, never during the simulation, calls on the components of both objects: `onTriggerExit` for
-///     each collider that left a trigger, `onTriggerStay` for each collider inside a trigger, and
+///  4. then, never during the simulation, calls on the started components of both objects: `onTriggerExit`
+///     for each collider that left a trigger, `onTriggerStay` for each collider inside a trigger, and
 ///     `onContact` for each pair that began touching where at least one side is a dynamic body.
+///     Events go in the order of the colliders' serial numbers (trigger first, then the other), never by
+///     address, so a seeded run repeats event for event.
 /// Callbacks may move, create, deactivate and destroy objects; a collider deactivated or destroyed while
 /// inside a trigger makes both sides hear `onTriggerExit` at that moment.
 ///
@@ -94,7 +96,7 @@ public:
     std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                          float maxDistance, uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::Ignore);
-    /// Every collider touching or inside the sphere, each once, in no particular order.
+    /// Every collider touching or inside the sphere, each once, in the order of their serial numbers.
     std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::Ignore);
 

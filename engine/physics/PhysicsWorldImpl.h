@@ -17,6 +17,14 @@ namespace ww {
 
 using ColliderPair = std::pair<Collider*, Collider*>;
 
+/// Orders colliders, and pairs of them, by serial number, so events and query results come in the same
+/// order on every run (addresses differ from run to run).
+struct BySerial {
+    bool operator()(const Collider* a, const Collider* b) const;
+    bool operator()(const ColliderPair& a, const ColliderPair& b) const;
+};
+using ColliderPairs = std::set<ColliderPair, BySerial>;
+
 /// Keeps broadphase pairs only where a dynamic body or a trigger can be affected.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -34,8 +42,8 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> heightfields;
     std::vector<Collider*> grounds;  // heightfields and meshes
     std::vector<Rigidbody*> bodies;
-    std::set<ColliderPair> triggerPairs;  // (trigger, other)
-    std::set<ColliderPair> contactPairs;  // ordered by address
+    ColliderPairs triggerPairs;  // (trigger, other)
+    ColliderPairs contactPairs;  // (lower serial, higher serial)
     uint32_t masks[32];
     /// Steps until the broadphase trees are rebuilt after a large build; 0 when none is due.
     int optimizeAfterSteps = 0;

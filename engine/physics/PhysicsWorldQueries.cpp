@@ -148,7 +148,7 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
 struct OverlapCollect : btCollisionWorld::ContactResultCallback {
     QueryFilter filter;
     const btCollisionObject* probe = nullptr;
-    std::set<Collider*> found;
+    std::set<Collider*, BySerial> found;
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {

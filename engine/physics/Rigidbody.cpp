@@ -19,13 +19,22 @@ float massOf(const btRigidBody& b) {
 }  // namespace
 
 void Rigidbody::onEnable() {
-    m_world = &sceneObject().scene().service<PhysicsWorld>();
+    m_world = &sceneObject().scene().worldScene().service<PhysicsWorld>();
     m_world->addRigidbody(*this);
 }
 
 void Rigidbody::onDisable() {
     if (m_world)
         m_world->removeRigidbody(*this);
+}
+
+void Rigidbody::leaveWorld() {
+    onDisable();
+}
+
+void Rigidbody::joinWorld() {
+    if (!m_world)
+        onEnable();
 }
 
 btRigidBody* Rigidbody::body() const {

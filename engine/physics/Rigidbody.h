@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/WorldMember.h"
 
 class btRigidBody;
 
@@ -29,7 +30,7 @@ enum class ForceMode {
 /// The fields are read at each physics step, so they may be changed at any time. Forces in `Force` and
 /// `Acceleration` mode add up until the next step and act during it; impulses act at once. Setting the
 /// object's transform from game code teleports the body at the next step.
-class Rigidbody : public Component {
+class Rigidbody : public Component, public WorldMember {
 public:
     /// Kilograms. [Limit: > 0]
     float mass = 1.0f;
@@ -82,6 +83,10 @@ public:
     void onEnable() override;
     /// Leaves the collider static again.
     void onDisable() override;
+    /// A kept object's body leaving the world of the scene being unloaded.
+    void leaveWorld() override;
+    /// A kept object's body joining the new active scene's world.
+    void joinWorld() override;
 
 private:
     friend class PhysicsWorld;

@@ -144,17 +144,21 @@ void Engine::frame() {
     m_time.beginFrame();
     runSystems(FramePhase::Input);
     runServices(FramePhase::Input);
+    // Components made since the last frame start before physics, so no physics callback reaches one
+    // that has not started.
+    startPass();
     runSystems(FramePhase::Physics);
     runServices(FramePhase::Physics);
-    startPass();
     updatePass(false);
     m_routines.run();
     m_scheduler.run();
-    updatePass(true);
+    // The crowd and the poses move before the late update, so what follows an animal or an animated part
+    // there sees where it is this frame.
     runSystems(FramePhase::Navigation);
     runServices(FramePhase::Navigation);
     runSystems(FramePhase::Animation);
     runServices(FramePhase::Animation);
+    updatePass(true);
     processDelayedDestroys();
     processDestroys();
     m_scenes.applyPendingLoad();

@@ -27,9 +27,20 @@ class Scene;
 /// The runtime: time, scenes, the component lifecycle, routines, delayed calls, input, settings and the
 /// device, and the frame that drives them. There is one engine at a time; `Engine::current()` reaches it.
 ///
-/// A frame: poll (systems feed input) -> advance time -> physics -> onStart for new components ->
-/// onUpdate -> routines, delayed calls -> onLateUpdate -> navigation -> animation -> end-of-frame destroys
-/// -> pending scene load -> draw -> audio -> settings written if changed.
+/// A frame, in this order:
+///  1. poll: systems feed input;
+///  2. time advances;
+///  3. onStart for the components made or enabled since the last frame;
+///  4. physics: fixed 60 Hz steps of scaled time, each followed by its trigger and contact callbacks
+///     (only to started components);
+///  5. onUpdate, in creation order;
+///  6. routines, then delayed calls;
+///  7. the navigation crowd step;
+///  8. animation;
+///  9. onLateUpdate, so a camera or a bar that follows an animal or an animated part is not a frame late;
+/// 10. end-of-frame destroys;
+/// 11. the pending scene load;
+/// 12. draw (3D, UI, overlays), then audio, then settings written if they changed.
 class Engine {
 public:
     struct Options {

@@ -18,6 +18,11 @@ Scene::~Scene() {
     m_services.clear();
 }
 
+Scene& Scene::worldScene() {
+    SceneManager& scenes = m_engine.scenes();
+    return this == &scenes.persistentScene() ? scenes.activeScene() : *this;
+}
+
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     // A child always lives in its parent's scene (the parent may have been kept across scenes).
     if (parent && &parent->scene() != this)

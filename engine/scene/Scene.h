@@ -36,6 +36,9 @@ public:
     /// Position in the build order, or -1 for the persistent scene.
     int buildIndex() const { return m_buildIndex; }
     Engine& engine() const { return m_engine; }
+    /// The scene whose worlds (physics, navigation) this scene's objects act in: the active scene for the
+    /// objects kept across scenes, this scene for every other.
+    Scene& worldScene();
 
     /// Makes an empty active object, under `parent` when given (then in the parent's scene).
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/WorldMember.h"
 
 namespace ww {
 
@@ -15,6 +16,9 @@ SceneManager::SceneManager(Engine& engine)
       m_active(std::make_unique<Scene>(engine, "Untitled", -1)) {}
 
 SceneManager::~SceneManager() {
+    // The objects go while both scenes are still here, so their callbacks can still find things.
+    m_engine.destroyAllNow(*m_active);
+    m_engine.destroyAllNow(*m_persistent);
     m_active.reset();
     m_persistent.reset();
 }
@@ -78,10 +82,25 @@ void SceneManager::keepAcrossScenes(SceneObject& object) {
     m_persistent->adopt(from.extract(root));
 }
 
+std::vector<Ref<Component>> SceneManager::keptWorldMembers() const {
+    std::vector<Ref<Component>> out;
+    for (auto& o : m_persistent->objects())
+        for (auto& c : o->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<WorldMember*>(c.get()))
+                out.emplace_back(c.get());
+    return out;
+}
+
 void SceneManager::replaceActive(int buildIndex) {
-    // The old scene goes first, so singletons of the new one see the old copies gone.
-    m_active.reset();
+    for (auto& member : keptWorldMembers())
+        if (member)
+            dynamic_cast<WorldMember&>(*member).leaveWorld();
+    // The old scene goes first, so singletons of the new one see the old copies gone. Its objects are
+    // destroyed while it is still the active scene, so their callbacks find what they look for.
+    m_engine.destroyAllNow(*m_active);
     m_active = std::make_unique<Scene>(m_engine, m_entries[buildIndex].name, buildIndex);
+    for (auto& member : keptWorldMembers())
+        dynamic_cast<WorldMember&>(*member).joinWorld();
     Log::info("SceneManager: loaded scene \"{}\"", m_active->name());
     Engine::BuildBatch batch(m_engine);
     m_entries[buildIndex].builder(*m_active);

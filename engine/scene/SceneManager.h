@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace ww {
 
+class Component;
 class Engine;
 class Scene;
 class SceneObject;
@@ -30,7 +33,10 @@ private:
 /// The scenes the game can load, by name and by build index, and the loaded ones.
 ///
 /// A load replaces the active scene at the end of the frame in which it was asked for: the old scene's
-/// objects are destroyed, except those kept across scenes, and the new scene's builder runs.
+/// objects are destroyed, except those kept across scenes, and the new scene's builder runs. The old scene
+/// stays the active one while its objects hear onDisable and onDestroy, so finds made from those callbacks
+/// see every loaded scene; at shutdown the active scene's objects go first, then the kept ones, while both
+/// scenes still exist.
 class SceneManager {
 public:
     /// Builds a scene's objects into the empty scene it is given.
@@ -61,7 +67,8 @@ public:
     std::vector<Scene*> loadedScenes() const { return {m_active.get(), m_persistent.get()}; }
 
     /// Moves `object`'s top-level ancestor and everything under it into the persistent scene, so they
-    /// survive later loads.
+    /// survive later loads. Their colliders, rigid bodies and navigation agents go on acting in the active
+    /// scene's worlds, and move into the new scene's worlds at each load (see WorldMember).
     void keepAcrossScenes(SceneObject& object);
 
     /// Carries out the load asked for this frame, if any. Called by the engine at the end of the frame.
@@ -77,6 +84,8 @@ private:
     std::shared_ptr<SceneLoad> request(int buildIndex, std::string_view what);
     std::string registeredNames() const;
     void replaceActive(int buildIndex);
+    /// The enabled WorldMember components on kept objects.
+    std::vector<Ref<Component>> keptWorldMembers() const;
 
     Engine& m_engine;
     std::vector<Entry> m_entries;

@@ -55,6 +55,27 @@ TEST_F(Lifecycle, CallbacksRunInDocumentedOrder) {
     EXPECT_EQ(take(), (Events{"a:update", "a:late"}));
 }
 
+/// Writes the frame phases that come between the component callbacks.
+class PhaseRecorder : public EngineSystem {
+public:
+    void runPhase(FramePhase phase) override {
+        if (phase == FramePhase::Physics)
+            g_events.push_back("physics");
+        else if (phase == FramePhase::Navigation)
+            g_events.push_back("navigation");
+        else if (phase == FramePhase::Animation)
+            g_events.push_back("animation");
+    }
+};
+
+TEST_F(Lifecycle, FrameStartsBeforePhysicsAndLateUpdatesAfterCrowdAndAnimation) {
+    world.engine().addSystem<PhaseRecorder>();
+    world.make("a").addComponent<Recorder>("a");
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Events{"a:start", "physics", "a:update", "navigation", "animation", "a:late"}));
+}
+
 TEST_F(Lifecycle, UpdatesRunInCreationOrder) {
     world.make("b").addComponent<Recorder>("b");
     world.make("a").addComponent<Recorder>("a");

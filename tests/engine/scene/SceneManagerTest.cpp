@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Find.h"
@@ -95,5 +99,56 @@ TEST_F(Scenes, DelayedDestroyWaitsItsScaledTime) {
     world.stepSeconds(0.2);
     EXPECT_FALSE(ref);
 }
+
+/// Looks for the kept player and for a marker from its onDisable and onDestroy.
+class Finder : public Component {
+public:
+    explicit Finder(std::vector<std::string>& seen) : m_seen(seen) {}
+    void onDisable() override { look("disable"); }
+    void onDestroy() override { look("destroy"); }
+
+private:
+    void look(const std::string& when) {
+        SceneObject* player = findWithTag("Player");
+        Marker* marker = findObjectOfType<Marker>();
+        m_seen.push_back(when + ": " + (player ? player->name() : "none") + ", " +
+                         (marker ? marker->sceneObject().name() : "none"));
+    }
+    std::vector<std::string>& m_seen;
+};
+
+enum class Teardown { Load, Shutdown };
+
+struct TeardownCase {
+    const char* name;
+    Teardown how;
+};
+
+class SceneTeardown : public ::testing::TestWithParam<TeardownCase> {};
+
+TEST_P(SceneTeardown, FindsFromOnDisableAndOnDestroySeeTheLoadedScenes) {
+    std::vector<std::string> seen;
+    auto world = std::make_unique<test::TestEngine>();
+    auto& scenes = world->engine().scenes();
+    scenes.add("Empty", [](Scene&) {});
+    SceneObject& player = world->make("Hunter");
+    player.setTag("Player");
+    player.addComponent<Marker>();
+    scenes.keepAcrossScenes(player);
+    world->make("Looker").addComponent<Finder>(seen);
+    world->step();
+    if (GetParam().how == Teardown::Load) {
+        scenes.loadScene("Empty");
+        world->step();
+    } else {
+        world.reset();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"disable: Hunter, Hunter", "destroy: Hunter, Hunter"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneTeardown,
+                         ::testing::Values(TeardownCase{"Load", Teardown::Load},
+                                           TeardownCase{"Shutdown", Teardown::Shutdown}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
