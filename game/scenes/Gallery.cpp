@@ -22,6 +22,7 @@
 #include "engine/audio/synth/Presets.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/procgen/LandscapePainting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Light.h"
@@ -55,98 +56,44 @@ constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 // ---------------------------------------------------------------------------------------------------------
-// Card pictures, painted into small textures: a sky, hills and a row of trees per forest.
+// Card pictures: the engine's landscape painting in five looks.
 
 struct Look {
     const char* name;
-    glm::vec3 skyTop, skyLow, far, near, ground;
-    bool roundTrees;
+    LandscapeLook painting;
     bool locked;
 };
+
+LandscapeLook landscape(glm::vec3 skyTop, glm::vec3 skyLow, glm::vec3 far, glm::vec3 near, glm::vec3 ground,
+                        TreeSilhouette trees, int seed) {
+    return {skyTop,         skyLow, far, {1.0f, 0.97f, 0.85f}, near, ground, near * 0.6f,
+            {0.72f, 0.25f}, trees,  seed};
+}
 
 const std::vector<Look>& looks() {
     static const std::vector<Look> all = {
         {"PINE MORNING",
-         {0.38f, 0.62f, 0.9f},
-         {0.85f, 0.92f, 0.95f},
-         {0.36f, 0.55f, 0.5f},
-         {0.12f, 0.35f, 0.2f},
-         {0.3f, 0.5f, 0.22f},
-         false,
+         landscape({0.38f, 0.62f, 0.9f}, {0.85f, 0.92f, 0.95f}, {0.36f, 0.55f, 0.5f}, {0.12f, 0.35f, 0.2f},
+                   {0.3f, 0.5f, 0.22f}, TreeSilhouette::Conifer, 3),
          false},
         {"AUTUMN BIRCH",
-         {0.55f, 0.62f, 0.85f},
-         {1.0f, 0.82f, 0.55f},
-         {0.85f, 0.55f, 0.3f},
-         {0.85f, 0.38f, 0.1f},
-         {0.6f, 0.42f, 0.2f},
-         true,
+         landscape({0.55f, 0.62f, 0.85f}, {1.0f, 0.82f, 0.55f}, {0.85f, 0.55f, 0.3f}, {0.85f, 0.38f, 0.1f},
+                   {0.6f, 0.42f, 0.2f}, TreeSilhouette::Round, 4),
          false},
         {"DUSK MIST",
-         {0.2f, 0.16f, 0.35f},
-         {0.75f, 0.45f, 0.5f},
-         {0.32f, 0.3f, 0.42f},
-         {0.1f, 0.12f, 0.16f},
-         {0.16f, 0.18f, 0.2f},
-         false,
+         landscape({0.2f, 0.16f, 0.35f}, {0.75f, 0.45f, 0.5f}, {0.32f, 0.3f, 0.42f}, {0.1f, 0.12f, 0.16f},
+                   {0.16f, 0.18f, 0.2f}, TreeSilhouette::Slender, 5),
          false},
         {"SNOW RIDGE",
-         {0.55f, 0.7f, 0.85f},
-         {0.92f, 0.95f, 1.0f},
-         {0.7f, 0.78f, 0.85f},
-         {0.2f, 0.32f, 0.3f},
-         {0.95f, 0.97f, 1.0f},
-         false,
+         landscape({0.55f, 0.7f, 0.85f}, {0.92f, 0.95f, 1.0f}, {0.7f, 0.78f, 0.85f}, {0.2f, 0.32f, 0.3f},
+                   {0.95f, 0.97f, 1.0f}, TreeSilhouette::Conifer, 6),
          true},
         {"RIVER BEND",
-         {0.3f, 0.6f, 0.75f},
-         {0.8f, 0.95f, 0.9f},
-         {0.4f, 0.62f, 0.45f},
-         {0.2f, 0.45f, 0.25f},
-         {0.25f, 0.55f, 0.65f},
-         true,
+         landscape({0.3f, 0.6f, 0.75f}, {0.8f, 0.95f, 0.9f}, {0.4f, 0.62f, 0.45f}, {0.2f, 0.45f, 0.25f},
+                   {0.25f, 0.55f, 0.65f}, TreeSilhouette::Round, 7),
          true},
     };
     return all;
-}
-
-std::shared_ptr<Texture> paintPicture(const Look& look, uint32_t seed) {
-    constexpr int kW = 192, kH = 128;
-    std::vector<uint8_t> px(size_t(kW * kH * 4));
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> u(0.0f, 1.0f);
-    std::vector<glm::vec3> trees;  // x, base y, size
-    for (int i = 0; i < 14; ++i)
-        trees.push_back({u(rng) * kW, kH * (0.72f + 0.12f * u(rng)), 18.0f + 14.0f * u(rng)});
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const float fy = float(y) / kH;
-            glm::vec3 c = glm::mix(look.skyTop, look.skyLow, fy / 0.7f);
-            const float sun = glm::length(glm::vec2(x - kW * 0.72f, y - kH * 0.25f));
-            if (sun < 13.0f)
-                c = glm::mix(c, glm::vec3(1.0f, 0.97f, 0.85f), 0.9f);
-            const float hill =
-                kH * (0.55f + 0.06f * std::sin(x * 0.05f + seed) + 0.03f * std::sin(x * 0.13f));
-            if (y > hill)
-                c = look.far;
-            for (const glm::vec3& t : trees) {
-                const float dx = std::abs(float(x) - t.x), dy = t.y - float(y);
-                const bool inTree =
-                    look.roundTrees
-                        ? glm::length(glm::vec2(dx, dy - t.z * 0.9f)) < t.z * 0.55f || (dx < 2 && dy > 0)
-                        : dy > 0 && dy < t.z * 2.0f && dx < (t.z * 2.0f - dy) * 0.32f;
-                if (inTree)
-                    c = look.near * (0.85f + 0.3f * (t.z - 18.0f) / 14.0f);
-            }
-            if (fy > 0.86f)
-                c = look.ground;
-            uint8_t* p = &px[size_t((y * kW + x) * 4)];
-            for (int k = 0; k < 3; ++k)
-                p[k] = uint8_t(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f);
-            p[3] = 255;
-        }
-    }
-    return std::make_shared<Texture>(kW, kH, std::move(px), Texture::Filter::Linear, false);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -409,7 +356,7 @@ void buildCarousel(SceneObject& canvas, const Ref<AudioSource>& sfx) {
         auto& item = c.addComponent<GalleryCard>();
         item.locked = look.locked;
         auto& pic = UiKit::widget(c, "Picture", {0.5f, 0.0f}, {0, 8}, {152, 120}).addComponent<Image>();
-        pic.texture = paintPicture(look, uint32_t(i + 3));
+        pic.texture = paintLandscape(look.painting, 192, 128).texture();
         pic.cornerRadius = 12.0f;
         item.picture = pic;
         UiKit::label(c, "Name", look.name, {0.5f, 1.0f}, {0, -8}, {160, 40}, Text::Font::Hud, 26.0f,

@@ -131,6 +131,7 @@ void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Weapon& item, S
                               kCream, call(shop, wiringOf(item).choose));
     card.pressedScale = 0.97f;
     ww::SceneObject& o = card.sceneObject();
+    o.getComponent<ww::Image>()->highlight = 0.0f;  // a flat card: a button's gloss would box the picture in
     ww::SceneObject& art = widget(scene, "Picture", &o, {0.5f, 0.0f}, {0, tall ? 150.0f : 72.0f},
                                   tall ? glm::vec2(300, 150) : glm::vec2(240, 120));
     art.addComponent<ww::Image>().texture = paintShopItem(item.picture);
@@ -188,9 +189,11 @@ void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Weapon&
 }
 
 void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
+    // In the picture's bottom right corner, which every item picture leaves empty, so the lock never hides
+    // the weapon's muzzle or an arrow's head.
     ww::SceneObject& lockSpot =
-        widget(scene, "Lock", &screenObject, kTopLeft, kShowcaseCentre + glm::vec2(150, -58), {150, 150});
-    lockSpot.transform().setLocalScale({0.8f, 0.8f, 1.0f});
+        widget(scene, "Lock", &screenObject, kTopLeft, kShowcaseCentre + glm::vec2(168, 4), {150, 150});
+    lockSpot.transform().setLocalScale({0.5f, 0.5f, 1.0f});
     lockBadge(scene, lockSpot, {0, 75});
     shop._lock = &lockSpot;
 
