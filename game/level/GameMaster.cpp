@@ -1,0 +1,5 @@
+#include "game/level/GameMaster.h"
+
+bool GameMaster::isFiring = false;
+bool GameMaster::isZooming = false;
+bool GameMaster::isReloading = false;

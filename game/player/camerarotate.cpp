@@ -1,0 +1,38 @@
+#include "game/player/camerarotate.h"
+
+#include <algorithm>
+
+#include "engine/core/OperationTable.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/scene/Engine.h"
+
+using namespace ww;
+
+const OperationTable* camerarotate::operations() const {
+    static const OperationTable table =
+        OperationTable(Component::operations()).add("dorecoil", &camerarotate::dorecoil);
+    return &table;
+}
+
+void camerarotate::onUpdate() {
+    Engine& engine = Engine::current();
+    VirtualInput& input = engine.virtualInput();
+    if (engine.input().keyDown(Key::Escape))
+        stop = !stop;
+    input.setPointerCaptured(!stop);
+
+    sensitivityY = input.button("Aim") ? aimSens : normalSens;
+    rotationY += input.axis("Mouse Y") * sensitivityY * smooth * (engine.time().deltaTime() * speed);
+    rotationY = std::clamp(rotationY, minimumY, maximumY);
+    transform().setLocalEulerAngles({rotationY, transform().localEulerAngles().y, 0.0f});
+}
+
+void camerarotate::onDisable() {
+    // A paused or finished level gives the pointer back to the menus.
+    Engine::current().virtualInput().setPointerCaptured(false);
+}
+
+void camerarotate::dorecoil(float recoil) {
+    rotationY += Engine::current().time().deltaTime() * recoil * 20.0f;
+}
