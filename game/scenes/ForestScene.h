@@ -4,6 +4,6 @@ namespace ww {
 class Scene;
 }
 
-/// Forest `forest` (1-3) at build position `forest`. For now an empty placeholder that says which forest and
-/// level it is.
+/// Forest `forest` (1-3) at build position `forest`. For now a placeholder that reads the chosen level's
+/// layout (an error in the log when it cannot) and says which forest and level it is.
 void buildForestScene(ww::Scene& scene, int forest);
