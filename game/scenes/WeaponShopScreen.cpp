@@ -3,8 +3,10 @@
 // showcase (name, picture, stat bars) and an amber frame over its own card, so the controller's "show exactly
 // one display object" is also what marks the chosen card. The lock, price, grenade count and the buy buttons
 // sit over the showcase's foot and are shown by the controller for the chosen item.
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <span>
 
 #include "engine/core/SceneObject.h"
@@ -161,7 +163,7 @@ void statBar(ww::Scene& scene, ww::SceneObject& layer, const char* name, float y
 }
 
 /// An item's display layer: the showcase of the item and the frame marking its card as chosen. The bars
-/// show a weapon's damage and reach, a grenade pack's blast and size.
+/// show a weapon's power and reach, a grenade pack's blast and size.
 void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Weapon& item, Shop& shop) {
     const int count = countInTab(item);
     ww::SceneObject& layer = fill(scene, std::string(item.id) + "Display", &screenObject);
@@ -182,7 +184,11 @@ void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Weapon&
     picture.texture = paintShopItem(item.picture);
     picture.raycastTarget = false;
     const bool grenade = item.tab == ShopTab::Grenade;
-    statBar(scene, layer, grenade ? "BLAST" : "POWER", kShowcaseCentre.y + 66.0f, item.damage / 100.0f);
+    // Power is damage a second on a log scale (10 to 1,000), so a bow and a spinning gun both read on one
+    // bar.
+    const float power = grenade ? item.damage / 100.0f : std::log10(item.damage * item.rate) / 3.0f;
+    statBar(scene, layer, grenade ? "BLAST" : "POWER", kShowcaseCentre.y + 66.0f,
+            std::clamp(power, 0.05f, 1.0f));
     statBar(scene, layer, grenade ? "PACK" : "RANGE", kShowcaseCentre.y + 100.0f,
             grenade ? float(item.packSize) / 10.0f : item.range / 100.0f);
     shop.*wiringOf(item).display = &layer;
