@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileSystem.h"
@@ -15,6 +16,8 @@ using nlohmann::json;
 namespace {
 
 constexpr int kVersion = 1;
+/// No count or time in a layout comes near this; it keeps the numbers well inside an int.
+constexpr int64_t kLargest = 1000000;
 
 /// Reads one layout document; the first fault it meets is kept in `error`.
 class Reader {
@@ -33,12 +36,12 @@ public:
         return false;
     }
 
-    /// A whole number no smaller than `least`.
+    /// A whole number from `least` to kLargest; `what` says what is wrong otherwise.
     bool wholeNumber(const json& doc, const char* field, int least, std::string_view what, int& out) {
         const auto it = doc.find(field);
         if (it == doc.end())
             return fail(field, "is missing");
-        if (!it->is_number_integer() || it->get<int64_t>() < least || it->get<int64_t>() > 1000000)
+        if (!it->is_number_integer() || it->get<int64_t>() < least || it->get<int64_t>() > kLargest)
             return fail(field, what);
         out = it->get<int>();
         return true;
