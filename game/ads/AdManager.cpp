@@ -36,6 +36,10 @@ void AdManager::ScreenShown(AdScreen kind) {
             if (kind == AdScreen::LevelOverlay)
                 ads->ShowSequence(1);
             break;
+        case AdScreen::Level:
+            if (released)
+                ads->ShowBanner();
+            break;
         case AdScreen::ClassicShop:
             ads->HideBanner();
             ads->HideAdmobBannerRectangle();
@@ -57,6 +61,7 @@ void AdManager::ScreenHidden(AdScreen kind) {
             ads->HideAdmobBannerRectangle();
             break;
         case AdScreen::Menu:
+        case AdScreen::Level:
             break;
         case AdScreen::LevelOverlay:
             if (released)

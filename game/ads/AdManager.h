@@ -15,6 +15,9 @@ enum class AdScreen {
     /// Pause, level complete and level failed over a level. Shown: as Menu, then an interstitial from
     /// sequence 1. Hidden: the second banner down once released.
     LevelOverlay,
+    /// A hunting level, once it has run its first 4 real seconds (the level master waits them). Shown: the
+    /// first banner up once released. Hidden: nothing.
+    Level,
     /// The older flow's gun shop. Shown: the first banner and the rectangle down, and the second banner too
     /// once released. Hidden: the second banner up once released.
     ClassicShop,
