@@ -48,7 +48,7 @@ GameApp::GameApp(AppOptions options)
       m_engine(std::make_unique<ww::Engine>(engineOptions(m_options))) {
     if (!m_headless)
         m_headless = !ww::startGraphics(*m_engine);
-    ww::startInput(*m_engine);
+    m_engine->addSystem<ww::SdlEventPump>(m_engine->input(), m_engine->virtualInput(), m_engine->device());
     ww::startUi(*m_engine);
     ww::startAudio(*m_engine);
     registerGameScenes(m_engine->scenes());

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/FramePhase.h"
+#include "engine/platform/FramePhase.h"
 
 namespace ww {
 

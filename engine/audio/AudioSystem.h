@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/FramePhase.h"
+#include "engine/platform/FramePhase.h"
 
 namespace ww {
 

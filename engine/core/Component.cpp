@@ -6,9 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/Routine.h"
+#include "engine/core/ComponentHost.h"
+#include "engine/core/SceneObject.h"
 
 namespace ww {
 
@@ -22,7 +21,7 @@ void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
-    m_object->scene().engine().refreshLife(*this);
+    m_object->host().refreshLife(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -40,24 +39,24 @@ std::string Component::typeName() const {
     return name;
 }
 
-void Component::startRoutine(Routine routine) {
-    m_object->scene().engine().routines().start(*this, std::move(routine));
+void Component::startRoutine(Routine&& routine) {
+    m_object->host().startRoutine(*this, std::move(routine));
 }
 
 void Component::stopAllRoutines() {
-    m_object->scene().engine().routines().stopOwnedBy(*this);
+    m_object->host().stopRoutines(*this);
 }
 
 void Component::invoke(std::string_view name, float seconds) {
-    m_object->scene().engine().scheduler().invoke(*this, name, seconds);
+    m_object->host().invoke(*this, name, seconds);
 }
 
 void Component::cancelInvoke(std::string_view name) {
-    m_object->scene().engine().scheduler().cancel(*this, name);
+    m_object->host().cancelInvoke(*this, name);
 }
 
 bool Component::isInvoking(std::string_view name) const {
-    return m_object->scene().engine().scheduler().isPending(*this, name);
+    return m_object->host().isInvoking(*this, name);
 }
 
 }  // namespace ww

@@ -62,7 +62,7 @@ public:
 
     /// Starts `routine` owned by this component: it runs at once up to its first wait, is resumed once per
     /// frame after updates, and stops when this component's object is deactivated or destroyed.
-    void startRoutine(Routine routine);
+    void startRoutine(Routine&& routine);
     /// Stops every routine this component owns.
     void stopAllRoutines();
 

@@ -1,13 +1,13 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentHost.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
 
 namespace ww {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, ComponentHost& host, std::string name)
+    : m_scene(&scene), m_host(&host), m_name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -47,12 +47,11 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::propagateActivation() {
-    Engine& engine = m_scene->engine();
     const bool active = activeInHierarchy();
     for (auto& c : m_components) {
         if (!active)
-            engine.routines().stopOwnedBy(*c);
-        engine.refreshLife(*c);
+            m_host->stopRoutines(*c);
+        m_host->refreshLife(*c);
     }
     // Copy: a callback may reparent children while we walk them.
     const auto children = m_transform.children();
@@ -68,7 +67,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
     m_components.push_back(std::move(component));
-    m_scene->engine().componentAdded(c);
+    m_host->componentAdded(c);
 }
 
 }  // namespace ww

@@ -14,13 +14,15 @@
 namespace ww {
 
 class Component;
+class ComponentHost;
 class Scene;
 
 /// A thing in a scene: a name, a tag, a layer, an active flag, a transform and the components that give
 /// it behaviour. Objects are made by `Scene::createObject` and removed with `destroy`.
 class SceneObject : public Object {
 public:
-    SceneObject(Scene& scene, std::string name);
+    /// Made by Scene::createObject; `host` runs the lifecycle of the object's components.
+    SceneObject(Scene& scene, ComponentHost& host, std::string name);
     ~SceneObject() override;
 
     const std::string& name() const { return m_name; }
@@ -41,6 +43,8 @@ public:
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
     Scene& scene() const { return *m_scene; }
+    /// The runtime that runs this object's components.
+    ComponentHost& host() const { return *m_host; }
     SceneObject* parent() const;
     /// The object's path from its root, "Canvas/MainMenu/PlayButton".
     std::string path() const;
@@ -116,6 +120,7 @@ private:
     }
 
     Scene* m_scene;
+    ComponentHost* m_host;
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;

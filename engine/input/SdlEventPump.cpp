@@ -8,8 +8,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Engine.h"
 
 namespace ww {
 
@@ -181,8 +181,11 @@ struct SdlEventPump::Controllers {
     }
 };
 
-SdlEventPump::SdlEventPump(Engine& engine)
-    : m_engine(engine), m_controllers(std::make_unique<Controllers>()) {}
+SdlEventPump::SdlEventPump(Input& input, const VirtualInput& virtualInput, Device& device)
+    : m_input(input),
+      m_virtualInput(virtualInput),
+      m_device(device),
+      m_controllers(std::make_unique<Controllers>()) {}
 
 SdlEventPump::~SdlEventPump() = default;
 
@@ -192,20 +195,20 @@ void SdlEventPump::runPhase(FramePhase phase) {
     m_controllers->ensureInitialised();
     pump();
     if (m_controllers->initialised)
-        m_engine.input().setGamepad(m_controllers->state());
+        m_input.setGamepad(m_controllers->state());
     applyPointerCapture();
 }
 
 void SdlEventPump::applyPointerCapture() {
     if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GetKeyboardFocus())
         return;
-    const SDL_bool want = m_engine.virtualInput().pointerCaptured() ? SDL_TRUE : SDL_FALSE;
+    const SDL_bool want = m_virtualInput.pointerCaptured() ? SDL_TRUE : SDL_FALSE;
     if (SDL_GetRelativeMouseMode() != want && SDL_SetRelativeMouseMode(want) != 0)
         Log::warning("Input: pointer capture unavailable ({})", SDL_GetError());
 }
 
 void SdlEventPump::pump() {
-    Input& input = m_engine.input();
+    Input& input = m_input;
     auto fingerPosition = [&](const SDL_TouchFingerEvent& f) {
         glm::vec2 size = m_fallbackSize;
         SDL_Window* window = SDL_GetWindowFromID(f.windowID);
@@ -223,7 +226,7 @@ void SdlEventPump::pump() {
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
-                m_engine.device().quit();
+                m_device.quit();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -285,12 +288,6 @@ void SdlEventPump::pump() {
                 break;
         }
     }
-}
-
-SdlEventPump& startInput(Engine& engine) {
-    if (SdlEventPump* existing = engine.system<SdlEventPump>())
-        return *existing;
-    return engine.addSystem<SdlEventPump>(engine);
 }
 
 }  // namespace ww

@@ -3,11 +3,13 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
-#include "engine/scene/FramePhase.h"
+#include "engine/platform/FramePhase.h"
 
 namespace ww {
 
-class Engine;
+class Device;
+class Input;
+class VirtualInput;
 
 /// Feeds the engine's Input from SDL's event queue once per frame (FramePhase::Poll): keys (scancodes,
 /// the Android back button as Key::AndroidBack), mouse position, buttons, wheel and relative motion,
@@ -21,7 +23,9 @@ class Engine;
 /// Without SDL's event subsystem (a headless run that never started video) it does nothing.
 class SdlEventPump : public EngineSystem {
 public:
-    explicit SdlEventPump(Engine& engine);
+    /// Feeds `input`, applies the pointer capture `virtualInput` asks for and asks `device` to quit on a quit
+    /// event. Add it once per run as an engine system, headless too: without SDL's events it stays idle.
+    SdlEventPump(Input& input, const VirtualInput& virtualInput, Device& device);
     ~SdlEventPump() override;
 
     void runPhase(FramePhase phase) override;
@@ -35,12 +39,11 @@ private:
     void pump();
     void applyPointerCapture();
 
-    Engine& m_engine;
+    Input& m_input;
+    const VirtualInput& m_virtualInput;
+    Device& m_device;
     std::unique_ptr<Controllers> m_controllers;
     glm::vec2 m_fallbackSize{1280.0f, 720.0f};
 };
-
-/// Adds the SDL event pump to `engine`. Call once per run, headless too: without video it stays idle.
-SdlEventPump& startInput(Engine& engine);
 
 }  // namespace ww

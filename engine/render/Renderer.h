@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/FramePhase.h"
 #include "engine/render/Bitmap.h"
-#include "engine/scene/FramePhase.h"
 
 struct SDL_Window;
 

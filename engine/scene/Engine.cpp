@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
 
 namespace ww {
 
@@ -51,6 +52,26 @@ Engine::Systems::~Systems() {
         std::unique_ptr<EngineSystem> last = std::move(list.back());
         list.pop_back();
     }
+}
+
+void Engine::startRoutine(Component& owner, Routine&& routine) {
+    m_routines.start(owner, std::move(routine));
+}
+
+void Engine::stopRoutines(const Component& owner) {
+    m_routines.stopOwnedBy(owner);
+}
+
+void Engine::invoke(Component& target, std::string_view name, float seconds) {
+    m_scheduler.invoke(target, name, seconds);
+}
+
+void Engine::cancelInvoke(const Component& target, std::string_view name) {
+    m_scheduler.cancel(target, name);
+}
+
+bool Engine::isInvoking(const Component& target, std::string_view name) const {
+    return m_scheduler.isPending(target, name);
 }
 
 Engine& Engine::current() {

@@ -4,23 +4,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentHost.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FramePhase.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/scene/FramePhase.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/time/Clock.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
 namespace ww {
 
+class Clock;
 class Component;
+class ManualClock;
 class SceneObject;
 class Scene;
 
@@ -41,7 +44,7 @@ class Scene;
 /// 10. end-of-frame destroys;
 /// 11. the pending scene load;
 /// 12. draw (3D, UI, overlays), then audio, then settings written if they changed.
-class Engine {
+class Engine final : public ComponentHost {
 public:
     struct Options {
         /// Seconds per frame on a manual clock; without it the real clock is used.
@@ -111,10 +114,14 @@ public:
         Engine& m_engine;
     };
 
-    // Called by SceneObject and Component.
-    void componentAdded(Component& component);
-    /// Calls onEnable / onDisable when a component's enabled-and-active state changed.
-    void refreshLife(Component& component);
+    // Called by SceneObject and Component (see ComponentHost).
+    void componentAdded(Component& component) override;
+    void refreshLife(Component& component) override;
+    void startRoutine(Component& owner, Routine&& routine) override;
+    void stopRoutines(const Component& owner) override;
+    void invoke(Component& target, std::string_view name, float seconds) override;
+    void cancelInvoke(const Component& target, std::string_view name) override;
+    bool isInvoking(const Component& target, std::string_view name) const override;
     /// Destroys every object of `scene` now (scene unload).
     void destroyAllNow(Scene& scene);
 

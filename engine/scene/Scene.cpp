@@ -27,7 +27,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     // A child always lives in its parent's scene (the parent may have been kept across scenes).
     if (parent && &parent->scene() != this)
         return parent->scene().createObject(std::move(name), parent);
-    m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    m_objects.push_back(std::make_unique<SceneObject>(*this, m_engine, std::move(name)));
     SceneObject& obj = *m_objects.back();
     if (parent)
         obj.transform().setParent(&parent->transform(), false);

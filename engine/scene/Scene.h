@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/FramePhase.h"
+#include "engine/platform/FramePhase.h"
 
 namespace ww {
 

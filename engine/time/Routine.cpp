@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Engine.h"
 
 namespace ww {
 
@@ -19,11 +18,11 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 RoutineAwait waitSeconds(float seconds) {
-    return {{RoutineWait::Kind::ScaledUntil, Engine::current().time().time() + seconds, {}}};
+    return {{RoutineWait::Kind::Scaled, seconds, {}}};
 }
 
 RoutineAwait waitRealtime(float seconds) {
-    return {{RoutineWait::Kind::RealUntil, Engine::current().time().realtimeSinceStartup() + seconds, {}}};
+    return {{RoutineWait::Kind::Realtime, seconds, {}}};
 }
 
 RoutineAwait nextFrame() {

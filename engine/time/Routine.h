@@ -6,11 +6,13 @@
 
 namespace ww {
 
-/// What a suspended routine waits for before it is resumed.
+/// What a suspended routine waits for before it is resumed. Waits are relative: the runner that resumed the
+/// routine turns `seconds` into a deadline on its own clock when the routine suspends.
 struct RoutineWait {
-    enum class Kind { NextFrame, ScaledUntil, RealUntil, Predicate };
+    enum class Kind { NextFrame, Scaled, Realtime, Predicate };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;
+    /// How long a Scaled or Realtime wait lasts, from the moment the routine suspends.
+    double seconds = 0.0;
     std::function<bool()> predicate;
 };
 

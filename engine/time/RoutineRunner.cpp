@@ -13,9 +13,10 @@ void RoutineRunner::start(Component& owner, Routine routine) {
         return;
     if (!owner.sceneObject().activeInHierarchy() || owner.isDestroying())
         return;
-    routine.resume();
-    if (!routine.done())
-        m_entries.push_back({Ref<Component>(owner), &owner, std::move(routine)});
+    Entry e{Ref<Component>(owner), &owner, std::move(routine)};
+    resume(e);
+    if (!e.routine.done())
+        m_entries.push_back(std::move(e));
 }
 
 void RoutineRunner::stopOwnedBy(const Component& owner) {
@@ -29,14 +30,26 @@ bool RoutineRunner::ownerRunnable(const Entry& e) {
     return c && !c->isDestroying() && c->sceneObject().activeInHierarchy();
 }
 
-bool RoutineRunner::ready(const RoutineWait& wait) const {
+void RoutineRunner::resume(Entry& e) const {
+    e.routine.resume();
+    if (e.routine.done())
+        return;
+    const RoutineWait& wait = e.routine.wait();
+    if (wait.kind == RoutineWait::Kind::Scaled)
+        e.due = m_time.time() + wait.seconds;
+    else if (wait.kind == RoutineWait::Kind::Realtime)
+        e.due = m_time.realtimeSinceStartup() + wait.seconds;
+}
+
+bool RoutineRunner::ready(const Entry& e) const {
+    const RoutineWait& wait = e.routine.wait();
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame:
             return true;
-        case RoutineWait::Kind::ScaledUntil:
-            return m_time.time() >= wait.until - kTimeTolerance;
-        case RoutineWait::Kind::RealUntil:
-            return m_time.realtimeSinceStartup() >= wait.until - kTimeTolerance;
+        case RoutineWait::Kind::Scaled:
+            return m_time.time() >= e.due - kTimeTolerance;
+        case RoutineWait::Kind::Realtime:
+            return m_time.realtimeSinceStartup() >= e.due - kTimeTolerance;
         case RoutineWait::Kind::Predicate:
             return wait.predicate && wait.predicate();
     }
@@ -54,8 +67,8 @@ void RoutineRunner::run() {
     for (Entry& e : current) {
         if (stopped(e) || !ownerRunnable(e))
             continue;
-        if (ready(e.routine.wait()))
-            e.routine.resume();
+        if (ready(e))
+            resume(e);
         if (!e.routine.done() && !stopped(e))
             m_entries.push_back(std::move(e));
     }

@@ -10,7 +10,8 @@ namespace ww {
 class Component;
 class Time;
 
-/// Runs the routines of all components, once per frame after the updates.
+/// Runs the routines of all components, once per frame after the updates. It is the routines' clock: each
+/// time a routine suspends, its wait is measured from this runner's time.
 class RoutineRunner {
 public:
     explicit RoutineRunner(const Time& time) : m_time(time) {}
@@ -28,8 +29,11 @@ private:
         Ref<Component> owner;
         const Component* key;
         Routine routine;
+        double due = 0.0;  // when a Scaled or Realtime wait is over, on that wait's clock
     };
-    bool ready(const RoutineWait& wait) const;
+    /// Resumes `e` up to its next wait and sets when that wait is over.
+    void resume(Entry& e) const;
+    bool ready(const Entry& e) const;
     static bool ownerRunnable(const Entry& e);
 
     const Time& m_time;

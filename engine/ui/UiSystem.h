@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/FramePhase.h"
+#include "engine/platform/FramePhase.h"
 #include "engine/ui/UiNode.h"
 
 namespace ww {

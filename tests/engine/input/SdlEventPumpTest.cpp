@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        startInput(te.engine());
+        Engine& engine = te.engine();
+        engine.addSystem<SdlEventPump>(engine.input(), engine.virtualInput(), engine.device());
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 

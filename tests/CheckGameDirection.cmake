@@ -1,0 +1,61 @@
+cmake_minimum_required(VERSION 3.25)
+# Holds the direction of the game's folders. Every folder but game/core may use game/core; one uses another only
+# where one's components call the other's, as listed below; game/scenes wires everything and is used by
+# none. A new include between folders fails here until its row says why it is needed. The table is what
+# the tree does today: a row that is no longer used is reported so it can be dropped.
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeEdges.cmake)
+
+# folder                 what it may use besides game/core (and itself)
+set(may_core "")                             # the save store and profile stand on the engine alone
+set(may_ads "")
+set(may_services "")
+set(may_widgets "")
+set(may_content widgets)                     # the menu clearing carries the fox and the slow camera turn
+set(may_wildlife widgets)                    # the bird choice reads the unlock flags
+set(may_menus ads content services)          # screens show ads, paint pictures, open the leaderboard
+set(may_economy ads menus widgets)           # shop screens are menu controllers built of screen parts
+set(may_scenes *)                            # the builders wire every folder together
+
+# Rules no row may bend.
+set(no_screens menus level scenes)
+foreach(folder widgets content)
+    foreach(screen ${no_screens})
+        if(screen IN_LIST may_${folder})
+            message(FATAL_ERROR "game/${folder} must never use game/${screen}: widgets and content sit below "
+                                "the screens and the level")
+        endif()
+    endforeach()
+endforeach()
+if(NOT may_core STREQUAL "")
+    message(FATAL_ERROR "game/core must use no other game folder; it is used by all of them")
+endif()
+
+ww_include_edges(${ROOT} game)
+set(errors)
+foreach(a ${WW_FOLDERS})
+    if(NOT DEFINED may_${a})
+        string(APPEND errors "\n  game/${a} has no row in tests/CheckGameDirection.cmake: add what it may use")
+        continue()
+    endif()
+    if(may_${a} STREQUAL "*")
+        continue()
+    endif()
+    foreach(b ${WW_USES_${a}})
+        if(b STREQUAL "core" AND NOT a STREQUAL "core")
+            continue()
+        elseif(b STREQUAL "scenes")
+            string(APPEND errors "\n  game/${a} includes game/scenes (${WW_VIA_${a}_${b}}): only the app may")
+        elseif(NOT b IN_LIST may_${a})
+            string(APPEND errors "\n  game/${a} includes game/${b} (${WW_VIA_${a}_${b}}), which its row does not allow")
+        endif()
+    endforeach()
+    foreach(b ${may_${a}})
+        if(NOT b IN_LIST WW_USES_${a})
+            message(STATUS "game/${a} no longer uses game/${b}: its row may drop it")
+        endif()
+    endforeach()
+endforeach()
+if(errors)
+    message(FATAL_ERROR "game folders include against their direction:${errors}")
+endif()
+message(STATUS "game folders keep their direction")
