@@ -13,7 +13,8 @@ set(may_widgets "")
 set(may_content widgets)                     # the menu clearing carries the fox and the slow camera turn
 set(may_wildlife widgets)                    # the bird choice reads the unlock flags
 set(may_menus ads content services)          # screens show ads, paint pictures, open the leaderboard
-set(may_economy ads menus widgets)           # shop screens are menu controllers built of screen parts
+set(may_economy ads content menus widgets)   # shop screens: menu controllers of screen parts, priced
+                                             # from the catalogue
 set(may_scenes *)                            # the builders wire every folder together
 
 # Rules no row may bend.
