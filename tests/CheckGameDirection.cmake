@@ -10,6 +10,8 @@ set(may_core "")                             # the save store and profile stand 
 set(may_ads "")
 set(may_services "")
 set(may_widgets "")
+set(may_level "")
+set(may_player "")
 set(may_content widgets)                     # the menu clearing carries the fox and the slow camera turn
 set(may_wildlife widgets)                    # the bird choice reads the unlock flags
 set(may_menus ads content services)          # screens show ads, paint pictures, open the leaderboard
