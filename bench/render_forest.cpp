@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "tests/support/TestEngine.h"
 
@@ -53,43 +54,8 @@ Mesh terrainMesh(const ForestPalette& palette) {
     return MeshBuilder::terrain(groundHeight, {kTerrainSize, kTerrainSize}, 120, color);
 }
 
-const glm::vec4 kBark(0.45f, 0.3f, 0.2f, 1.0f);
-const glm::vec4 kNeedles(0.2f, 0.42f, 0.26f, 1.0f);
-const glm::vec4 kBirchBark(0.86f, 0.84f, 0.78f, 1.0f);
-const glm::vec4 kLeaves(0.96f, 0.72f, 0.22f, 1.0f);
-
 glm::mat4 at(float x, float y, float z) {
     return glm::translate(glm::mat4(1.0f), {x, y, z});
-}
-
-Mesh pineMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 5, kBark, true, false);
-    const float radii[3] = {1.7f, 1.35f, 0.95f};
-    for (int i = 0; i < 3; ++i)
-        tree.append(MeshBuilder::cone(radii[i], 2.3f, 7, kNeedles * (0.9f + 0.08f * float(i))),
-                    at(0.0f, 1.2f + 1.25f * float(i), 0.0f));
-    return tree;
-}
-
-// The far and shadow version: one cone on a short trunk.
-Mesh pineLodMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 1.6f, 4, kBark, true, false);
-    tree.append(MeshBuilder::cone(1.6f, 5.2f, 5, kNeedles, true, false), at(0.0f, 1.2f, 0.0f));
-    return tree;
-}
-
-Mesh birchMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.14f, 0.09f, 4.6f, 5, kBirchBark, true, false);
-    tree.append(MeshBuilder::sphere(1.25f, 6, 4, kLeaves, true), at(0.1f, 3.3f, 0.0f));
-    tree.append(MeshBuilder::sphere(1.0f, 6, 3, kLeaves * 1.05f, true), at(-0.3f, 4.2f, 0.2f));
-    tree.append(MeshBuilder::sphere(0.7f, 5, 3, kLeaves * 0.95f, true), at(0.2f, 4.9f, -0.1f));
-    return tree;
-}
-
-Mesh birchLodMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.14f, 0.09f, 4.0f, 4, kBirchBark, true, false);
-    tree.append(MeshBuilder::sphere(1.5f, 5, 3, kLeaves, true), at(0.0f, 3.9f, 0.0f));
-    return tree;
 }
 
 std::vector<InstancedMeshRenderer::Instance> scatter(int trees, bool birches) {
@@ -112,11 +78,11 @@ std::vector<InstancedMeshRenderer::Instance> scatter(int trees, bool birches) {
     return instances;
 }
 
-// The game's forest: its look and ground colours from the catalogue, birches where birch is its main tree
-// and pines elsewhere.
+// The game's forest: its look and ground colours from the catalogue and the game's own mesh of its main
+// tree kind, with its far version beyond 30 m.
 void buildForest(Scene& scene, int trees, const Forest& forest) {
     scene.service<RenderSettings>().apply(forest.look);
-    const bool birches = forest.trees.front() == TreeKind::Birch;
+    const TreeKind kind = forest.trees.front();
 
     SceneObject& ground = scene.createObject("Terrain");
     MeshRenderer& groundRenderer = ground.addComponent<MeshRenderer>(
@@ -125,20 +91,20 @@ void buildForest(Scene& scene, int trees, const Forest& forest) {
 
     if (trees > 0) {
         SceneObject& forest = scene.createObject("Trees");
-        auto& renderer = forest.addComponent<InstancedMeshRenderer>(
-            std::make_shared<Mesh>(birches ? birchMesh() : pineMesh()), Material::makeLit());
-        renderer.lodMesh = std::make_shared<Mesh>(birches ? birchLodMesh() : pineLodMesh());
+        auto& renderer =
+            forest.addComponent<InstancedMeshRenderer>(ForestModels::tree(kind), Material::makeLit());
+        renderer.lodMesh = ForestModels::treeLod(kind);
         renderer.lodDistance = 30.0f;
-        renderer.setInstances(scatter(trees, birches));
+        renderer.setInstances(scatter(trees, kind == TreeKind::Birch));
     }
 
-    auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(1.0f, 7, 4, {0.55f, 0.53f, 0.5f, 1.0f}, true));
+    const std::shared_ptr<Mesh> rock = ForestModels::rock();
     const glm::vec3 rocks[] = {{-3.0f, 0.0f, -9.0f}, {4.0f, 0.0f, -14.0f}, {1.5f, 0.0f, -7.0f}};
     for (glm::vec3 p : rocks) {
         SceneObject& r = scene.createObject("Rock");
         r.addComponent<MeshRenderer>(rock, Material::makeLit());
-        r.transform().setPosition({p.x, groundHeight(p.x, p.z) + 0.2f, p.z});
-        r.transform().setLocalScale({1.3f, 0.8f, 1.1f});
+        r.transform().setPosition({p.x, groundHeight(p.x, p.z), p.z});
+        r.transform().setLocalScale({1.3f, 1.2f, 1.1f});
     }
 
     SceneObject& eye = scene.createObject("Main Camera");
@@ -212,14 +178,15 @@ void BM_SeparateMeshes(benchmark::State& state) {
         return;
     }
     buildForest(world.scene(), 0, Forests::of(1));
-    auto rock = std::make_shared<Mesh>(MeshBuilder::sphere(0.4f, 6, 3, {0.55f, 0.53f, 0.5f, 1.0f}, true));
+    const std::shared_ptr<Mesh> rock = ForestModels::rock();
     auto material = Material::makeLit();
     Random::seed(3);
     for (int i = 0; i < state.range(0); ++i) {
         const float x = Random::range(-25.0f, 25.0f), z = Random::range(-60.0f, -6.0f);
         SceneObject& o = world.scene().createObject("Prop");
         o.addComponent<MeshRenderer>(rock, material);
-        o.transform().setPosition({x, groundHeight(x, z) + 0.2f, z});
+        o.transform().setPosition({x, groundHeight(x, z), z});
+        o.transform().setLocalScale(glm::vec3(0.4f));
     }
     world.step(3);
     for (auto _ : state)

@@ -1,13 +1,11 @@
 // The clearing is all procedural: rolling ground from layered noise, a ring of instanced pines and rocks
-// around an open meadow, and a stag built from parts whose neck, head and tail a looping clip moves.
+// around an open meadow, and the game's stag grazing on it.
 #include "game/content/MenuClearing.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
 #include <memory>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -18,6 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/content/Animals.h"
+#include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "game/widgets/MainMenuFox.h"
 #include "game/widgets/MenuCameraRotate.h"
@@ -37,35 +38,15 @@ std::shared_ptr<ww::Mesh> share(ww::Mesh mesh) {
     return std::make_shared<ww::Mesh>(std::move(mesh));
 }
 
-ww::SceneObject& part(ww::Scene& scene, const char* name, ww::SceneObject* parent, ww::Mesh mesh,
-                      glm::vec3 at, const std::shared_ptr<ww::Material>& material) {
-    ww::SceneObject& o = scene.createObject(name, parent);
-    o.transform().setLocalPosition(at);
-    o.addComponent<ww::MeshRenderer>(share(std::move(mesh)), material);
-    return o;
-}
-
-/// A low-poly pine: a trunk and three stacked cones.
-ww::Mesh pineMesh() {
-    ww::Mesh tree = MeshBuilder::cylinder(0.22f, 0.16f, 2.2f, 6, {0.36f, 0.23f, 0.13f, 1.0f});
-    const glm::vec4 needles[] = {
-        {0.11f, 0.33f, 0.17f, 1.0f}, {0.14f, 0.39f, 0.19f, 1.0f}, {0.18f, 0.45f, 0.21f, 1.0f}};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 1.4f + 1.5f * float(i);
-        tree.append(MeshBuilder::cone(2.1f - 0.5f * float(i), 2.8f - 0.3f * float(i), 7, needles[i]),
-                    glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}));
-    }
-    tree.flatten();
-    return tree;
-}
-
 void plantForest(ww::Scene& scene) {
     ww::SceneObject& forest = scene.createObject("Pines");
-    auto& pines = forest.addComponent<ww::InstancedMeshRenderer>(share(pineMesh()), ww::Material::makeLit());
+    auto& pines = forest.addComponent<ww::InstancedMeshRenderer>(
+        ForestModels::tree(Forests::of(1).trees.front()), ww::Material::makeLit());
+    pines.lodMesh = ForestModels::treeLod(Forests::of(1).trees.front());
+    pines.lodDistance = 40.0f;
     ww::SceneObject& stones = scene.createObject("Rocks");
-    ww::Mesh rock = MeshBuilder::sphere(1.0f, 6, 4, {0.52f, 0.52f, 0.50f, 1.0f}, true);
     auto& rocks =
-        stones.addComponent<ww::InstancedMeshRenderer>(share(std::move(rock)), ww::Material::makeLit());
+        stones.addComponent<ww::InstancedMeshRenderer>(ForestModels::rock(), ww::Material::makeLit());
     for (int i = 0; i < 320; ++i) {
         const float angle = ww::Random::range(0.0f, 6.2831853f);
         const float radius = ww::Random::range(13.0f, 60.0f);
@@ -76,6 +57,16 @@ void plantForest(ww::Scene& scene) {
         m = glm::scale(m, glm::vec3(scale * ww::Random::range(0.9f, 1.1f), scale, scale));
         const float shade = ww::Random::range(0.85f, 1.1f);
         pines.addInstance(m, {shade, shade, shade, 1.0f});
+    }
+    // Shrubs at the meadow's edge, between the rocks and the trees.
+    auto& bushes = scene.createObject("Bushes").addComponent<ww::InstancedMeshRenderer>(
+        ForestModels::bush(), ww::Material::makeLit());
+    for (int i = 0; i < 30; ++i) {
+        const float angle = ww::Random::range(0.0f, 6.2831853f);
+        const float radius = ww::Random::range(9.0f, 16.0f);
+        const glm::vec3 at(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), {at.x, groundHeight(at.x, at.z), at.z});
+        bushes.addInstance(glm::scale(m, glm::vec3(ww::Random::range(0.7f, 1.3f))));
     }
     for (int i = 0; i < 24; ++i) {
         const float angle = ww::Random::range(0.0f, 6.2831853f);
@@ -88,54 +79,13 @@ void plantForest(ww::Scene& scene) {
     }
 }
 
-/// The stag's grazing loop: the neck dips to the grass and comes up to look round; the tail flicks.
-std::shared_ptr<const ww::AnimationClip> grazeClip() {
-    auto clip = std::make_shared<ww::AnimationClip>("Graze", 6.0f);
-    clip->rotationKeyEuler("Neck", 0.0f, {-20, 0, 0})
-        .rotationKeyEuler("Neck", 1.5f, {-70, 0, 0})
-        .rotationKeyEuler("Neck", 3.0f, {-68, 5, 0})
-        .rotationKeyEuler("Neck", 4.2f, {-15, 0, 0})
-        .rotationKeyEuler("Neck", 5.2f, {-12, 25, 0})
-        .rotationKeyEuler("Neck", 6.0f, {-20, 0, 0})
-        .rotationKeyEuler("Tail", 0.0f, {20, 0, 0})
-        .rotationKeyEuler("Tail", 0.3f, {20, 0, 30})
-        .rotationKeyEuler("Tail", 0.6f, {20, 0, -30})
-        .rotationKeyEuler("Tail", 0.9f, {20, 0, 0})
-        .rotationKeyEuler("Tail", 6.0f, {20, 0, 0});
-    return clip;
-}
-
-void buildStag(ww::Scene& scene, glm::vec3 at) {
-    const auto coat = ww::Material::makeLit({0.55f, 0.35f, 0.20f, 1.0f});
-    const auto dark = ww::Material::makeLit({0.25f, 0.16f, 0.10f, 1.0f});
-    const auto antler = ww::Material::makeLit({0.86f, 0.80f, 0.66f, 1.0f});
-    ww::SceneObject& stag = scene.createObject("Stag");
-    stag.transform().setPosition(at);
-    stag.transform().setEulerAngles({0, 35, 0});
-    part(scene, "Body", &stag, MeshBuilder::capsule(0.42f, 1.9f, 8), {0, 1.25f, 0}, coat)
-        .transform()
-        .setLocalEulerAngles({90, 0, 0});
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec3 hip((i % 2 ? 0.22f : -0.22f), 1.0f, (i < 2 ? -0.62f : 0.62f));
-        part(scene, "Leg", &stag, MeshBuilder::cylinder(0.07f, 0.09f, 1.0f, 6), hip - glm::vec3(0, 1.0f, 0),
-             dark);
-    }
-    ww::SceneObject& neck =
-        part(scene, "Neck", &stag, MeshBuilder::cylinder(0.16f, 0.2f, 0.8f, 7), {0, 1.45f, -0.85f}, coat);
-    ww::SceneObject& head =
-        part(scene, "Head", &neck, MeshBuilder::box({0.28f, 0.3f, 0.55f}), {0, 0.8f, -0.12f}, coat);
-    for (float side : {-1.0f, 1.0f}) {
-        ww::SceneObject& beam = part(scene, "Antler", &head, MeshBuilder::cylinder(0.03f, 0.04f, 0.7f, 5),
-                                     {0.1f * side, 0.12f, 0.08f}, antler);
-        beam.transform().setLocalEulerAngles({-15, 0, -35 * side});
-        part(scene, "Tine", &beam, MeshBuilder::cylinder(0.02f, 0.03f, 0.35f, 5), {0, 0.35f, 0}, antler)
-            .transform()
-            .setLocalEulerAngles({-40, 0, 0});
-    }
-    part(scene, "Tail", &stag, MeshBuilder::cone(0.08f, 0.25f, 5, glm::vec4(1.0f)), {0, 1.45f, 1.05f}, coat);
-    auto& player = stag.addComponent<ww::AnimationPlayer>();
-    player.addClip(grazeClip());
-    stag.addComponent<MainMenuFox>().animationName = "Graze";
+/// The stag grazing at the left of the first view, side on and turned a little towards the camera; the
+/// turning rig then carries it across behind the cards and round again.
+void placeStag(ww::Scene& scene) {
+    ww::SceneObject& stag = Animals::stag().build(scene);
+    stag.transform().setPosition({-3.2f, 0.0f, 3.6f});
+    stag.transform().setEulerAngles({0.0f, -80.0f, 0.0f});
+    stag.addComponent<MainMenuFox>().animationName = "idle";
 }
 
 }  // namespace
@@ -155,8 +105,7 @@ ww::Camera& buildMenuClearing(ww::Scene& scene) {
                                    })),
         ww::Material::makeLit());
     plantForest(scene);
-    // Off the rig's axis, so the turning camera brings the stag past the cards and round again.
-    buildStag(scene, {-5.5f, 0.0f, 1.5f});
+    placeStag(scene);
 
     ww::SceneObject& sun = scene.createObject("Sun");
     auto& light = sun.addComponent<ww::Light>();

@@ -33,6 +33,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/CarouselItem.h"
@@ -46,6 +47,8 @@
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/Animals.h"
+#include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 
 using namespace ww;
@@ -378,21 +381,9 @@ void buildTopBar(SceneObject& canvas, GalleryDriver& d) {
 }
 
 // The 3D corner: a noise terrain, a few hundred instanced pines and birches, afternoon light with fog and
-// shadows, and a small stag of lit parts turning on a stump.
+// shadows, and the game's stag turning on a stump.
 float groundHeight(float x, float z) {
     return 1.6f * glm::perlin(glm::vec2(x, z) * 0.06f) + 0.5f * glm::perlin(glm::vec2(x, z) * 0.2f);
-}
-
-std::shared_ptr<Mesh> treeMesh() {
-    auto tree = std::make_shared<Mesh>(
-        MeshBuilder::cylinder(0.12f, 0.08f, 1.2f, 6, {0.4f, 0.27f, 0.16f, 1.0f}, true));
-    for (int k = 0; k < 3; ++k) {
-        const Mesh cone = MeshBuilder::cone(1.0f - 0.22f * k, 1.5f, 7, {0.2f, 0.42f + 0.05f * k, 0.2f, 1.0f});
-        tree->append(cone, glm::translate(glm::mat4(1.0f), {0.0f, 0.9f + 0.75f * k, 0.0f}));
-    }
-    tree->flatten();
-    tree->markChanged();
-    return tree;
 }
 
 SceneObject& part(Scene& scene, SceneObject& parent, const char* name, glm::vec3 size, glm::vec3 at,
@@ -440,37 +431,31 @@ void buildCorner(Scene& scene, GalleryDriver& d) {
         std::make_shared<Mesh>(MeshBuilder::terrain(groundHeight, {80.0f, 80.0f}, 64, groundColor)),
         Material::makeLit());
 
-    auto& trees =
-        scene.createObject("Trees").addComponent<InstancedMeshRenderer>(treeMesh(), Material::makeLit());
+    // The birch forest's own trees, with a pine among every three birches.
+    auto plant = [&scene](const char* name, TreeKind kind) -> InstancedMeshRenderer& {
+        return scene.createObject(name).addComponent<InstancedMeshRenderer>(ForestModels::tree(kind),
+                                                                            Material::makeLit());
+    };
+    InstancedMeshRenderer* kinds[] = {&plant("Birches", TreeKind::Birch), &plant("Pines", TreeKind::Pine)};
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
     for (int i = 0; i < 360; ++i) {
         const glm::vec2 xz{u(rng) * 38.0f, u(rng) * 38.0f - 6.0f};
         if (glm::length(xz) < 4.5f)
             continue;  // keep the clearing round the stag open
-        const float s = 0.8f + 0.35f * (u(rng) + 1.0f);
+        const float s = 0.6f + 0.25f * (u(rng) + 1.0f);
         glm::mat4 m = glm::translate(glm::mat4(1.0f), {xz.x, groundHeight(xz.x, xz.y) - 0.1f, xz.y});
         m = glm::rotate(m, u(rng) * glm::pi<float>(), {0.0f, 1.0f, 0.0f});
-        trees.addInstance(glm::scale(m, glm::vec3(s)), glm::vec4(0.85f + 0.15f * u(rng), 1.0f, 0.9f, 1.0f));
+        kinds[i % 4 == 0 ? 1 : 0]->addInstance(glm::scale(m, glm::vec3(s)),
+                                               glm::vec4(0.85f + 0.15f * u(rng), 1.0f, 0.9f, 1.0f));
     }
 
     SceneObject& stump = part(scene, ground, "Stump", {2.2f, 0.4f, 2.2f},
                               {0.0f, groundHeight(0, 0) + 0.2f, 0.0f}, {0.45f, 0.3f, 0.18f, 1.0f});
-    SceneObject& stag = scene.createObject("Stag", &stump);
+    SceneObject& stag = Animals::stag().build(scene);
+    stag.transform().setParent(&stump.transform(), false);
     stag.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     d.turntable = Ref<SceneObject>(stag);
-    const glm::vec4 coat{0.55f, 0.36f, 0.2f, 1.0f}, dark{0.3f, 0.2f, 0.12f, 1.0f},
-        antler{0.9f, 0.85f, 0.7f, 1.0f};
-    SceneObject& body = part(scene, stag, "Body", {0.5f, 0.5f, 1.2f}, {0.0f, 0.95f, 0.0f}, coat);
-    SceneObject& neck = part(scene, body, "Neck", {0.22f, 0.5f, 0.22f}, {0.0f, 0.4f, -0.5f}, coat);
-    SceneObject& head = part(scene, neck, "Head", {0.24f, 0.24f, 0.45f}, {0.0f, 0.3f, -0.12f}, coat);
-    for (float side : {-1.0f, 1.0f}) {
-        part(scene, head, "Antler", {0.05f, 0.45f, 0.05f}, {0.09f * side, 0.32f, 0.05f}, antler);
-        part(scene, head, "Tine", {0.25f, 0.05f, 0.05f}, {0.16f * side, 0.45f, 0.05f}, antler);
-        for (float end : {-0.45f, 0.45f})
-            part(scene, body, "Leg", {0.12f, 0.75f, 0.12f}, {0.17f * side, -0.55f, end}, dark);
-    }
-    part(scene, body, "Tail", {0.1f, 0.18f, 0.08f}, {0.0f, 0.15f, 0.62f}, antler);
     SceneObject& lantern = scene.createObject("Lantern", &stump);
     lantern.transform().setLocalPosition({1.4f, 1.5f, 1.0f});
     auto& glow = lantern.addComponent<Light>();

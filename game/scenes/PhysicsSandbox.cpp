@@ -1,7 +1,7 @@
 // The physics, navigation and animation sandbox: a patch of rolling ground with trunks and rocks, a
 // capsule walked with the movement keys (or the bot's axes), a dozen agents patrolling random points of
 // the navigation mesh round the obstacles, crates dropped from the sky and blown about with the grenade
-// button (G), and a four-legged part hierarchy on show cycling its clips. Drawn when there is a display;
+// button (G), and the game's stag on show cycling its clips. Drawn when there is a display;
 // headless it runs the same.
 //
 // The small behaviours below belong to this scene only, so they live here rather than in engine/.
@@ -15,8 +15,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
@@ -28,6 +28,7 @@
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/procgen/QuadrupedRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -35,8 +36,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "game/content/Animals.h"
+#include "game/content/ForestModels.h"
 
 using namespace ww;
 
@@ -113,7 +117,8 @@ public:
 };
 
 /// Sends its agent to random points of the mesh within `range` of the centre, a new one on arrival or
-/// after `patience` seconds, and tells its animator how fast it goes.
+/// after `patience` seconds, and walks or stands its animal's clips to match: the walk plays at the pace
+/// that keeps the hooves on the ground at the agent's speed.
 class SandboxPatrol : public Component {
 public:
     float range = 30.0f;
@@ -124,11 +129,22 @@ public:
         m_timer += dt();
         if (!agent->pathPending() && (m_timer > patience || agent->remainingDistance() < 1.0f))
             pick(*agent);
-        if (auto* animator = getComponent<Animator>())
-            animator->setFloat("speed", glm::length(agent->velocity()), 0.2f, dt());
+        animate(glm::length(agent->velocity()));
     }
 
+    /// Ground speed, metres per second, at which the walk clip plays at its own pace.
+    float walkSpeed = 1.5f;
+
 private:
+    void animate(float speed) {
+        auto* player = getComponent<AnimationPlayer>();
+        const bool walking = speed > (m_walking ? 0.2f : 0.4f);
+        if (walking != m_walking)
+            player->crossFade(walking ? "walk" : "idle", 0.25f);
+        m_walking = walking;
+        player->setSpeed("walk", std::max(speed, 0.4f) / walkSpeed);
+    }
+
     void pick(NavAgent& agent) {
         NavMesh& mesh = sceneObject().scene().service<NavMesh>();
         for (int attempt = 0; attempt < 8; ++attempt) {
@@ -142,6 +158,7 @@ private:
     }
 
     float m_timer = 1e9f;  // pick at once
+    bool m_walking = false;
 };
 
 /// Cross-fades its player through every clip it has, `hold` seconds each.
@@ -176,71 +193,6 @@ SceneObject& part(Scene& scene, const char* name, SceneObject* parent, glm::vec3
     return o;
 }
 
-/// The clips of the four-legged rig: idle, walk, run (loops) and attack (once).
-struct CritterClips {
-    std::shared_ptr<AnimationClip> idle, walk, run, attack;
-};
-
-std::shared_ptr<AnimationClip> gait(const char* name, float length, float swing, float bob) {
-    auto clip = std::make_shared<AnimationClip>(name, length);
-    const float half = length / 2;
-    for (const char* leg : {"LegFL", "LegBR"})
-        clip->rotationKeyEuler(leg, 0, {swing, 0, 0})
-            .rotationKeyEuler(leg, half, {-swing, 0, 0})
-            .rotationKeyEuler(leg, length, {swing, 0, 0});
-    for (const char* leg : {"LegFR", "LegBL"})
-        clip->rotationKeyEuler(leg, 0, {-swing, 0, 0})
-            .rotationKeyEuler(leg, half, {swing, 0, 0})
-            .rotationKeyEuler(leg, length, {-swing, 0, 0});
-    clip->positionKey("Body", 0, {0, 0.9f, 0})
-        .positionKey("Body", half / 2, {0, 0.9f + bob, 0})
-        .positionKey("Body", half, {0, 0.9f, 0})
-        .positionKey("Body", half * 1.5f, {0, 0.9f + bob, 0})
-        .positionKey("Body", length, {0, 0.9f, 0});
-    return clip;
-}
-
-const CritterClips& critterClips() {
-    static const CritterClips clips = [] {
-        CritterClips c;
-        c.idle = std::make_shared<AnimationClip>("idle", 2.0f);
-        c.idle->rotationKeyEuler("Head", 0, {0, 0, 0})
-            .rotationKeyEuler("Head", 1, {-12, 8, 0})
-            .rotationKeyEuler("Head", 2, {0, 0, 0});
-        for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR"})
-            c.idle->rotationKeyEuler(leg, 0, {0, 0, 0});
-        c.idle->positionKey("Body", 0, {0, 0.9f, 0});
-        c.walk = gait("walk", 0.9f, 25.0f, 0.03f);
-        c.run = gait("run", 0.45f, 45.0f, 0.08f);
-        c.attack = std::make_shared<AnimationClip>("attack", 0.8f, WrapMode::Once);
-        c.attack->rotationKeyEuler("Head", 0, {0, 0, 0})
-            .rotationKeyEuler("Head", 0.3f, {-35, 0, 0})
-            .rotationKeyEuler("Head", 0.45f, {20, 0, 0})
-            .rotationKeyEuler("Head", 0.8f, {0, 0, 0});
-        return c;
-    }();
-    return clips;
-}
-
-/// A low-poly four-legged animal: body, head and four legs hung from hip pivots, all children of `root`.
-void buildCritter(Scene& scene, SceneObject& root, glm::vec4 color) {
-    static const auto body = std::make_shared<Mesh>(MeshBuilder::box({0.6f, 0.45f, 1.1f}));
-    static const auto head = std::make_shared<Mesh>(MeshBuilder::box({0.28f, 0.3f, 0.42f}));
-    static const auto leg = std::make_shared<Mesh>(MeshBuilder::box({0.12f, 0.7f, 0.12f}));
-    auto material = lit(color);
-    part(scene, "Body", &root, {0, 0.9f, 0}, body, material);
-    part(scene, "Head", &root, {0, 1.2f, -0.7f}, head, material);
-    const struct {
-        const char* name;
-        glm::vec3 hip;
-    } legs[] = {{"LegFL", {-0.22f, 0.75f, -0.42f}},
-                {"LegFR", {0.22f, 0.75f, -0.42f}},
-                {"LegBL", {-0.22f, 0.75f, 0.42f}},
-                {"LegBR", {0.22f, 0.75f, 0.42f}}};
-    for (const auto& l : legs)
-        part(scene, "Leg", &part(scene, l.name, &root, l.hip), {0, -0.35f, 0}, leg, material);
-}
-
 void buildGround(Scene& scene) {
     std::vector<float> heights;
     for (int j = 0; j <= kCells; ++j)
@@ -263,11 +215,7 @@ void buildGround(Scene& scene) {
 
 /// Trunks with canopies and rocks, a fixed layout kept clear of the middle where the capsule starts.
 void buildObstacles(Scene& scene) {
-    static const auto canopy =
-        std::make_shared<Mesh>(MeshBuilder::cone(1.8f, 5.0f, 7, {0.16f, 0.38f, 0.2f, 1}));
-    auto bark = lit({0.42f, 0.3f, 0.2f, 1});
-    auto stone = lit({0.5f, 0.5f, 0.52f, 1});
-    auto leaves = lit({1, 1, 1, 1});
+    auto material = lit({1, 1, 1, 1});
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> coord(-kSize / 2 + 4, kSize / 2 - 4), unit(0, 1);
     std::vector<glm::vec2> placed;
@@ -282,20 +230,21 @@ void buildObstacles(Scene& scene) {
         placed.push_back(p);
         const glm::vec3 base(p.x, groundHeight(p.x, p.y), p.y);
         if (placed.size() <= 70) {
-            const float r = 0.25f + 0.25f * unit(rng);
-            SceneObject& trunk =
-                part(scene, "Trunk", nullptr, base - glm::vec3(0, 0.3f, 0),
-                     std::make_shared<Mesh>(MeshBuilder::cylinder(r * 1.2f, r * 0.8f, 8.0f, 7)), bark);
+            // The game's pine, its collider round the trunk.
+            const float scale = 1.0f + 0.6f * unit(rng);
+            SceneObject& trunk = part(scene, "Trunk", nullptr, base - glm::vec3(0, 0.3f, 0),
+                                      ForestModels::tree(TreeKind::Pine), material);
+            trunk.transform().setLocalScale(glm::vec3(scale));
             auto& c = trunk.addComponent<CylinderCollider>();
-            c.radius = r;
+            c.radius = 0.25f;
             c.height = 8.0f;
             c.center = {0, 4.0f, 0};
             c.navigationStatic = true;
-            part(scene, "Canopy", &trunk, {0, 4.0f, 0}, canopy, leaves);
         } else {
             const glm::vec3 size(1.2f + 1.6f * unit(rng), 0.8f + 1.0f * unit(rng), 1.0f + 1.4f * unit(rng));
             SceneObject& rock = part(scene, "Rock", nullptr, base + glm::vec3(0, size.y * 0.3f, 0),
-                                     std::make_shared<Mesh>(MeshBuilder::box(size)), stone);
+                                     ForestModels::rock(), material);
+            rock.transform().setLocalScale(size / glm::vec3(2.0f, 1.3f, 2.0f));
             rock.transform().setEulerAngles({0, 360.0f * unit(rng), 0});
             auto& c = rock.addComponent<BoxCollider>();
             c.size = size;
@@ -334,38 +283,27 @@ SceneObject& buildPlayer(Scene& scene) {
     return player;
 }
 
+/// A dozen of the game's stags patrolling the navigation mesh.
 void buildAgents(Scene& scene) {
-    const CritterClips& clips = critterClips();
     for (int i = 0; i < 12; ++i) {
         const float a = glm::two_pi<float>() * i / 12.0f;
         const glm::vec3 at(18.0f * std::cos(a), 0, 18.0f * std::sin(a));
-        SceneObject& deer = scene.createObject("Agent");
+        SceneObject& deer = Animals::stag().build(scene);
         deer.transform().setPosition({at.x, groundHeight(at.x, at.z), at.z});
-        buildCritter(scene, deer,
-                     i % 3 == 0 ? glm::vec4(0.55f, 0.35f, 0.2f, 1) : glm::vec4(0.7f, 0.5f, 0.3f, 1));
         auto& agent = deer.addComponent<NavAgent>();
         agent.speed = 2.0f + 0.2f * (i % 5);
-        auto& animator = deer.addComponent<Animator>();
-        animator.addParameter("speed", Animator::Parameter::Float);
-        animator.addState("idle", clips.idle);
-        animator.addState("walk", clips.walk);
-        animator.addTransition("idle", "walk", 0.25f).when("speed", Animator::Compare::Greater, 0.4f);
-        animator.addTransition("walk", "idle", 0.25f).when("speed", Animator::Compare::Less, 0.2f);
-        deer.addComponent<SandboxPatrol>();
+        deer.addComponent<SandboxPatrol>().walkSpeed = Animals::stagRig().shape().walkSpeed;
     }
 }
 
-/// The rig on show: stands by the start cycling idle, walk, run and attack.
+/// The rig on show: a stag by the start cycling all its clips.
 void buildShowcase(Scene& scene) {
-    const CritterClips& clips = critterClips();
-    SceneObject& critter = scene.createObject("Showcase");
-    critter.transform().setPosition({-4, groundHeight(-4, -2), -2});
-    critter.transform().setEulerAngles({0, -60, 0});
-    buildCritter(scene, critter, {0.35f, 0.3f, 0.28f, 1});
-    auto& player = critter.addComponent<AnimationPlayer>();
-    for (const auto& clip : {clips.idle, clips.walk, clips.run, clips.attack})
-        player.addClip(clip);
-    critter.addComponent<SandboxClipCycler>().clips = {"idle", "walk", "run", "attack"};
+    SceneObject& stag = Animals::stag().build(scene);
+    stag.transform().setPosition({-4, groundHeight(-4, -2), -2});
+    stag.transform().setEulerAngles({0, -60, 0});
+    auto& cycler = stag.addComponent<SandboxClipCycler>();
+    for (const auto& clip : Animals::stagRig().clips().all())
+        cycler.clips.push_back(clip->name());
 }
 
 void buildViewAndLight(Scene& scene, SceneObject& player) {

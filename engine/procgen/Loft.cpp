@@ -1,0 +1,61 @@
+#include "engine/procgen/Loft.h"
+
+#include <cassert>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace ww {
+
+namespace {
+
+/// The path's direction at ring `i`: along the neighbouring segments.
+glm::vec3 tangentAt(const std::vector<LoftRing>& rings, size_t i) {
+    const glm::vec3 a = rings[i == 0 ? 0 : i - 1].centre;
+    const glm::vec3 b = rings[i + 1 == rings.size() ? i : i + 1].centre;
+    const glm::vec3 d = b - a;
+    return glm::length(d) > 1e-6f ? glm::normalize(d) : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour) {
+    assert(rings.size() >= 2 && sides >= 3);
+    Mesh mesh;
+    for (size_t i = 0; i < rings.size(); ++i) {
+        const glm::vec3 t = tangentAt(rings, i);
+        const glm::vec3 reference = std::abs(t.y) > 0.95f ? glm::vec3(0.0f, 0.0f, -1.0f) : glm::vec3(0, 1, 0);
+        const glm::vec3 side = glm::normalize(glm::cross(reference, t));
+        const glm::vec3 up = glm::cross(t, side);
+        for (int j = 0; j < sides; ++j) {
+            const float a = glm::two_pi<float>() * (float(j) + 0.5f) / float(sides);
+            const glm::vec3 out =
+                side * std::cos(a) * rings[i].halfWidth + up * std::sin(a) * rings[i].halfHeight;
+            mesh.vertices.push_back({rings[i].centre + out, glm::normalize(out + t * 1e-4f), colour, {}});
+        }
+    }
+    const auto at = [sides](size_t ring, int j) {
+        return uint32_t(ring * size_t(sides) + size_t(j % sides));
+    };
+    for (size_t i = 0; i + 1 < rings.size(); ++i)
+        for (int j = 0; j < sides; ++j)
+            mesh.indices.insert(mesh.indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j),
+                                                     at(i + 1, j + 1), at(i, j + 1)});
+    // The ends: a fan round each end ring's centre.
+    for (const bool last : {false, true}) {
+        const size_t ring = last ? rings.size() - 1 : 0;
+        const uint32_t centre = uint32_t(mesh.vertices.size());
+        mesh.vertices.push_back(
+            {rings[ring].centre, tangentAt(rings, ring) * (last ? 1.0f : -1.0f), colour, {}});
+        for (int j = 0; j < sides; ++j) {
+            if (last)
+                mesh.indices.insert(mesh.indices.end(), {centre, at(ring, j), at(ring, j + 1)});
+            else
+                mesh.indices.insert(mesh.indices.end(), {centre, at(ring, j + 1), at(ring, j)});
+        }
+    }
+    mesh.flatten();
+    return mesh;
+}
+
+}  // namespace ww

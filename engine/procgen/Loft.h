@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace ww {
+
+/// One cross-section of a loft: an ellipse round `centre`, `halfWidth` to each side and `halfHeight` up
+/// and down, in the plane square to the loft's path there.
+struct LoftRing {
+    glm::vec3 centre;
+    float halfWidth;
+    float halfHeight;
+};
+
+/// A faceted tube through `rings` (an animal's body, neck, head or leg, a branch), `sides` facets round,
+/// closed at both ends, in one colour. "Up" of each section is the part of +Y square to the path (+Z where
+/// the path runs straight up or down). [Limit: rings.size() >= 2, sides >= 3]
+Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour);
+
+}  // namespace ww

@@ -1,0 +1,115 @@
+#include "engine/procgen/NatureMeshes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace ww::nature {
+
+namespace {
+
+glm::mat4 at(glm::vec3 p) {
+    return glm::translate(glm::mat4(1.0f), p);
+}
+
+/// A repeatable pseudo-random value in [0, 1) for `n` and `seed`.
+float hash01(int n, int seed) {
+    uint32_t h = uint32_t(n) * 747796405u + uint32_t(seed) * 2891336453u + 12345u;
+    h ^= h >> 16;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return float(h & 0xffffffu) / float(0x1000000u);
+}
+
+/// A signed value in [-1, 1).
+float hashSigned(int n, int seed) {
+    return hash01(n, seed) * 2.0f - 1.0f;
+}
+
+Mesh trunk(float radius, float height, int sides, glm::vec4 bark) {
+    return MeshBuilder::cylinder(radius, radius * 0.7f, height, sides, bark, true, false);
+}
+
+/// A faceted ball of `radius`; `detail` sets how many facets it has.
+Mesh blob(float radius, int detail, glm::vec4 colour) {
+    return MeshBuilder::sphere(radius, detail + 3, detail + 1, colour, true);
+}
+
+}  // namespace
+
+Mesh conifer(const ConiferShape& s) {
+    Mesh tree = trunk(s.trunkRadius, s.trunkHeight + s.tierHeight * 0.5f, 5, s.bark);
+    for (int i = 0; i < s.tiers; ++i) {
+        const float radius = s.tierRadius * (1.0f - s.taper * float(i) / float(std::max(1, s.tiers - 1)));
+        const float shade = 1.0f - s.tierShade + 2.0f * s.tierShade * float(i) / float(std::max(1, s.tiers));
+        tree.append(
+            MeshBuilder::cone(radius, s.tierHeight, s.sides, s.needles * glm::vec4(glm::vec3(shade), 1)),
+            at({0.0f, s.trunkHeight + s.tierStep * float(i), 0.0f}));
+    }
+    return tree;
+}
+
+Mesh coniferLod(const ConiferShape& s) {
+    Mesh tree = trunk(s.trunkRadius, s.trunkHeight, 4, s.bark);
+    const float top = s.trunkHeight + s.tierStep * float(s.tiers - 1) + s.tierHeight;
+    tree.append(MeshBuilder::cone(s.tierRadius * 0.95f, top - s.trunkHeight, 5, s.needles, true, false),
+                at({0.0f, s.trunkHeight, 0.0f}));
+    return tree;
+}
+
+Mesh broadleaf(const BroadleafShape& s) {
+    Mesh tree = trunk(s.trunkRadius, s.trunkHeight, 5, s.bark);
+    tree.append(blob(s.crownRadius, 3, s.leaves), at({0.0f, s.crownHeight, 0.0f}));
+    for (int i = 1; i < s.blobs; ++i) {
+        const float r = s.crownRadius * (0.55f + 0.25f * hash01(i, s.seed));
+        const glm::vec3 offset(hashSigned(i * 3, s.seed) * s.crownRadius * 0.6f,
+                               s.crownRadius * (0.2f + 0.6f * hash01(i * 3 + 1, s.seed)),
+                               hashSigned(i * 3 + 2, s.seed) * s.crownRadius * 0.6f);
+        const float shade = 0.92f + 0.16f * hash01(i * 7, s.seed);
+        tree.append(blob(r, 2, s.leaves * glm::vec4(glm::vec3(shade), 1.0f)),
+                    at(glm::vec3(0.0f, s.crownHeight, 0.0f) + offset));
+    }
+    return tree;
+}
+
+Mesh broadleafLod(const BroadleafShape& s) {
+    Mesh tree = trunk(s.trunkRadius, s.trunkHeight * 0.9f, 4, s.bark);
+    tree.append(blob(s.crownRadius * 1.2f, 2, s.leaves),
+                at({0.0f, s.crownHeight + s.crownRadius * 0.3f, 0.0f}));
+    return tree;
+}
+
+Mesh bush(const BushShape& s) {
+    Mesh mesh;
+    for (int i = 0; i < s.blobs; ++i) {
+        const float a = 6.2831853f * (float(i) + hash01(i, s.seed) * 0.5f) / float(s.blobs);
+        const float spread = i == 0 ? 0.0f : s.radius * 0.55f;
+        const float r = s.radius * (i == 0 ? 0.75f : 0.5f + 0.2f * hash01(i + 50, s.seed));
+        Mesh part = blob(r, 2, s.leaves * glm::vec4(glm::vec3(0.9f + 0.2f * hash01(i + 9, s.seed)), 1.0f));
+        const glm::mat4 m = glm::scale(at({std::cos(a) * spread, s.height * 0.45f, std::sin(a) * spread}),
+                                       {1.0f, s.height / (2.0f * s.radius) * 1.3f, 1.0f});
+        mesh.append(part, m);
+    }
+    return mesh;
+}
+
+Mesh rock(const RockShape& s) {
+    Mesh stone = MeshBuilder::sphere(s.radius, 7, 5, s.colour, false);
+    // Push each distinct corner in or out by its own amount; the sphere's seam and poles share positions,
+    // so the amount is keyed by the rounded position to keep the surface closed.
+    for (Vertex& v : stone.vertices) {
+        const glm::ivec3 key = glm::ivec3(glm::round(v.position * 100.0f));
+        const int n = key.x * 73856093 ^ key.y * 19349663 ^ key.z * 83492791;
+        const float push = 1.0f + s.roughness * hashSigned(n, s.seed);
+        v.position *= glm::vec3(push, push * s.squash, push);
+        v.position.y -= s.radius * s.squash * 0.25f;
+        const float shade = 0.9f + 0.2f * hash01(n + 1, s.seed);
+        v.color = s.colour * glm::vec4(glm::vec3(shade), 1.0f);
+    }
+    stone.flatten();
+    return stone;
+}
+
+}  // namespace ww::nature

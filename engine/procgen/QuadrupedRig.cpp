@@ -1,0 +1,590 @@
+// The rig is a list of parts, each a joint with its offset from its parent and its mesh in the joint's own
+// space, so a joint's rotation turns the part about the hip, knee or neck it hangs from. Clips are built
+// from whole poses (every joint's angles and the body's position), which is how every clip comes to key
+// every joint; the gaits are sampled from phase functions of one cycle.
+//
+// Directions: the animal faces -Z with +X on its right. A negative rotation about X pitches a part
+// forward and down (a neck lowers, a nose dips); a positive one swings a hanging leg forward.
+
+#include "engine/procgen/QuadrupedRig.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/procgen/Loft.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace ww {
+
+namespace {
+
+// The joints the clips key, then the part that only rides on a joint.
+enum Joint {
+    Body,
+    Neck,
+    Head,
+    EarL,
+    EarR,
+    Tail,
+    LegFL,
+    ShinFL,
+    LegFR,
+    ShinFR,
+    LegBL,
+    ShinBL,
+    LegBR,
+    ShinBR,
+    Antlers
+};
+constexpr int kJoints = 14;
+constexpr int kParts = 15;
+constexpr int kParents[kParts] = {-1,   Body,  Neck, Head,  Head, Body,  Body, LegFL,
+                                  Body, LegFR, Body, LegBL, Body, LegBR, Head};
+constexpr const char* kNames[kParts] = {"Body",  "Neck",   "Head",   "EarL",   "EarR",
+                                        "Tail",  "LegFL",  "ShinFL", "LegFR",  "ShinFR",
+                                        "LegBL", "ShinBL", "LegBR",  "ShinBR", "Antlers"};
+constexpr Joint kLegs[4] = {LegFL, LegFR, LegBL, LegBR};
+
+bool isFront(int leg) {
+    return leg < 2;
+}
+
+/// The angles of every joint (degrees, Transform order) and the body's position: one moment of a clip.
+struct Pose {
+    glm::vec3 bodyAt{0.0f};
+    std::array<glm::vec3, kJoints> angles{};
+
+    glm::vec3& operator[](Joint j) { return angles[size_t(j)]; }
+};
+
+glm::vec3 direction(float degreesUp) {
+    const float a = glm::radians(degreesUp);
+    return {0.0f, std::sin(a), -std::cos(a)};
+}
+
+glm::vec4 scaled(glm::vec4 c, float k) {
+    return {glm::vec3(c) * k, c.a};
+}
+
+glm::mat4 at(glm::vec3 p) {
+    return glm::translate(glm::mat4(1.0f), p);
+}
+
+}  // namespace
+
+struct QuadrupedRig::Part {
+    glm::vec3 offset;
+    std::shared_ptr<Mesh> mesh;
+};
+
+namespace {
+
+/// The geometry of one shape: where the joints sit and the meshes that hang from them.
+class RigGeometry {
+public:
+    explicit RigGeometry(const QuadrupedShape& s) : s(s) {
+        bodyY = s.shoulderHeight - s.bodyDepth * 0.5f;
+        frontLeg = bodyY - 0.12f * s.bodyDepth;
+        hindLeg = bodyY - 0.08f * s.bodyDepth;
+        hock = 0.14f * hindLeg;
+    }
+
+    glm::vec3 offset(Joint j) const {
+        const float D = s.bodyDepth, L = s.bodyLength, x = 0.28f * s.bodyWidth, ht = s.headThickness;
+        switch (j) {
+            case Body:
+                return {0.0f, bodyY, 0.0f};
+            case Neck:
+                return {0.0f, 0.22f * D, -0.40f * L};
+            case Head:
+                return direction(s.neckAngle) * s.neckLength;
+            case EarL:
+                return {-0.32f * ht, 0.40f * ht, 0.06f};
+            case EarR:
+                return {0.32f * ht, 0.40f * ht, 0.06f};
+            case Tail:
+                return {0.0f, 0.28f * D, 0.5f * L};
+            case LegFL:
+                return {-x, -0.12f * D, -0.36f * L};
+            case LegFR:
+                return {x, -0.12f * D, -0.36f * L};
+            case LegBL:
+                return {-x, -0.08f * D, 0.36f * L};
+            case LegBR:
+                return {x, -0.08f * D, 0.36f * L};
+            case ShinFL:
+            case ShinFR:
+                return {0.0f, -0.5f * frontLeg, 0.0f};
+            case ShinBL:
+            case ShinBR:
+                return {0.0f, -0.55f * hindLeg, hock};
+            case Antlers:
+                return -headDir() * (0.05f * s.headLength) + glm::vec3(0.0f, 0.45f * ht, 0.0f);
+        }
+        return {};
+    }
+
+    Mesh mesh(Joint j) const {
+        switch (j) {
+            case Body:
+                return body();
+            case Neck:
+                return neck();
+            case Head:
+                return head();
+            case EarL:
+                return ear(-1.0f);
+            case EarR:
+                return ear(1.0f);
+            case Tail:
+                return tail();
+            case LegFL:
+            case LegFR:
+                return upperFront();
+            case LegBL:
+            case LegBR:
+                return upperHind();
+            case Antlers:
+                return antlers();
+            default:
+                return lower(j == ShinFL || j == ShinFR);
+        }
+    }
+
+    /// Heel to toe of a hoof or paw.
+    float footLength() const { return (s.hooves ? 2.5f : 2.4f) * s.legThickness; }
+
+    /// Where the tip of the nose is in the head's space.
+    glm::vec3 noseTip() const { return headDir() * (s.headLength * 1.02f); }
+
+    float bodyY, frontLeg, hindLeg, hock;
+
+private:
+    glm::vec3 headDir() const { return direction(-s.headDroop); }
+
+    Mesh body() const {
+        const float D = s.bodyDepth, L = s.bodyLength, W = s.bodyWidth;
+        Mesh m = loft({{{0, 0.02f * D, 0.53f * L}, 0.22f * W, 0.26f * D},
+                       {{0, 0.04f * D, 0.42f * L}, 0.46f * W, 0.44f * D},
+                       {{0, 0.0f, 0.10f * L}, 0.46f * W, 0.45f * D},
+                       {{0, 0.02f * D, -0.22f * L}, 0.50f * W, 0.50f * D},
+                       {{0, 0.10f * D, -0.42f * L}, 0.42f * W, 0.44f * D},
+                       {{0, 0.20f * D, -0.55f * L}, 0.20f * W, 0.24f * D}},
+                      8, s.coat);
+        // A pale rump patch round the tail, just proud of the rump's end.
+        m.append(MeshBuilder::sphere(1.0f, 7, 4, s.rump, true),
+                 glm::scale(at({0, 0.06f * D, 0.50f * L}), {0.2f * W, 0.22f * D, 0.05f * L}));
+        return m;
+    }
+
+    Mesh neck() const {
+        const glm::vec3 n = direction(s.neckAngle);
+        const float t = s.neckThickness, l = s.neckLength;
+        return loft({{-n * 0.14f, 1.05f * t, 1.6f * t},
+                     {n * (0.45f * l), 0.85f * t, 1.2f * t},
+                     {n * (1.02f * l), 0.68f * t, 0.85f * t}},
+                    7, s.neck);
+    }
+
+    Mesh head() const {
+        const glm::vec3 h = headDir();
+        const float hl = s.headLength, ht = s.headThickness;
+        const glm::vec3 up(0.0f, 1.0f, 0.0f);
+        Mesh m = loft({{-h * (0.12f * hl) + up * (0.08f * ht), 0.46f * ht, 0.50f * ht},
+                       {h * (0.22f * hl) + up * (0.04f * ht), 0.52f * ht, 0.55f * ht},
+                       {h * (0.62f * hl), 0.34f * ht, 0.38f * ht},
+                       {h * (0.90f * hl), 0.27f * ht, 0.30f * ht}},
+                      7, s.coat);
+        // The muzzle ends in a dark nose; the eyes sit high on the sides of the skull.
+        m.append(
+            loft({{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), 0.17f * ht, 0.18f * ht}}, 7,
+                 s.nose));
+        for (float side : {-1.0f, 1.0f})
+            m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose),
+                     at(h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f)));
+        return m;
+    }
+
+    /// Both antlers, in the space of their part on the skull.
+    Mesh antlers() const {
+        Mesh m;
+        for (float side : {-1.0f, 1.0f})
+            m.append(antler(side, glm::vec3(side * 0.2f * s.headThickness, 0.0f, 0.0f)));
+        return m;
+    }
+
+    /// One antler: a beam sweeping up, out and back, then forward at the crown, with tines up its front.
+    Mesh antler(float side, glm::vec3 base) const {
+        const float H = s.antlerHeight, S = s.antlerSpread;
+        const float reach = s.tines == 1 ? 0.45f : 1.0f;  // a young stag's spike is short
+        const std::vector<glm::vec3> beam = {
+            base, base + glm::vec3(side * 0.30f * S, 0.28f * H, 0.12f * H) * reach,
+            base + glm::vec3(side * 0.72f * S, 0.60f * H, 0.12f * H) * reach,
+            base + glm::vec3(side * 0.95f * S, 0.88f * H, -0.02f * H) * reach,
+            base + glm::vec3(side * 0.92f * S, 1.0f * H, -0.14f * H) * reach};
+        const float r = 0.045f * H;
+        std::vector<LoftRing> rings;
+        for (size_t i = 0; i < beam.size(); ++i) {
+            const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);
+            rings.push_back({beam[i], r * k, r * k});
+        }
+        Mesh m = loft(rings, 5, s.antler);
+        for (int t = 1; t < s.tines; ++t) {
+            // The brow tine low and long over the face, the rest up the beam, shorter and more upright.
+            const float f = t == 1 ? 0.12f : 0.3f + 0.62f * float(t - 2) / float(std::max(1, s.tines - 2));
+            const float along = f * float(beam.size() - 1);
+            const size_t i = std::min(size_t(along), beam.size() - 2);
+            const glm::vec3 root = glm::mix(beam[i], beam[i + 1], along - float(i));
+            const glm::vec3 dir = t == 1 ? glm::normalize(glm::vec3(side * 0.15f, 0.45f, -1.0f))
+                                         : glm::normalize(glm::vec3(side * 0.2f, 0.85f, -0.55f));
+            const float length = (t == 1 ? 0.34f : 0.26f - 0.05f * float(t - 2) / float(s.tines)) * H;
+            m.append(
+                loft({{root, r * 0.7f, r * 0.7f}, {root + dir * length, r * 0.22f, r * 0.22f}}, 5, s.antler));
+        }
+        return m;
+    }
+
+    Mesh ear(float side) const {
+        const glm::vec3 e = glm::normalize(glm::vec3(side * 0.85f, 0.55f, 0.25f));
+        const float l = s.earLength;
+        return loft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
+                     {e * (0.45f * l), 0.30f * l, 0.06f * l},
+                     {e * l, 0.04f * l, 0.02f * l}},
+                    6, s.coat);
+    }
+
+    Mesh tail() const {
+        const glm::vec3 t = glm::normalize(glm::vec3(0.0f, -0.6f, 0.8f));
+        const float l = s.tailLength, k = l / 0.16f;
+        return loft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
+                     {t * (0.5f * l), 0.07f * k, 0.06f * k},
+                     {t * l, 0.025f * k, 0.025f * k}},
+                    6, s.rump);
+    }
+
+    Mesh upperFront() const {
+        const float lt = s.legThickness, u = 0.5f * frontLeg;
+        return loft({{{0, 0.14f, 0}, 1.4f * lt, 2.1f * lt},
+                     {{0, -0.35f * u, 0}, 1.15f * lt, 1.6f * lt},
+                     {{0, -u, 0}, 0.8f * lt, 1.0f * lt}},
+                    6, s.coat);
+    }
+
+    Mesh upperHind() const {
+        const float lt = s.legThickness, u = 0.55f * hindLeg;
+        return loft({{{0, 0.14f, -0.04f}, 1.6f * lt, 2.8f * lt},
+                     {{0, -0.3f * u, 0.35f * hock}, 1.5f * lt, 2.5f * lt},
+                     {{0, -u, hock}, 0.8f * lt, 0.95f * lt}},
+                    6, s.coat);
+    }
+
+    /// A shin from its knee or hock down to the ground, ending in a hoof or a paw.
+    Mesh lower(bool front) const {
+        const float lt = s.legThickness;
+        const float drop = front ? 0.5f * frontLeg : 0.45f * hindLeg;
+        const float back = front ? 0.0f : -hock;  // the hind shin slants forward to stand under the hip
+        const float foot = lt * 1.1f;
+        Mesh m = loft(
+            {{glm::vec3(0.0f), 0.75f * lt, 0.9f * lt}, {{0, -(drop - foot), back}, 0.58f * lt, 0.68f * lt}},
+            6, s.legs);
+        const glm::vec3 ankle(0.0f, -(drop - foot), back);
+        if (s.hooves)
+            m.append(loft({{ankle + glm::vec3(0, 0.01f, 0), 0.66f * lt, 0.8f * lt},
+                           {{0, -drop, back - 0.25f * lt}, 0.85f * lt, 1.25f * lt}},
+                          6, s.hoof));
+        else
+            m.append(MeshBuilder::box({1.7f * lt, foot, 2.4f * lt}, s.legs),
+                     at({0, -drop + 0.5f * foot, back - 0.5f * lt}));
+        return m;
+    }
+
+    const QuadrupedShape& s;
+};
+
+/// Builds clips from poses: every joint is keyed at every pose time, and `flick` adds a quick extra key on
+/// one joint between two poses.
+class ClipMaker {
+public:
+    ClipMaker(const char* name, float length, WrapMode wrap)
+        : m_clip(std::make_shared<AnimationClip>(name, length, wrap)) {}
+
+    ClipMaker& key(float time, const Pose& pose) {
+        m_clip->positionKey(kNames[Body], time, pose.bodyAt);
+        for (int j = 0; j < kJoints; ++j)
+            m_clip->rotationKeyEuler(QuadrupedRig::jointPaths()[size_t(j)], time, pose.angles[size_t(j)]);
+        return *this;
+    }
+    ClipMaker& flick(Joint joint, float time, glm::vec3 angles) {
+        m_clip->rotationKeyEuler(QuadrupedRig::jointPaths()[size_t(joint)], time, angles);
+        return *this;
+    }
+    std::shared_ptr<AnimationClip> clip() { return m_clip; }
+
+private:
+    std::shared_ptr<AnimationClip> m_clip;
+};
+
+/// The clips of one shape.
+class ClipBook {
+public:
+    ClipBook(const QuadrupedShape& s, const RigGeometry& g) : s(s), g(g) { rest.bodyAt = g.offset(Body); }
+
+    QuadrupedClips make() const { return {idle(), walk(), run(), attack(), getHit(), death()}; }
+
+private:
+    struct Gait {
+        const char* name;
+        float swing;       // degrees each way of the upper leg
+        float kneeFlex;    // degrees the shin folds while the foot is off the ground
+        float speed;       // metres per second at speed 1
+        float strikes[4];  // when in the cycle each leg (FL, FR, BL, BR) puts its foot down, 0-1
+        float bob;         // metres the body rises twice a cycle
+        float pitch;       // degrees the body rocks once a cycle
+        float neckDown;    // degrees the neck is carried lower than standing
+        float nod;         // degrees the neck nods twice a cycle
+    };
+
+    /// A gait's cycle: a foot moving back at an even pace while down, over the second half lifted and
+    /// brought forward. A leg of length l swinging ±a carries the ground under it 2 l sin a, less the
+    /// hoof's length as the foot rolls from heel to toe, each half-cycle; the cycle lasts twice that over
+    /// the speed for the feet to keep to the ground. The body sinks by what the swung legs fall short.
+    std::shared_ptr<AnimationClip> gait(const Gait& gait) const {
+        const float a = glm::radians(gait.swing);
+        const float stride = 2.0f * g.frontLeg * std::sin(a) - g.footLength() * std::cos(a);
+        const float length = 2.0f * stride / gait.speed;
+        ClipMaker clip(gait.name, length, WrapMode::Loop);
+        constexpr int kSamples = 16;
+        for (int k = 0; k <= kSamples; ++k) {
+            const float c = float(k) / float(kSamples);
+            Pose p = rest;
+            float lift = 0.0f;  // how far the swung legs fall short of the ground, on average
+            for (int leg = 0; leg < 4; ++leg) {
+                const float u = std::fmod(c - gait.strikes[leg] + 1.0f, 1.0f);
+                const float swing =
+                    u < 0.5f ? gait.swing * (1.0f - 4.0f * u) : gait.swing * (4.0f * u - 3.0f);
+                const float fold =
+                    u < 0.5f ? 0.0f : gait.kneeFlex * std::sin(glm::two_pi<float>() * (u - 0.5f));
+                p[kLegs[leg]].x = swing;
+                if (u < 0.5f)
+                    lift += g.frontLeg * (1.0f - std::cos(glm::radians(swing))) / 2.0f;
+                p[Joint(kLegs[leg] + 1)].x = isFront(leg) ? -fold : fold;
+            }
+            const float wave = std::cos(glm::two_pi<float>() * 2.0f * c);
+            p.bodyAt.y += gait.bob * 0.5f * (1.0f - wave) - lift;
+            p[Body].x = gait.pitch * std::sin(glm::two_pi<float>() * c);
+            p[Neck].x = -gait.neckDown + gait.nod * wave;
+            p[Tail].x = 10.0f + 8.0f * wave;
+            clip.key(length * c, p);
+        }
+        return clip.clip();
+    }
+
+    std::shared_ptr<AnimationClip> walk() const {
+        return gait(
+            {"walk", 20.0f, 40.0f, s.walkSpeed, {0.25f, 0.75f, 0.0f, 0.5f}, 0.025f, 1.5f, 8.0f, 4.0f});
+    }
+
+    std::shared_ptr<AnimationClip> run() const {
+        return gait({"run", 38.0f, 70.0f, s.runSpeed, {0.0f, 0.08f, 0.5f, 0.58f}, 0.07f, 6.0f, 22.0f, 5.0f});
+    }
+
+    /// Bends the neck and head of `pose` so the nose reaches the grass: the neck walks down a degree at a
+    /// time while the head keeps the face pointing steeply down, as a grazing deer holds it.
+    void lowerToGrass(Pose& pose) const {
+        constexpr float kFacePitch = -68.0f;  // degrees from the horizontal the face points while grazing
+        const auto nose = [&](float neck, float head) {
+            glm::mat4 m = at(pose.bodyAt);
+            m = glm::rotate(m, glm::radians(pose[Body].x), {1, 0, 0});
+            m = glm::rotate(m * at(g.offset(Neck)), glm::radians(neck), {1, 0, 0});
+            m = glm::rotate(m * at(g.offset(Head)), glm::radians(head), {1, 0, 0});
+            return glm::vec3(m * glm::vec4(g.noseTip(), 1.0f)).y;
+        };
+        float neck = 0.0f, head = 0.0f;
+        for (; neck > -140.0f; neck -= 1.0f) {
+            head = kFacePitch + s.headDroop - neck - pose[Body].x;
+            if (nose(neck, head) < 0.05f)
+                break;
+        }
+        pose[Neck].x = neck;
+        pose[Head].x = head;
+    }
+
+    std::shared_ptr<AnimationClip> idle() const {
+        Pose graze = rest;
+        graze.bodyAt.y -= 0.05f;  // the forelegs splay a little
+        graze[Body].x = -6.0f;
+        graze[LegFL].z = -6.0f;
+        graze[LegFR].z = 6.0f;
+        lowerToGrass(graze);
+        graze[LegFL].x = graze[LegFR].x = -4.0f;  // the forelegs stay planted as the chest tips forward
+        Pose chew = graze;
+        chew[Head].x -= 7.0f;
+        chew[Head].y = 6.0f;
+        Pose lookLeft = rest, lookRight = rest;
+        lookLeft[Neck].y = 28.0f;
+        lookLeft[Head].y = 12.0f;
+        lookRight[Neck].y = -22.0f;
+        lookRight[Head].x = 8.0f;
+        const glm::vec3 flickL(0.0f, 0.0f, 30.0f), flickR(0.0f, 0.0f, -30.0f), wag(0.0f, 35.0f, 0.0f);
+        return ClipMaker("idle", 14.0f, WrapMode::Loop)
+            .key(0.0f, graze)
+            .key(1.2f, chew)
+            .key(2.4f, graze)
+            .flick(EarR, 2.9f, flickR)
+            .key(3.4f, graze)
+            .key(4.4f, chew)
+            .key(5.6f, graze)
+            .key(7.0f, rest)
+            .flick(EarL, 7.3f, flickL)
+            .key(7.6f, rest)
+            .key(8.8f, lookLeft)
+            .flick(Tail, 9.1f, wag)
+            .key(9.8f, lookLeft)
+            .key(11.0f, lookRight)
+            .flick(EarR, 11.3f, flickR)
+            .key(11.8f, lookRight)
+            .key(13.0f, rest)
+            .key(14.0f, graze)
+            .clip();
+    }
+
+    std::shared_ptr<AnimationClip> attack() const {
+        Pose windUp = rest, thrust = rest;
+        windUp.bodyAt += glm::vec3(0.0f, -0.05f, 0.08f);
+        windUp[Body].x = -6.0f;
+        windUp[Neck].x = -0.9f * s.neckAngle;
+        windUp[Head].x = -30.0f;
+        windUp[LegFL].x = windUp[LegFR].x = 12.0f;
+        windUp[LegBL].x = windUp[LegBR].x = -6.0f;
+        thrust.bodyAt += glm::vec3(0.0f, -0.02f, -0.25f);
+        thrust[Body].x = -8.0f;
+        thrust[Neck].x = -0.5f * s.neckAngle;
+        thrust[Head].x = 10.0f;
+        thrust[LegFL].x = thrust[LegFR].x = 22.0f;
+        thrust[LegBL].x = thrust[LegBR].x = -22.0f;
+        return ClipMaker("attack", 1.1f, WrapMode::Once)
+            .key(0.0f, rest)
+            .key(0.35f, windUp)
+            .key(0.55f, thrust)
+            .key(0.8f, windUp)
+            .key(1.1f, rest)
+            .clip();
+    }
+
+    std::shared_ptr<AnimationClip> getHit() const {
+        Pose flinch = rest, recoil = rest;
+        flinch.bodyAt.y += 0.04f;
+        flinch[Body].z = 9.0f;
+        flinch[Neck].x = 14.0f;
+        flinch[Neck].y = 20.0f;
+        flinch[Head].x = 16.0f;
+        flinch[EarL].x = flinch[EarR].x = -40.0f;
+        flinch[LegFL].z = -10.0f;
+        flinch[LegFR].z = 10.0f;
+        recoil[Body].z = -4.0f;
+        recoil[Neck].y = -6.0f;
+        return ClipMaker("getHit", 0.6f, WrapMode::Once)
+            .key(0.0f, rest)
+            .key(0.1f, flinch)
+            .key(0.3f, recoil)
+            .key(0.6f, rest)
+            .clip();
+    }
+
+    std::shared_ptr<AnimationClip> death() const {
+        Pose rear = rest, kneel = rest, sink = rest, down = rest;
+        rear[Neck].x = 15.0f;
+        rear[Head].x = 20.0f;
+        rear[Body].z = 5.0f;
+        kneel.bodyAt.y -= 0.35f * g.frontLeg;
+        kneel[Body].x = -16.0f;
+        kneel[Neck].x = -10.0f;
+        kneel[LegFL].x = kneel[LegFR].x = -35.0f;
+        kneel[ShinFL].x = kneel[ShinFR].x = -100.0f;
+        sink.bodyAt.y = s.bodyDepth * 0.55f;
+        sink[Body].z = 25.0f;
+        sink[Neck].x = -25.0f;
+        for (Joint j : {LegFL, LegFR})
+            sink[j].x = -60.0f, sink[Joint(j + 1)].x = -110.0f;
+        for (Joint j : {LegBL, LegBR})
+            sink[j].x = 50.0f, sink[Joint(j + 1)].x = -120.0f;
+        down.bodyAt.y = s.bodyWidth * 0.5f + 0.02f;
+        down[Body].z = 78.0f;
+        down[Neck].x = -s.neckAngle + 5.0f;
+        down[Neck].z = -25.0f;
+        down[Head].x = -5.0f;
+        down[Head].z = -20.0f;
+        for (Joint j : kLegs)
+            down[j].z = -18.0f;
+        down[LegFL].x = down[LegFR].x = 20.0f;
+        down[LegBL].x = down[LegBR].x = -15.0f;
+        down[ShinFL].x = down[ShinFR].x = -15.0f;
+        return ClipMaker("death", 1.8f, WrapMode::Once)
+            .key(0.0f, rest)
+            .key(0.25f, rear)
+            .key(0.7f, kneel)
+            .key(1.2f, sink)
+            .key(1.8f, down)
+            .clip();
+    }
+
+    const QuadrupedShape& s;
+    const RigGeometry& g;
+    Pose rest;
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<AnimationClip>> QuadrupedClips::all() const {
+    return {idle, walk, run, attack, getHit, death};
+}
+
+QuadrupedRig::QuadrupedRig(QuadrupedShape shape)
+    : m_shape(std::move(shape)), m_material(Material::makeLit()) {
+    assert(m_shape.shoulderHeight > 0.0f && m_shape.bodyLength > 0.0f && m_shape.tines >= 0 &&
+           m_shape.tines <= 6);
+    const RigGeometry geometry(m_shape);
+    const int parts = m_shape.tines > 0 ? kParts : kJoints;
+    for (int j = 0; j < parts; ++j)
+        m_parts.push_back({geometry.offset(Joint(j)), std::make_shared<Mesh>(geometry.mesh(Joint(j)))});
+    m_clips = ClipBook(m_shape, geometry).make();
+}
+
+QuadrupedRig::~QuadrupedRig() = default;
+
+SceneObject& QuadrupedRig::build(Scene& scene) const {
+    SceneObject& root = scene.createObject(m_shape.name);
+    std::array<SceneObject*, kParts> joints{};
+    for (int j = 0; j < int(m_parts.size()); ++j) {
+        SceneObject* parent = kParents[j] < 0 ? &root : joints[size_t(kParents[j])];
+        SceneObject& o = scene.createObject(kNames[j], parent);
+        o.transform().setLocalPosition(m_parts[size_t(j)].offset);
+        o.addComponent<MeshRenderer>(m_parts[size_t(j)].mesh, m_material);
+        joints[size_t(j)] = &o;
+    }
+    return root;
+}
+
+const std::vector<std::string>& QuadrupedRig::jointPaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> out(kJoints);
+        for (int j = 0; j < kJoints; ++j)
+            out[size_t(j)] = kParents[j] < 0 ? kNames[j] : out[size_t(kParents[j])] + "/" + kNames[j];
+        return out;
+    }();
+    return paths;
+}
+
+}  // namespace ww

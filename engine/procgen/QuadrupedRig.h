@@ -1,0 +1,106 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ww {
+
+class AnimationClip;
+class Material;
+class Mesh;
+class Scene;
+class SceneObject;
+
+/// Proportions and colours of a four-legged animal (deer, elk, wolf, boar), in metres. The body faces -Z
+/// with its hooves on y = 0.
+struct QuadrupedShape {
+    std::string name = "Quadruped";
+    /// Ground to the top of the back at the shoulders.
+    float shoulderHeight = 1.2f;
+    float bodyLength = 1.5f;
+    /// Belly to back, and side to side.
+    float bodyDepth = 0.55f;
+    float bodyWidth = 0.42f;
+    float neckLength = 0.6f;
+    /// Degrees the neck rises above the horizontal when standing.
+    float neckAngle = 50.0f;
+    float neckThickness = 0.17f;
+    /// Back of the skull to the nose, and the skull's height.
+    float headLength = 0.48f;
+    float headThickness = 0.2f;
+    /// Degrees the head's line points below the horizontal.
+    float headDroop = 35.0f;
+    float earLength = 0.17f;
+    float legThickness = 0.07f;
+    float tailLength = 0.16f;
+    /// Points on each antler: 0 for none; 1 a spike; more are tines up the beam. [Limit: 0 to 6]
+    int tines = 0;
+    float antlerHeight = 0.65f;
+    float antlerSpread = 0.32f;
+    /// Hooves (deer, boar) or paws (wolf).
+    bool hooves = true;
+    /// Ground speeds, metres per second, at which the walk and the run play at speed 1.
+    float walkSpeed = 1.5f;
+    float runSpeed = 7.0f;
+
+    glm::vec4 coat{0.55f, 0.34f, 0.19f, 1.0f};
+    glm::vec4 neck{0.42f, 0.26f, 0.15f, 1.0f};
+    glm::vec4 legs{0.36f, 0.24f, 0.15f, 1.0f};
+    glm::vec4 hoof{0.12f, 0.1f, 0.09f, 1.0f};
+    glm::vec4 nose{0.1f, 0.08f, 0.07f, 1.0f};
+    /// The rump patch and the tail.
+    glm::vec4 rump{0.86f, 0.78f, 0.62f, 1.0f};
+    glm::vec4 antler{0.86f, 0.8f, 0.66f, 1.0f};
+};
+
+/// The clips every quadruped has, keyed on the joints of `QuadrupedRig::jointPaths()`: every clip keys
+/// every joint, so a cross-fade never leaves a part in another clip's pose.
+struct QuadrupedClips {
+    /// Standing, looking round, grazing with the muzzle in the grass, ears and tail flicking (loops).
+    std::shared_ptr<AnimationClip> idle;
+    /// Four-beat walk and bounding run (loop); feet keep to the ground at `walkSpeed` / `runSpeed` at
+    /// speed 1.
+    std::shared_ptr<AnimationClip> walk, run;
+    /// A head-down lunge (once).
+    std::shared_ptr<AnimationClip> attack;
+    /// A flinch (once).
+    std::shared_ptr<AnimationClip> getHit;
+    /// Legs fold, the body sinks and rolls onto its side, the head comes down; the last pose stays (once).
+    std::shared_ptr<AnimationClip> death;
+
+    /// All six in the order above.
+    std::vector<std::shared_ptr<AnimationClip>> all() const;
+};
+
+/// A jointed four-legged animal made from a `QuadrupedShape`: faceted vertex-coloured parts on a hierarchy
+/// of joints (body, neck, head with muzzle, eyes, ears and antlers, tail, legs in two segments ending in
+/// hooves or paws) and its clips. The meshes and clips are made once here and shared by every animal built.
+///
+/// Joints, relative to the animal's root: "Body"; "Body/Neck"; "Body/Neck/Head" and its "EarL", "EarR";
+/// "Body/Tail"; and the legs "Body/LegFL" with "Body/LegFL/ShinFL", likewise FR, BL (back left) and BR.
+class QuadrupedRig {
+public:
+    /// [Limit: positive sizes]
+    explicit QuadrupedRig(QuadrupedShape shape);
+    ~QuadrupedRig();
+
+    const QuadrupedShape& shape() const { return m_shape; }
+    const QuadrupedClips& clips() const { return m_clips; }
+    /// Builds the hierarchy in `scene` under a new root named after the shape, standing at the origin, and
+    /// returns the root. The caller adds the animation player (and whatever else the animal needs).
+    SceneObject& build(Scene& scene) const;
+
+    /// Every joint's path from the root, body first.
+    static const std::vector<std::string>& jointPaths();
+
+private:
+    struct Part;
+    QuadrupedShape m_shape;
+    std::vector<Part> m_parts;
+    std::shared_ptr<Material> m_material;
+    QuadrupedClips m_clips;
+};
+
+}  // namespace ww

@@ -1,0 +1,110 @@
+#include "engine/procgen/QuadrupedRig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using ww::AnimationClip;
+using ww::SceneObject;
+
+ww::QuadrupedShape antlered() {
+    ww::QuadrupedShape s;
+    s.tines = 4;
+    return s;
+}
+
+/// Puts the parts under `root` in `clip`'s pose at `time`.
+void pose(SceneObject& root, const AnimationClip& clip, float time) {
+    for (const ww::AnimationTrack& track : clip.tracks()) {
+        SceneObject* part = root.findChild(track.path);
+        ASSERT_NE(part, nullptr) << track.path;
+        if (!track.position.empty())
+            part->transform().setLocalPosition(AnimationClip::sample(track.position, time));
+        if (!track.rotation.empty())
+            part->transform().setLocalRotation(AnimationClip::sample(track.rotation, time));
+    }
+}
+
+/// The lowest point of a part's mesh in world space.
+glm::vec3 lowest(const SceneObject& part) {
+    const glm::mat4 m = part.transform().localToWorldMatrix();
+    glm::vec3 best(0.0f, 1e9f, 0.0f);
+    for (const ww::Vertex& v : part.getComponent<ww::MeshRenderer>()->mesh->vertices) {
+        const glm::vec3 p(m * glm::vec4(v.position, 1.0f));
+        if (p.y < best.y)
+            best = p;
+    }
+    return best;
+}
+
+class QuadrupedRigTest : public testing::Test {
+protected:
+    ww::test::TestEngine world;
+    ww::QuadrupedRig rig{antlered()};
+    SceneObject& root = rig.build(world.scene());
+};
+
+TEST_F(QuadrupedRigTest, EveryClipKeysEveryJointOfTheRigAndNothingElse) {
+    const std::set<std::string> joints(ww::QuadrupedRig::jointPaths().begin(),
+                                       ww::QuadrupedRig::jointPaths().end());
+    for (const std::string& path : joints)
+        EXPECT_NE(root.findChild(path), nullptr) << path;
+    const auto clips = rig.clips().all();
+    ASSERT_EQ(clips.size(), 6u);
+    for (const auto& clip : clips) {
+        std::set<std::string> keyed;
+        for (const ww::AnimationTrack& track : clip->tracks())
+            if (!track.rotation.empty())
+                keyed.insert(track.path);
+        EXPECT_EQ(keyed, joints) << clip->name();
+    }
+}
+
+TEST_F(QuadrupedRigTest, StandsOnItsHoovesAndGrazesWithItsNoseInTheGrass) {
+    SceneObject& head = *root.findChild("Body/Neck/Head");
+    for (const char* shin : {"Body/LegFL/ShinFL", "Body/LegBR/ShinBR"})
+        EXPECT_NEAR(lowest(*root.findChild(shin)).y, 0.0f, 0.02f) << shin;
+    EXPECT_GT(lowest(head).y, 0.8f);
+    pose(root, *rig.clips().idle, 0.0f);  // the idle starts grazing
+    EXPECT_LT(lowest(head).y, 0.12f);
+    EXPECT_GT(lowest(head).y, -0.05f);
+    EXPECT_GT(lowest(*root.findChild("Body/Neck/Head/Antlers")).y, 0.0f);  // swept back, clear of the ground
+}
+
+// A foot on the ground moves back at the gait's speed, so the animal's feet do not slide when the clip
+// plays at speed 1 and the animal moves at that speed.
+struct GaitCase {
+    const char* clip;
+    float strike;  // when the front left foot comes down, as a fraction of the cycle
+};
+class QuadrupedGait : public QuadrupedRigTest, public testing::WithParamInterface<GaitCase> {};
+
+TEST_P(QuadrupedGait, StanceFootMovesBackAtTheGroundSpeed) {
+    const GaitCase gait = GetParam();
+    const auto& clips = rig.clips();
+    const AnimationClip& clip = *(std::string(gait.clip) == "walk" ? clips.walk : clips.run);
+    const float speed = std::string(gait.clip) == "walk" ? rig.shape().walkSpeed : rig.shape().runSpeed;
+    SceneObject& foot = *root.findChild("Body/LegFL/ShinFL");
+    pose(root, clip, clip.length() * gait.strike);
+    const glm::vec3 down = lowest(foot);
+    pose(root, clip, clip.length() * (gait.strike + 0.5f));
+    const glm::vec3 up = lowest(foot);
+    const float measured = (up.z - down.z) / (clip.length() * 0.5f);
+    EXPECT_NEAR(measured, speed, speed * 0.15f);
+    EXPECT_NEAR(down.y, 0.0f, 0.08f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaits, QuadrupedGait,
+                         testing::Values(GaitCase{"walk", 0.25f}, GaitCase{"run", 0.0f}));
+
+}  // namespace
