@@ -128,7 +128,8 @@ void Engine::startPass() {
     const size_t n = m_components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_live && !c->m_started && !c->isDestroying()) {
+        // A scene still building starts nothing: gameplay begins on the whole scene.
+        if (c && c->m_live && !c->m_started && !c->isDestroying() && !c->sceneObject().scene().isLoading()) {
             c->m_started = true;
             c->onStart();
         }

@@ -39,6 +39,8 @@ public:
     /// The scene whose worlds (physics, navigation) this scene's objects act in: the active scene for the
     /// objects kept across scenes, this scene for every other.
     Scene& worldScene();
+    /// True while the scene's build still has steps to run; its components wait for their onStart.
+    bool isLoading() const { return m_loading; }
 
     /// Makes an empty active object, under `parent` when given (then in the parent's scene).
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -78,6 +80,7 @@ private:
     Engine& m_engine;
     std::string m_name;
     int m_buildIndex;
+    bool m_loading = false;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> m_services;
     std::vector<SceneService*> m_serviceOrder;

@@ -16,6 +16,7 @@ SceneManager::SceneManager(Engine& engine)
       m_active(std::make_unique<Scene>(engine, "Untitled", -1)) {}
 
 SceneManager::~SceneManager() {
+    m_build.reset();
     // The objects go while both scenes are still here, so their callbacks can still find things.
     m_engine.destroyAllNow(*m_active);
     m_engine.destroyAllNow(*m_persistent);
@@ -24,6 +25,10 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::add(std::string name, Builder builder) {
+    add(std::move(name), [builder = std::move(builder)](Scene& scene, SceneSteps&) { builder(scene); });
+}
+
+void SceneManager::add(std::string name, StepBuilder builder) {
     m_entries.push_back({std::move(name), std::move(builder)});
 }
 
@@ -46,7 +51,7 @@ std::string SceneManager::registeredNames() const {
     return out;
 }
 
-std::shared_ptr<SceneLoad> SceneManager::request(int buildIndex, std::string_view what) {
+std::shared_ptr<SceneLoad> SceneManager::request(int buildIndex, std::string_view what, bool async) {
     auto load = std::make_shared<SceneLoad>();
     if (buildIndex < 0 || buildIndex >= sceneCount()) {
         Log::error("SceneManager: no scene {}; registered scenes are {}", what, registeredNames());
@@ -55,23 +60,33 @@ std::shared_ptr<SceneLoad> SceneManager::request(int buildIndex, std::string_vie
         return load;
     }
     m_pending = buildIndex;
+    m_pendingAsync = async;
     m_waiting.push_back(load);
     return load;
 }
 
+namespace {
+std::string named(std::string_view name) {
+    return "named \"" + std::string(name) + "\"";
+}
+std::string atIndex(int buildIndex) {
+    return "at build index " + std::to_string(buildIndex);
+}
+}  // namespace
+
 void SceneManager::loadScene(std::string_view name) {
-    loadSceneAsync(name);
+    request(indexOf(name), named(name), false);
 }
 void SceneManager::loadScene(int buildIndex) {
-    loadSceneAsync(buildIndex);
+    request(buildIndex, atIndex(buildIndex), false);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
-    return request(indexOf(name), "named \"" + std::string(name) + "\"");
+    return request(indexOf(name), named(name), true);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
-    return request(buildIndex, "at build index " + std::to_string(buildIndex));
+    return request(buildIndex, atIndex(buildIndex), true);
 }
 
 void SceneManager::keepAcrossScenes(SceneObject& object) {
@@ -91,7 +106,11 @@ std::vector<Ref<Component>> SceneManager::keptWorldMembers() const {
     return out;
 }
 
-void SceneManager::replaceActive(int buildIndex) {
+void SceneManager::replaceActive(int buildIndex, bool async, std::vector<std::shared_ptr<SceneLoad>> loads) {
+    // A scene still building is replaced like a built one; whoever waited for it is told it is over.
+    if (auto superseded = std::move(m_build))
+        for (auto& load : superseded->loads)
+            load->m_done = true;
     for (auto& member : keptWorldMembers())
         if (member)
             dynamic_cast<WorldMember&>(*member).leaveWorld();
@@ -101,20 +120,46 @@ void SceneManager::replaceActive(int buildIndex) {
     m_active = std::make_unique<Scene>(m_engine, m_entries[buildIndex].name, buildIndex);
     for (auto& member : keptWorldMembers())
         dynamic_cast<WorldMember&>(*member).joinWorld();
+    m_active->m_loading = true;
+    m_build = std::make_unique<Build>();
+    m_build->loads = std::move(loads);
+    {
+        Engine::BuildBatch batch(m_engine);
+        m_entries[buildIndex].builder(*m_active, m_build->steps);
+    }
+    if (!async || m_build->steps.remaining() == 0)
+        advanceBuild(true);
+}
+
+void SceneManager::advanceBuild(bool finishAll) {
+    bool done = false;
+    {
+        Engine::BuildBatch batch(m_engine);
+        done = m_build->steps.advance(*m_active, finishAll);
+    }
+    ++m_build->stepsRun;
+    const float share = float(m_build->stepsRun) / float(m_build->stepsRun + m_build->steps.remaining());
+    for (auto& load : m_build->loads)
+        load->m_progress = share;
+    if (!done)
+        return;
+    auto build = std::move(m_build);
+    m_active->m_loading = false;
     Log::info("SceneManager: loaded scene \"{}\"", m_active->name());
-    Engine::BuildBatch batch(m_engine);
-    m_entries[buildIndex].builder(*m_active);
+    for (auto& load : build->loads)
+        load->m_done = true;
 }
 
 void SceneManager::applyPendingLoad() {
-    if (m_pending < 0)
+    if (m_pending < 0) {
+        if (m_build)
+            advanceBuild(false);
         return;
+    }
     const int index = std::exchange(m_pending, -1);
     auto waiting = std::move(m_waiting);
     m_waiting.clear();
-    replaceActive(index);
-    for (auto& load : waiting)
-        load->m_done = true;
+    replaceActive(index, m_pendingAsync, std::move(waiting));
 }
 
 void SceneManager::loadNow(std::string_view name) {
@@ -124,7 +169,8 @@ void SceneManager::loadNow(std::string_view name) {
         return;
     }
     m_pending = -1;
-    replaceActive(index);
+    replaceActive(index, false, std::move(m_waiting));
+    m_waiting.clear();
 }
 
 }  // namespace ww

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneSteps.h"
 
 namespace ww {
 
@@ -18,16 +19,19 @@ class SceneObject;
 /// The progress of an asynchronous scene load.
 class SceneLoad {
 public:
-    /// True once the new scene has replaced the old one (or the load was refused or superseded).
+    /// True once the new scene is built, every step of its builder done (or the load was refused or
+    /// superseded). The scene's components get their first onStart in the frame after.
     bool isDone() const { return m_done; }
     /// False when the scene name or index was unknown.
     bool succeeded() const { return m_succeeded; }
-    float progress() const { return m_done ? 1.0f : 0.9f; }
+    /// The share of the build's steps done so far, 0-1.
+    float progress() const { return m_done ? 1.0f : m_progress; }
 
 private:
     friend class SceneManager;
     bool m_done = false;
     bool m_succeeded = true;
+    float m_progress = 0.0f;
 };
 
 /// The scenes the game can load, by name and by build index, and the loaded ones.
@@ -36,28 +40,36 @@ private:
 /// objects are destroyed, except those kept across scenes, and the new scene's builder runs. The old scene
 /// stays the active one while its objects hear onDisable and onDestroy, so finds made from those callbacks
 /// see every loaded scene; at shutdown the active scene's objects go first, then the kept ones, while both
-/// scenes still exist.
+/// scenes still exist. A builder may split its work into steps (SceneSteps): an asynchronous load then runs
+/// one step at the end of each following frame, and a synchronous one runs them all at once. While steps
+/// remain, the new scene is active but loading: its components get onCreate / onEnable as each step ends
+/// and their first onStart only after the last step, so gameplay starts on a whole scene.
 class SceneManager {
 public:
-    /// Builds a scene's objects into the empty scene it is given.
+    /// Builds a scene's objects into the empty scene it is given, in one go.
     using Builder = std::function<void(Scene&)>;
+    /// Builds a scene's objects into the empty scene it is given, queueing the rest of the work as steps.
+    using StepBuilder = std::function<void(Scene&, SceneSteps&)>;
 
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
     /// Registers a scene under `name` at the next build index.
     void add(std::string name, Builder builder);
+    void add(std::string name, StepBuilder builder);
     int sceneCount() const { return int(m_entries.size()); }
     /// The name at `buildIndex`, or empty.
     std::string nameAt(int buildIndex) const;
     /// The build index of `name`, or -1.
     int indexOf(std::string_view name) const;
 
-    /// Asks for `name` / `buildIndex` to replace the active scene at the end of this frame. An unknown scene
-    /// logs an error naming the registered ones in build order and changes nothing.
+    /// Asks for `name` / `buildIndex` to replace the active scene at the end of this frame, all its steps
+    /// run there and then. An unknown scene logs an error naming the registered ones in build order and
+    /// changes nothing.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
-    /// The same, with a handle that reports when the load is done.
+    /// The same, built one step a frame from the end of this frame on, with a handle that reports when the
+    /// build is done. A later load replaces a scene still building (its handles then read done).
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
 
@@ -71,7 +83,11 @@ public:
     /// scene's worlds, and move into the new scene's worlds at each load (see WorldMember).
     void keepAcrossScenes(SceneObject& object);
 
-    /// Carries out the load asked for this frame, if any. Called by the engine at the end of the frame.
+    /// Whether the active scene still has build steps to run.
+    bool isBuilding() const { return m_build != nullptr; }
+
+    /// Carries out the load asked for this frame, if any, or the next step of the scene building. Called
+    /// by the engine at the end of the frame.
     void applyPendingLoad();
     /// Loads at once, outside the frame (start-up and tests).
     void loadNow(std::string_view name);
@@ -79,20 +95,30 @@ public:
 private:
     struct Entry {
         std::string name;
-        Builder builder;
+        StepBuilder builder;
     };
-    std::shared_ptr<SceneLoad> request(int buildIndex, std::string_view what);
+    /// The steps left of the active scene's build and the handles waiting for it.
+    struct Build {
+        SceneSteps steps;
+        std::vector<std::shared_ptr<SceneLoad>> loads;
+        int stepsRun = 0;
+    };
+    std::shared_ptr<SceneLoad> request(int buildIndex, std::string_view what, bool async);
     std::string registeredNames() const;
-    void replaceActive(int buildIndex);
     /// The enabled WorldMember components on kept objects.
     std::vector<Ref<Component>> keptWorldMembers() const;
+    void replaceActive(int buildIndex, bool async, std::vector<std::shared_ptr<SceneLoad>> loads);
+    /// Runs the next step of the build (all of them with `finishAll`) and ends the build when none is left.
+    void advanceBuild(bool finishAll);
 
     Engine& m_engine;
     std::vector<Entry> m_entries;
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<Scene> m_active;
     int m_pending = -1;
+    bool m_pendingAsync = false;
     std::vector<std::shared_ptr<SceneLoad>> m_waiting;
+    std::unique_ptr<Build> m_build;
 };
 
 }  // namespace ww

@@ -58,6 +58,92 @@ TEST_F(Scenes, AsyncLoadReportsDone) {
     EXPECT_TRUE(load->succeeded());
 }
 
+/// Counts its onStart calls, to show when a scene's components begin.
+class StartCounter : public Component {
+public:
+    void onStart() override { ++starts; }
+    int starts = 0;
+};
+
+/// A scene built in three steps (the middle one splitting off a step of its own) and a wait on `ready`,
+/// logging the order in which its parts ran.
+class StagedScene : public Scenes {
+protected:
+    void SetUp() override {
+        Scenes::SetUp();
+        world.engine().scenes().add("Staged", [this](Scene& scene, SceneSteps& steps) {
+            order.push_back("builder");
+            scene.createObject("first").addComponent<StartCounter>();
+            steps.add([this](Scene&) { order.push_back("a"); });
+            steps.add([this, &steps](Scene&) {
+                order.push_back("b");
+                steps.add([this](Scene&) { order.push_back("b2"); });
+            });
+            steps.waitUntil([this](Scene&) { return ready; },
+                            [this](Scene&) {
+                                order.push_back("finished the wait");
+                                ready = true;
+                            });
+            steps.add([this](Scene& s) {
+                order.push_back("c");
+                s.createObject("last").addComponent<StartCounter>();
+            });
+        });
+    }
+    int starts(const char* name) {
+        SceneObject* o = findObject(name);
+        return o ? o->getComponent<StartCounter>()->starts : -1;
+    }
+    std::vector<std::string> order;
+    bool ready = false;
+};
+
+TEST_F(StagedScene, AsyncLoadRunsAStepAFrameAndStartsNothingUntilBuilt) {
+    auto load = world.engine().scenes().loadSceneAsync("Staged");
+    world.step();  // the old scene goes and the builder runs
+    EXPECT_EQ(order, (std::vector<std::string>{"builder"}));
+    EXPECT_EQ(world.scene().name(), "Staged");
+    EXPECT_TRUE(world.scene().isLoading());
+    world.step(3);  // a, b, then b2, which b queued
+    EXPECT_EQ(order, (std::vector<std::string>{"builder", "a", "b", "b2"}));
+    world.step(5);  // held by the wait
+    EXPECT_FALSE(load->isDone());
+    EXPECT_GT(load->progress(), 0.5f);
+    EXPECT_LT(load->progress(), 1.0f);
+    EXPECT_EQ(starts("first"), 0);
+    ready = true;
+    world.step();  // the wait holds now and costs no frame: c runs and the build is done
+    EXPECT_EQ(order.back(), "c");
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(world.scene().isLoading());
+    EXPECT_EQ(starts("first"), 0);
+    world.step();
+    EXPECT_EQ(starts("first"), 1);
+    EXPECT_EQ(starts("last"), 1);
+}
+
+TEST_F(StagedScene, SyncLoadRunsEveryStepAndFinishesTheWaits) {
+    world.engine().scenes().loadScene("Staged");
+    world.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"builder", "a", "b", "b2", "finished the wait", "c"}));
+    EXPECT_FALSE(world.scene().isLoading());
+    world.step();
+    EXPECT_EQ(starts("last"), 1);
+}
+
+TEST_F(StagedScene, ALoadDuringTheBuildReplacesTheHalfBuiltScene) {
+    auto staged = world.engine().scenes().loadSceneAsync("Staged");
+    world.step(2);
+    auto second = world.engine().scenes().loadSceneAsync("Second");
+    world.step();
+    EXPECT_TRUE(staged->isDone());
+    EXPECT_TRUE(second->isDone());
+    EXPECT_EQ(findObject("first"), nullptr);
+    EXPECT_NE(findObject("two"), nullptr);
+    world.step(5);
+    EXPECT_EQ(order, (std::vector<std::string>{"builder", "a"}));
+}
+
 TEST_F(Scenes, UnknownSceneLogsRegisteredNamesAndChangesNothing) {
     auto load = world.engine().scenes().loadSceneAsync("Third");
     world.step();
