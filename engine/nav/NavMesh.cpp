@@ -1,5 +1,6 @@
-// The navigation mesh: a Recast bake of the scene's static triangles into one untiled Detour mesh,
-// nearest-point and path queries on it, and the DetourCrowd that moves the scene's NavAgents.
+// The navigation mesh: the scene's static triangles baked (on a worker thread, see NavBake) into one
+// untiled Detour mesh, nearest-point and path queries on it, and the DetourCrowd that moves the scene's
+// NavAgents. Only the copy of the geometry and the take-over of the result run on the main thread.
 //
 // Crowd notes that matter: an agent must be added on a mesh point (an agent off the mesh stays invalid),
 // so joining snaps first; a target is re-requested only when it moved a metre or every 0.3 s, because
@@ -11,29 +12,32 @@
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavBake.h"
 #include "engine/nav/SurfaceGrid.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneSteps.h"
 
 namespace ww {
 
 namespace {
 
-constexpr unsigned short kWalkFlag = 1;
+constexpr unsigned short kWalkFlag = NavBake::kWalkFlag;
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolys = 1024;
 // How far from a point the mesh is searched when an agent joins or a path end is snapped.
@@ -47,124 +51,12 @@ template <class T, void (*Free)(T*)>
 struct Freer {
     void operator()(T* p) const { Free(p); }
 };
-using HeightfieldPtr = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
-using CompactPtr =
-    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
-using ContoursPtr = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
-using PolyMeshPtr = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
-using DetailPtr = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 using NavPtr = std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>>;
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>>;
 using CrowdPtr = std::unique_ptr<dtCrowd, Freer<dtCrowd, dtFreeCrowd>>;
 
 glm::vec3 toVec(const float* p) {
     return {p[0], p[1], p[2]};
-}
-
-/// Voxelises the triangles and builds Detour tile data; empty on failure with `error` set.
-std::vector<unsigned char> buildTileData(const NavMeshSettings& s, const std::vector<float>& verts,
-                                         const std::vector<int>& tris, std::string& error) {
-    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || !(s.agentHeight > 0.0f)) {
-        error = "cellSize, cellHeight and agentHeight must be above 0";
-        return {};
-    }
-    rcContext ctx(false);
-    const int nverts = static_cast<int>(verts.size() / 3);
-    const int ntris = static_cast<int>(tris.size() / 3);
-    rcConfig cfg{};
-    cfg.cs = s.cellSize;
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.agentMaxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
-    cfg.maxSimplificationError = s.edgeMaxError;
-    cfg.minRegionArea = s.regionMinSize * s.regionMinSize;
-    cfg.mergeRegionArea = s.regionMergeSize * s.regionMergeSize;
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * s.detailSampleDistance;
-    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
-    rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-    HeightfieldPtr solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        error = "out of memory for the voxel grid; raise cellSize";
-        return {};
-    }
-    std::vector<unsigned char> areas(ntris, 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris,
-                            areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid,
-                              cfg.walkableClimb)) {
-        error = "rasterising the triangles failed";
-        return {};
-    }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-    CompactPtr chf(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
-        error = "building the compact heightfield failed";
-        return {};
-    }
-    solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        error = "building the walkable regions failed";
-        return {};
-    }
-    ContoursPtr cset(rcAllocContourSet());
-    PolyMeshPtr pmesh(rcAllocPolyMesh());
-    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) ||
-        !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
-        error = "building the polygons failed (more than 65,535 vertices? raise cellSize or split the scene)";
-        return {};
-    }
-    DetailPtr dmesh(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
-        error = "building the height detail failed";
-        return {};
-    }
-    if (pmesh->npolys == 0) {
-        error = "no walkable surface; mark the ground's collider navigationStatic or add its triangles";
-        return {};
-    }
-    for (int i = 0; i < pmesh->npolys; ++i)
-        pmesh->flags[i] = kWalkFlag;
-
-    dtNavMeshCreateParams params{};
-    params.verts = pmesh->verts;
-    params.vertCount = pmesh->nverts;
-    params.polys = pmesh->polys;
-    params.polyAreas = pmesh->areas;
-    params.polyFlags = pmesh->flags;
-    params.polyCount = pmesh->npolys;
-    params.nvp = pmesh->nvp;
-    params.detailMeshes = dmesh->meshes;
-    params.detailVerts = dmesh->verts;
-    params.detailVertsCount = dmesh->nverts;
-    params.detailTris = dmesh->tris;
-    params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.agentClimb;
-    rcVcopy(params.bmin, pmesh->bmin);
-    rcVcopy(params.bmax, pmesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        error = "Detour refused the mesh (more than 65,535 vertices? raise cellSize)";
-        return {};
-    }
-    std::vector<unsigned char> out(data, data + size);
-    dtFree(data);
-    return out;
 }
 
 }  // namespace
@@ -177,6 +69,11 @@ struct NavMesh::Impl {
     int polygons = 0;
     SurfaceGrid surface;
     float surfaceReach = 1.0f;  // how far below a mesh point the true ground may lie
+    // The bake on the worker thread, and the flag that asks it to stop.
+    std::future<NavBake::Output> job;
+    std::shared_ptr<std::atomic<bool>> cancel;
+    // Whether the running job may read the cache (false after Detour refused a cached mesh).
+    bool jobReadsCache = true;
 
     /// `onMesh` moved onto the baked-from ground straight below or above it, where there is some.
     glm::vec3 ground(glm::vec3 onMesh) const {
@@ -196,11 +93,19 @@ struct NavMesh::Impl {
     }
 };
 
-NavMesh::NavMesh(Scene& scene) : m_scene(scene), m_impl(std::make_unique<Impl>()) {
+NavMesh::NavMesh(Scene& scene)
+    : m_scene(scene),
+      m_cacheDirectory(FileSystem::join(Paths::persistentDataDir(), "navmesh")),
+      m_impl(std::make_unique<Impl>()) {
     m_impl->filter.setIncludeFlags(kWalkFlag);
 }
 
-NavMesh::~NavMesh() = default;
+NavMesh::~NavMesh() {
+    if (m_impl->job.valid()) {
+        m_impl->cancel->store(true);
+        m_impl->job.wait();
+    }
+}
 
 void NavMesh::setSettings(const NavMeshSettings& settings) {
     m_settings = settings;
@@ -231,10 +136,8 @@ void NavMesh::invalidate() {
     m_dirty = true;
 }
 
-bool NavMesh::ensureBaked() {
-    if (m_dirty)
-        bake();
-    return isBaked();
+bool NavMesh::isBaking() const {
+    return m_impl->job.valid();
 }
 
 void NavMesh::collectGeometry(std::vector<float>& vertices, std::vector<int>& indices) const {
@@ -252,39 +155,93 @@ void NavMesh::collectGeometry(std::vector<float>& vertices, std::vector<int>& in
         vertices.insert(vertices.end(), {v.x, v.y, v.z});
 }
 
-bool NavMesh::bake() {
-    const auto started = std::chrono::steady_clock::now();
+void NavMesh::launch(bool readCache) {
+    // The worker gets its own copy of everything it reads; the scene is never touched off this thread.
+    NavBake::Input input;
+    input.settings = m_settings;
+    collectGeometry(input.vertices, input.indices);
+    input.cacheDirectory = m_cacheDirectory;
+    input.readCache = readCache;
     m_dirty = false;
+    m_impl->jobReadsCache = readCache;
+    m_impl->cancel = std::make_shared<std::atomic<bool>>(false);
+    m_impl->job = std::async(std::launch::async, [input = std::move(input), cancel = m_impl->cancel] {
+        return NavBake::run(input, *cancel);
+    });
+}
+
+void NavMesh::startBake() {
+    if (m_dirty && !isBaking())
+        launch(true);
+}
+
+bool NavMesh::pollBake() {
+    if (m_impl->job.valid() && m_impl->job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        takeOver();
+    return !isBaking();
+}
+
+bool NavMesh::finishBake() {
+    startBake();
+    // A take-over may start another bake (the geometry changed meanwhile, or a cached mesh was refused).
+    while (isBaking()) {
+        m_impl->job.wait();
+        takeOver();
+    }
+    return isBaked();
+}
+
+bool NavMesh::bake() {
+    m_dirty = true;
+    return finishBake();
+}
+
+bool NavMesh::meshReady() {
+    pollBake();
+    startBake();
+    return isBaked();
+}
+
+void NavMesh::takeOver() {
+    NavBake::Output out = m_impl->job.get();
+    const bool readCache = m_impl->jobReadsCache;
+    for (const std::string& warning : out.warnings)
+        Log::warning("NavMesh of scene \"{}\": {}", m_scene.name(), warning);
+    if (m_dirty) {
+        // Baked from geometry that has changed since: bake what is there now.
+        launch(true);
+        return;
+    }
     for (auto& a : m_agents)
         if (a)
-            a->m_crowdIndex = -1;
+            leave(*a);
     m_impl->crowd.reset();
     m_impl->query.reset();
     m_impl->nav.reset();
     m_impl->polygons = 0;
-
-    std::vector<float> verts;
-    std::vector<int> tris;
-    collectGeometry(verts, tris);
-    std::string error = "no static geometry; mark colliders navigationStatic or add triangles";
-    std::vector<unsigned char> data;
-    if (!tris.empty())
-        data = buildTileData(m_settings, verts, tris, error);
-    if (data.empty()) {
-        Log::error("NavMesh of scene \"{}\": {}", m_scene.name(), error);
-        return false;
+    if (out.tile.empty()) {
+        Log::error("NavMesh of scene \"{}\": {}", m_scene.name(), out.error);
+        return;
     }
     // Detour takes the tile data over and frees it with dtFree.
-    auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
-    std::copy(data.begin(), data.end(), owned);
+    auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<int>(out.tile.size()), DT_ALLOC_PERM));
+    std::copy(out.tile.begin(), out.tile.end(), owned);
     NavPtr nav(dtAllocNavMesh());
     QueryPtr query(dtAllocNavMeshQuery());
     CrowdPtr crowd(dtAllocCrowd());
-    if (dtStatusFailed(nav->init(owned, static_cast<int>(data.size()), DT_TILE_FREE_DATA)) ||
-        dtStatusFailed(query->init(nav.get(), kQueryNodes)) ||
+    const dtStatus loaded = nav->init(owned, static_cast<int>(out.tile.size()), DT_TILE_FREE_DATA);
+    if (dtStatusFailed(loaded))
+        dtFree(owned);
+    if (dtStatusFailed(loaded) || dtStatusFailed(query->init(nav.get(), kQueryNodes)) ||
         !crowd->init(m_settings.maxAgents, std::max(2.0f * m_settings.agentRadius, 1.0f), nav.get())) {
+        if (out.fromCache && readCache) {
+            Log::warning("NavMesh of scene \"{}\": Detour refused the cached mesh; baking again",
+                         m_scene.name());
+            launch(false);
+            return;
+        }
         Log::error("NavMesh of scene \"{}\": Detour could not load the baked mesh", m_scene.name());
-        return false;
+        return;
     }
     dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
     avoid.velBias = 0.5f;
@@ -294,20 +251,26 @@ bool NavMesh::bake() {
     crowd->setObstacleAvoidanceParams(0, &avoid);
     crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
     m_impl->polygons = static_cast<const dtNavMesh&>(*nav).getTile(0)->header->polyCount;
-    m_impl->surface.build(verts, tris, std::cos(glm::radians(m_settings.agentMaxSlope)) - 0.01f);
+    m_impl->surface = std::move(out.surface);
     // Voxel tops lie up to a cell height above the ground and the height detail strays by its error.
     m_impl->surfaceReach = m_settings.cellHeight * (2.0f + m_settings.detailSampleMaxError) + 0.2f;
     m_impl->nav = std::move(nav);
     m_impl->query = std::move(query);
     m_impl->crowd = std::move(crowd);
-    m_lastBakeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    Log::info("NavMesh of scene \"{}\": {} polygons from {} triangles in {:.0f} ms", m_scene.name(),
-              m_impl->polygons, tris.size() / 3, m_lastBakeSeconds * 1000.0);
-    return true;
+    m_lastBakeSeconds = out.seconds;
+    m_lastFromCache = out.fromCache;
+    Log::info("NavMesh of scene \"{}\": {} polygons {} in {:.0f} ms", m_scene.name(), m_impl->polygons,
+              out.fromCache ? "read from the cache" : "baked", out.seconds * 1000.0);
+}
+
+void NavMesh::bakeDuringLoad(SceneSteps& steps) {
+    steps.add([](Scene& scene) { scene.service<NavMesh>().startBake(); });
+    steps.waitUntil([](Scene& scene) { return scene.service<NavMesh>().pollBake(); },
+                    [](Scene& scene) { scene.service<NavMesh>().finishBake(); });
 }
 
 std::optional<glm::vec3> NavMesh::samplePosition(glm::vec3 point, float maxDistance) {
-    if (!ensureBaked() || !(maxDistance > 0.0f))
+    if (!meshReady() || !(maxDistance > 0.0f))
         return std::nullopt;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     glm::vec3 onMesh;
@@ -321,7 +284,7 @@ std::optional<glm::vec3> NavMesh::samplePosition(glm::vec3 point, float maxDista
 
 NavMesh::PathStatus NavMesh::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& corners) {
     corners.clear();
-    if (!ensureBaked())
+    if (!meshReady())
         return PathStatus::None;
     glm::vec3 start, end;
     const dtPolyRef startRef = m_impl->nearest(from, kTargetExtents, start);
@@ -390,7 +353,7 @@ void NavMesh::leave(NavAgent& agent) {
 }
 
 bool NavMesh::warpAgent(NavAgent& agent, glm::vec3 position) {
-    if (!ensureBaked())
+    if (!meshReady())
         return false;
     leave(agent);
     return join(agent, position);
@@ -509,8 +472,9 @@ void NavMesh::finish(NavAgent& agent, float dt) {
 void NavMesh::runPhase(FramePhase phase) {
     if (phase != FramePhase::Navigation)
         return;
+    pollBake();
     std::erase_if(m_agents, [](const Ref<NavAgent>& a) { return !a; });
-    if (m_agents.empty() || !ensureBaked())
+    if (m_agents.empty() || !meshReady())
         return;
     const Time& time = m_scene.engine().time();
     const float dt = time.deltaTime();

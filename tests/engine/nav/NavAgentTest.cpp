@@ -19,6 +19,7 @@ protected:
         test::Triangles t = test::groundGrid(30.0f, 1.0f, [](float, float) { return 0.0f; });
         test::addBox(t, {-6, -0.5f, -0.5f}, {6, 3, 0.5f});
         t.addTo(mesh());
+        mesh().bake();
     }
 
     NavMesh& mesh() { return world.scene().service<NavMesh>(); }

@@ -36,6 +36,7 @@ TEST_P(BakeFromColliders, TakesOnlyActiveCollidersMarkedForNavigation) {
     wall.sceneObject().setActive(GetParam().active);
     std::vector<glm::vec3> corners;
     NavMesh& mesh = world.scene().service<NavMesh>();
+    ASSERT_TRUE(mesh.bake());
     ASSERT_EQ(mesh.findPath({0, 0, 8}, {0, 0, -8}, corners), NavMesh::PathStatus::Complete);
     float length = 0.0f;
     for (size_t i = 1; i < corners.size(); ++i)

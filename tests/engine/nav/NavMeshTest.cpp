@@ -33,6 +33,7 @@ class SamplePosition : public NavMeshTest, public ::testing::WithParamInterface<
 
 TEST_P(SamplePosition, SnapsOntoTheTerrainWithinTheDistanceOnly) {
     const auto [point, maxDistance, found] = GetParam();
+    ASSERT_TRUE(mesh().bake());
     const auto hit = mesh().samplePosition(point, maxDistance);
     ASSERT_EQ(hit.has_value(), found);
     if (!found)
@@ -50,10 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Points, SamplePosition,
                                            SampleCase{{3, terrain(3, 4) + 5.0f, 4}, 2.0f, false},
                                            SampleCase{{60, 0, 0}, 10.0f, false}));
 
-TEST_F(NavMeshTest, BakesOnTheFirstQuery) {
+TEST_F(NavMeshTest, AQueryBeforeAnyBakeStartsOneInTheBackgroundAndFindsNothing) {
+    EXPECT_FALSE(mesh().samplePosition({0, 0, 0}, 3.0f).has_value());
+    EXPECT_TRUE(mesh().isBaking());
     EXPECT_FALSE(mesh().isBaked());
+    EXPECT_TRUE(mesh().finishBake());
+    EXPECT_FALSE(mesh().isBaking());
     EXPECT_TRUE(mesh().samplePosition({0, 0, 0}, 3.0f).has_value());
-    EXPECT_TRUE(mesh().isBaked());
     EXPECT_GT(mesh().polygonCount(), 0);
 }
 
@@ -61,6 +65,7 @@ TEST_F(NavMeshTest, PathGoesRoundAnObstacle) {
     test::Triangles rock;
     test::addBox(rock, {-8, -2, -1}, {8, 6, 1});
     rock.addTo(mesh());
+    ASSERT_TRUE(mesh().bake());
     std::vector<glm::vec3> corners;
     ASSERT_EQ(mesh().findPath({0, terrain(0, 10), 10}, {0, terrain(0, -10), -10}, corners),
               NavMesh::PathStatus::Complete);
@@ -79,6 +84,7 @@ TEST_F(NavMeshTest, PathToAWalledOffPlaceIsPartial) {
     test::addBox(pen, {6, -3, 6}, {7, 6, 14});
     test::addBox(pen, {13, -3, 6}, {14, 6, 14});
     pen.addTo(mesh());
+    ASSERT_TRUE(mesh().bake());
     std::vector<glm::vec3> corners;
     EXPECT_EQ(mesh().findPath({-10, terrain(-10, -10), -10}, {10, terrain(10, 10), 10}, corners),
               NavMesh::PathStatus::Partial);
@@ -99,6 +105,7 @@ TEST_F(NavMeshTest, SettingsChangeBakesAgain) {
     NavMeshSettings s = mesh().settings();
     s.agentMaxSlope = 5.0f;  // the ground's slopes are steeper than this almost everywhere
     mesh().setSettings(s);
+    mesh().bake();
     EXPECT_FALSE(mesh().samplePosition({0, terrain(0, 0), 0}, 1.0f).has_value());
 }
 
