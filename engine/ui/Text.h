@@ -31,6 +31,9 @@ public:
     Font font = Font::Body;
     /// Letter height in reference pixels. [Limit: > 0]
     float fontSize = 28.0f;
+    /// A text that does not fit its rectangle (too wide, or too many wrapped lines for its height) is drawn
+    /// smaller, down to this letter height in reference pixels; past it, it overflows. [Limit: > 0]
+    float minFontSize = 14.0f;
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     /// Breaks lines at word boundaries to fit the rectangle's width.

@@ -48,14 +48,48 @@ std::vector<Line> breakLines(const ImFont& font, float pixels, const std::string
     return lines;
 }
 
+float widest(const ImFont& font, float pixels, const std::vector<Line>& lines) {
+    float w = 0.0f;
+    for (const Line& line : lines)
+        w = std::max(w, font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, line.begin, line.end).x);
+    return w;
+}
+
+// Half a pixel of slack: a text exactly as wide as its box fits.
+constexpr float kSlack = 0.5f;
+
 }  // namespace
 
-void TextDrawer::draw(ImDrawList& list, const Text& text, const UiRect& r, float scale, glm::vec4 tint,
+TextDrawer::Fit TextDrawer::fit(const Text& text, const UiRect& r, float scale, const UiFonts& fonts) {
+    const float largest = text.fontSize * scale;
+    if (text.text().empty() || r.width() <= 0.0f || r.height() <= 0.0f)
+        return {largest, true};
+    const float smallest = std::min(text.minFontSize, text.fontSize) * scale;
+    float pixels = largest;
+    // Width shrinks in proportion to the letter height, so each step jumps to the overflow's ratio; wrapped
+    // lines can re-break, so a few steps may be needed.
+    for (int step = 0; step < 12; ++step) {
+        const ImFont& font = *fonts.pick(text.font, pixels);
+        const auto lines = breakLines(font, pixels, text.text(), text.wrap ? r.width() : 0.0f);
+        const float w = widest(font, pixels, lines);
+        const float h = pixels * float(lines.size());
+        if (w <= r.width() + kSlack && h <= r.height() + kSlack)
+            return {pixels, true};
+        if (pixels <= smallest)
+            return {smallest, false};
+        const float ratio = std::min(w > 0.0f ? r.width() / w : 1.0f, r.height() / h);
+        pixels = std::max(smallest, pixels * std::min(ratio, 0.97f));
+    }
+    return {pixels, false};
+}
+
+bool TextDrawer::draw(ImDrawList& list, const Text& text, const UiRect& r, float scale, glm::vec4 tint,
                       const UiFonts& fonts) {
     const glm::vec4 color = text.color() * tint;
     if (text.text().empty() || color.a <= 0.0f)
-        return;
-    const float pixels = text.fontSize * scale;
+        return true;
+    const Fit fitted = fit(text, r, scale, fonts);
+    const float pixels = fitted.pixels;
     ImFont* font = fonts.pick(text.font, pixels);
     const auto lines = breakLines(*font, pixels, text.text(), text.wrap ? r.width() : 0.0f);
     const float height = pixels * float(lines.size());
@@ -92,6 +126,7 @@ void TextDrawer::draw(ImDrawList& list, const Text& text, const UiRect& r, float
         list.AddText(font, pixels, at, main, line.begin, line.end);
         y += pixels;
     }
+    return fitted.fits;
 }
 
 }  // namespace ww

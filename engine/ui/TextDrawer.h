@@ -12,11 +12,20 @@ class Text;
 class UiFonts;
 
 /// Turns a Text widget into ImGui draw-list glyphs: lines broken at newlines (and at word boundaries when
-/// wrapping), aligned in the rectangle, with shadow and outline drawn under the letters.
+/// wrapping), aligned in the rectangle, with shadow and outline drawn under the letters. A text too big
+/// for its rectangle is drawn at the largest size that fits, down to its `minFontSize`.
 class TextDrawer {
 public:
+    /// The letter height (window pixels) `text` is drawn at in `rect` at UI scale `scale`, and whether it
+    /// fits there at that size.
+    struct Fit {
+        float pixels = 0.0f;
+        bool fits = true;
+    };
+    static Fit fit(const Text& text, const UiRect& rect, float scale, const UiFonts& fonts);
     /// Draws `text` into `rect` (window pixels) at UI scale `scale`, its colour multiplied by `tint`.
-    static void draw(ImDrawList& list, const Text& text, const UiRect& rect, float scale, glm::vec4 tint,
+    /// Returns whether it fits its rectangle.
+    static bool draw(ImDrawList& list, const Text& text, const UiRect& rect, float scale, glm::vec4 tint,
                      const UiFonts& fonts);
 };
 

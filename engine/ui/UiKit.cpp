@@ -39,20 +39,6 @@ Text& text(SceneObject& o, const std::string& value, Text::Font font, float size
     return t;
 }
 
-void coin(SceneObject& parent, glm::vec2 position) {
-    SceneObject& o = UiKit::widget(parent, "Coin", {0.0f, 0.5f}, position, {50, 50});
-    auto& outer = shape(o, Image::Shape::Ellipse, theme::kGold);
-    outer.outlineWidth = 3.0f;
-    outer.outlineColor = {0.70f, 0.45f, 0.08f, 1.0f};
-    outer.shadowSize = 4.0f;
-    outer.shadowOffset = {0.0f, 3.0f};
-    SceneObject& inner = fill(o, "Face", 9.0f);
-    auto& face = shape(inner, Image::Shape::Ellipse, {1.0f, 0.92f, 0.55f, 1.0f});
-    face.outlineWidth = 2.0f;
-    face.outlineColor = {0.85f, 0.6f, 0.15f, 1.0f};
-    text(fill(o, "Mark"), "$", Text::Font::Hud, 30.0f, {0.62f, 0.38f, 0.06f, 1.0f});
-}
-
 void star(SceneObject& parent, glm::vec2 position) {
     SceneObject& o = UiKit::widget(parent, "Star", {0.0f, 0.5f}, position, {54, 54});
     auto& s = shape(o, Image::Shape::Star, theme::kAmber);
@@ -115,13 +101,32 @@ Button& UiKit::bigButton(SceneObject& parent, const std::string& name, const std
     face.shadowOffset = {0.0f, 10.0f};
     face.shadowColor = theme::kShade;
     auto& button = o.addComponent<Button>();
-    Text& t =
-        text(fill(o, "Label"), value, Text::Font::Heading, std::min(size.y * 0.42f, 40.0f), theme::kCream);
+    // Room at the sides, so a long label shrinks before its outline touches the edge.
+    SceneObject& labelObject = fill(o, "Label");
+    labelObject.getComponent<RectTransform>()->setOffsets({14.0f, 0.0f}, {-14.0f, 0.0f});
+    Text& t = text(labelObject, value, Text::Font::Heading, std::min(size.y * 0.42f, 40.0f), theme::kCream);
     t.outlineWidth = 2.0f;
     t.outlineColor = {0.25f, 0.13f, 0.04f, 0.85f};
     t.shadowOffset = {0.0f, 3.0f};
     t.shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
     return button;
+}
+
+SceneObject& UiKit::coin(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         float diameter) {
+    const float k = diameter / 50.0f;  // the coin is drawn at 50 reference pixels and scaled
+    SceneObject& o = widget(parent, name, anchor, position, {diameter, diameter});
+    auto& outer = shape(o, Image::Shape::Ellipse, theme::kGold);
+    outer.outlineWidth = 3.0f * k;
+    outer.outlineColor = {0.70f, 0.45f, 0.08f, 1.0f};
+    outer.shadowSize = 4.0f * k;
+    outer.shadowOffset = {0.0f, 3.0f * k};
+    SceneObject& inner = fill(o, "Face", 9.0f * k);
+    auto& face = shape(inner, Image::Shape::Ellipse, {1.0f, 0.92f, 0.55f, 1.0f});
+    face.outlineWidth = 2.0f * k;
+    face.outlineColor = {0.85f, 0.6f, 0.15f, 1.0f};
+    text(fill(o, "Mark"), "$", Text::Font::Hud, 30.0f * k, {0.62f, 0.38f, 0.06f, 1.0f});
+    return o;
 }
 
 Text& UiKit::badge(SceneObject& parent, const std::string& name, BadgeIcon icon, const std::string& value,
@@ -136,7 +141,7 @@ Text& UiKit::badge(SceneObject& parent, const std::string& name, BadgeIcon icon,
     pill.shadowOffset = {0.0f, 4.0f};
     pill.shadowColor = {0.0f, 0.0f, 0.0f, 0.3f};
     if (icon == BadgeIcon::Coin)
-        coin(o, {34.0f, 0.0f});
+        coin(o, "Coin", {0.0f, 0.5f}, {34.0f, 0.0f});
     else
         star(o, {34.0f, 0.0f});
     SceneObject& v = o.scene().createObject("Value", &o);

@@ -45,6 +45,9 @@ public:
     static Button& bigButton(SceneObject& parent, const std::string& name, const std::string& text,
                              glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                              glm::vec4 color = theme::kAmber);
+    /// The game's coin: a gold disc with its face and "$" mark, of `diameter`.
+    static SceneObject& coin(SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                             glm::vec2 position, float diameter = 50.0f);
     /// What a badge shows beside its number.
     enum class BadgeIcon { Coin, Star };
     /// A pill with a coin or star icon and a number (child "Value"); returns the number's text.

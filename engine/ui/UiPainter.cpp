@@ -72,6 +72,7 @@ void UiPainter::build(const std::vector<UiNode>& nodes, const std::vector<Graphi
     io.DeltaTime = 1.0f / 60.0f;
     ImGui::NewFrame();
     m_list = ImGui::GetForegroundDrawList();
+    m_overflowing.clear();
     for (const UiNode& node : nodes)
         drawNode(*m_list, node, graphics);
     if (busy)
@@ -106,8 +107,8 @@ void UiPainter::drawNode(ImDrawList& list, const UiNode& node, const std::vector
         }
         if (image)
             ImageDrawer::draw(list, *image, node.drawRect, node.scale, tint);
-        else if (text)
-            TextDrawer::draw(list, *text, node.drawRect, node.scale, tint, *m_fonts);
+        else if (text && !TextDrawer::draw(list, *text, node.drawRect, node.scale, tint, *m_fonts))
+            m_overflowing.push_back(node.object);
     }
     list.PopClipRect();
 }

@@ -12,6 +12,7 @@ struct ImGuiContext;
 namespace ww {
 
 class Graphic;
+class SceneObject;
 class UiFonts;
 
 /// Builds the UI's ImGui draw lists from the laid-out widgets and, with a GL context, draws them through
@@ -36,6 +37,9 @@ public:
 
     /// The last built draw list (valid until the next build).
     const ImDrawList& drawList() const;
+    /// The objects of the texts in the last build that overflow their rectangle even at their smallest
+    /// size.
+    const std::vector<const SceneObject*>& overflowingTexts() const { return m_overflowing; }
 
 private:
     void drawNode(ImDrawList& list, const UiNode& node, const std::vector<Graphic*>& graphics);
@@ -46,6 +50,7 @@ private:
     const char* m_glsl;
     bool m_glReady = false;
     ImDrawList* m_list = nullptr;
+    std::vector<const SceneObject*> m_overflowing;
 };
 
 }  // namespace ww

@@ -27,3 +27,10 @@ void BirdSelectionController::onEnable() {
 void BirdSelectionController::onDisable() {
     showGroups(0);
 }
+
+void BirdSelectionController::checkParts() const {
+    screenparts::PartCheck (*this)("AllBirdsEnv01", AllBirdsEnv01)("AllBirdsEnv02", AllBirdsEnv02)(
+        "AllBirdsEnv03", AllBirdsEnv03)("backButtonEnabled", backButtonEnabled)(
+        "backButtonDisbaled", backButtonDisbaled)("TotalCoinsText", TotalCoinsText)("TotalScoreText",
+                                                                                    TotalScoreText);
+}

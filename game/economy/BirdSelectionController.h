@@ -21,6 +21,8 @@ public:
     ww::Ref<ww::Text> TotalCoinsText;
     ww::Ref<ww::Text> TotalScoreText;
 
+    /// Logs an error naming each part above that the scene left unset; the screen's builder calls it.
+    void checkParts() const;
     /// Groups, back button, banners, texts, and the screen kept awake.
     void onEnable() override;
     /// Hides all three bird groups.

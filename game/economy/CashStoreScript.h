@@ -14,6 +14,8 @@ public:
     ww::Ref<ww::Text> TotalCoinsText;
     ww::Ref<ww::Text> TotalScoreText;
 
+    /// Logs an error naming each part above that the scene left unset; the screen's builder calls it.
+    void checkParts() const;
     /// Coins and BirdHunted into the two texts, in decimal.
     void onUpdate() override;
 };

@@ -87,3 +87,10 @@ void DailyRewardScript::GetDailyReward() {
 void DailyRewardScript::RewardPopUpClose() {
     show(RewardPopup, false);
 }
+
+void DailyRewardScript::checkParts() const {
+    screenparts::PartCheck (*this)("RewardHoursText", RewardHoursText)("RewardMintsText", RewardMintsText)(
+        "RewardSecondText", RewardSecondText)("RewardEnabled", RewardEnabled)(
+        "RewardDisabled", RewardDisabled)("GetRewardText", GetRewardText)("RewardPopup", RewardPopup)(
+        "RewardText", RewardText)("TotalCoinsText", TotalCoinsText)("TotalScoreText", TotalScoreText);
+}

@@ -46,6 +46,8 @@ public:
     ww::Ref<ww::Text> TotalCoinsText;
     ww::Ref<ww::Text> TotalScoreText;
 
+    /// Logs an error naming each part above that the scene left unset; the screen's builder calls it.
+    void checkParts() const;
     /// Claims the reward: stores the claim time, adds a random entry of the reward table to Coins, saves,
     /// shows the popup and restarts the countdown. It does not check availability: only the available
     /// look holds its button.

@@ -285,3 +285,20 @@ void WeaponSelectionController::Unequip_Shotgun() {
 void WeaponSelectionController::PlayButtonFunction() {
     ww::Engine::current().settings().setInt(kCurrentWeaponKey, SelectionState);
 }
+
+void WeaponSelectionController::checkParts() const {
+    screenparts::PartCheck (*this)("SMG_Gun", SMG_Gun)("AK47_Gun", AK47_Gun)("M4_Gun", M4_Gun)(
+        "Sniper_Gun", Sniper_Gun)("pistol", pistol)("Shot_Gun", Shot_Gun)("Grenade_Packof5", Grenade_Packof5)(
+        "Grenade_Packof10", Grenade_Packof10)("buyPrimaryButtons", buyPrimaryButtons)(
+        "buySecondaryButtons", buySecondaryButtons)("buyGrenadeButtons", buyGrenadeButtons)(
+        "playButton", playButton)("_lock", _lock)("priceLabel", priceLabel)(
+        "WeaponPriceObject", WeaponPriceObject)("TotalGrenadesObject", TotalGrenadesObject)(
+        "totalGrenadeText", totalGrenadeText)("totalCoins", totalCoins)("primaryPanel", primaryPanel)(
+        "secondaryPanel", secondaryPanel)("grenadePanel", grenadePanel)("primaryPressed", primaryPressed)(
+        "primaryUnpressed", primaryUnpressed)("secondaryPressed", secondaryPressed)(
+        "secondaryUnpressed", secondaryUnpressed)("grenadePressed", grenadePressed)(
+        "grenadeUnpressed", grenadeUnpressed)("BuyPopUp_PrimaryWeapons", BuyPopUp_PrimaryWeapons)(
+        "BuyPopUp_SecondaryWeapons", BuyPopUp_SecondaryWeapons)(
+        "BuyPopUp_GrenadeWeapon", BuyPopUp_GrenadeWeapon)("notEnoughCoinspopup", notEnoughCoinspopup)(
+        "BuyCoinsWindow", BuyCoinsWindow);
+}

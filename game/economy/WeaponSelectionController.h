@@ -60,6 +60,8 @@ public:
     ww::Ref<ww::SceneObject> notEnoughCoinspopup;
     ww::Ref<ww::SceneObject> BuyCoinsWindow;
 
+    /// Logs an error naming each part above that the scene left unset; the screen's builder calls it.
+    void checkParts() const;
     /// Open a tab: its panel and unpressed image, then its first item.
     void PrimarySelection();
     void SecondarySelection();

@@ -105,10 +105,10 @@ BirdSelectionController& buildBirdSelectionScreen(ww::Scene& scene, ww::SceneObj
     centring.BirdsEnv03 = &forestGroup(scene, screenObject, 3, birds.AllBirdsEnv03);
 
     birds.backButtonEnabled = &shopui::backButton(scene, screenObject, birds);
-    ww::Button& disabled = button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f}, {110, -70},
-                                  {180, 80}, "BACK", kBerry, nullptr);
-    disabled.setInteractable(false);
-    birds.backButtonDisbaled = &disabled.sceneObject();
+    birds.backButtonDisbaled = &disabled(button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f},
+                                                {110, -70}, {180, 80}, "BACK", kBerry, nullptr))
+                                    .sceneObject();
+    birds.checkParts();
     screenObject.setActive(false);
     return birds;
 }

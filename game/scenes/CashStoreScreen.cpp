@@ -1,5 +1,5 @@
 // The cash store: the balance over four cash offers, each a card with a stack of coins that grows with the
-// amount. An offer's "WatchButton" stays disabled until the video offers are connected to it.
+// amount. An offer's "WatchButton" is drawn disabled until the video offers are connected to it.
 #include <array>
 #include <string>
 
@@ -55,8 +55,9 @@ void offerCard(ww::Scene& scene, ww::SceneObject& row, const Offer& offer, float
     label(widget(scene, "Videos", &card, {0.5f, 0.0f}, {0, 284}, {250, 34}),
           "WATCH " + std::to_string(offer.videos) + " VIDEOS", ww::Text::Font::Hud, 30.0f, kForestDark)
         .shadowOffset = {0.0f, 0.0f};
-    button(scene, "WatchButton", &card, {0.5f, 1.0f}, {0, -50}, {210, 70}, "FREE", kLeaf, nullptr)
-        .setInteractable(false);
+    // No video can be watched yet: the button says so in the disabled look.
+    disabled(button(scene, "WatchButton", &card, {0.5f, 1.0f}, {0, -50}, {230, 70}, "NO VIDEO YET", kLeaf,
+                    nullptr));
 }
 
 }  // namespace
@@ -69,13 +70,14 @@ CashStoreScript& buildCashStoreScreen(ww::Scene& scene, ww::SceneObject& root) {
     shopui::topBar(scene, screenObject, cash, score);
     store.TotalCoinsText = cash;
     store.TotalScoreText = score;
-    shopui::title(scene, screenObject, "CASH STORE");
+    shopui::title(scene, screenObject, "COIN STORE");
     label(widget(scene, "Subtitle", &screenObject, {0.5f, 0.0f}, {0, 128}, {1000, 40}),
-          "WATCH VIDEOS FOR FREE CASH TO SPEND IN THE GUN SHOP", ww::Text::Font::Hud, 34.0f);
+          "WATCH VIDEOS FOR FREE COINS TO SPEND IN THE ARMOURY", ww::Text::Font::Hud, 34.0f);
     ww::SceneObject& row = widget(scene, "Offers", &screenObject, {0.5f, 0.5f}, {0, 40}, {1200, 400});
     for (size_t i = 0; i < kOffers.size(); ++i)
         offerCard(scene, row, kOffers[i], -435.0f + 290.0f * float(i));
     shopui::backButton(scene, screenObject, store);
+    store.checkParts();
     screenObject.setActive(false);
     return store;
 }

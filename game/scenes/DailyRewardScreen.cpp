@@ -1,6 +1,7 @@
 // The daily reward: a gift beside the countdown, and under it the claim control in one of its two looks.
 // The unavailable look carries the "NEXT REWARD IN" line with it, and the available look's invitation takes
-// that line's place, so the words over the countdown always match the button under it.
+// that line's place, so the words over the countdown always match the button under it. While the reward is
+// ready the available look veils the countdown (it reads zero then) and the claim button pulses.
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
@@ -52,13 +53,7 @@ ww::Text& countdownBox(ww::Scene& scene, ww::SceneObject& parent, const char* na
 
 void rewardPopup(ww::Scene& scene, ww::SceneObject& screenObject, DailyRewardScript& daily) {
     ww::SceneObject& box = popup(scene, screenObject, "RewardPopup", 100, "YOU WON!", 600, 380);
-    ww::Image& coin =
-        widget(scene, "Coin", &box, {0.5f, 0.0f}, {-150, 170}, {90, 90}).addComponent<ww::Image>();
-    coin.shape = ww::Image::Shape::Ellipse;
-    coin.setColor(kAmber);
-    coin.outlineWidth = 5.0f;
-    coin.outlineColor = {0.55f, 0.32f, 0.02f, 1.0f};
-    coin.highlight = 0.4f;
+    coin(scene, box, {0.5f, 0.0f}, {-150, 170}, 96.0f);
     ww::Text& amount = label(widget(scene, "Amount", &box, {0.5f, 0.0f}, {50, 172}, {300, 110}), "$0",
                              ww::Text::Font::Hud, 110.0f, kAmber);
     amount.outlineWidth = 3.0f;
@@ -86,29 +81,35 @@ DailyRewardScript& buildDailyRewardScreen(ww::Scene& scene, ww::SceneObject& roo
     label(widget(scene, "Prize", &box, {0.5f, 1.0f}, {-290, -60}, {300, 40}), "200 TO 2000 COINS",
           ww::Text::Font::Hud, 34.0f, kAmber);
 
-    ww::Text& ready = label(widget(scene, "GetRewardText", &box, {0.5f, 0.0f}, {kCountdownX, 78}, {560, 60}),
-                            "YOUR REWARD IS READY!", ww::Text::Font::Heading, 40.0f, kAmber);
-    ready.outlineWidth = 2.0f;
-    daily.GetRewardText = &ready.sceneObject();
     daily.RewardHoursText = &countdownBox(scene, box, "Hours", kCountdownX - 156, "HOURS");
     daily.RewardMintsText = &countdownBox(scene, box, "Minutes", kCountdownX, "MINUTES");
     daily.RewardSecondText = &countdownBox(scene, box, "Seconds", kCountdownX + 156, "SECONDS");
 
     ww::SceneObject& enabled = fill(scene, "RewardEnabled", &box);
-    button(scene, "ClaimButton", &enabled, {0.5f, 0.0f}, {kCountdownX, 350}, {360, 100}, "CLAIM", kLeaf,
-           call(daily, &DailyRewardScript::GetDailyReward));
+    // While the reward is ready the countdown reads zero; a veil dims it so the claim stands out.
+    panel(widget(scene, "CountdownVeil", &enabled, {0.5f, 0.0f}, {kCountdownX, 190}, {480, 130}),
+          {kPanel.r, kPanel.g, kPanel.b, 0.72f}, 20.0f)
+        .shadowSize = 0.0f;
+    pulse(button(scene, "ClaimButton", &enabled, {0.5f, 0.0f}, {kCountdownX, 350}, {360, 100}, "CLAIM", kLeaf,
+                 call(daily, &DailyRewardScript::GetDailyReward))
+              .sceneObject());
     daily.RewardEnabled = &enabled;
-    ww::SceneObject& disabled = fill(scene, "RewardDisabled", &box);
-    label(widget(scene, "NextReward", &disabled, {0.5f, 0.0f}, {kCountdownX, 78}, {560, 60}),
-          "NEXT REWARD IN", ww::Text::Font::Heading, 40.0f);
-    ww::Button& wait = button(scene, "ClaimButton", &disabled, {0.5f, 0.0f}, {kCountdownX, 350}, {360, 100},
-                              "COME BACK LATER", kBark, nullptr);
-    wait.setInteractable(false);
-    daily.RewardDisabled = &disabled;
-    disabled.setActive(false);
+    ww::Text& ready = label(widget(scene, "GetRewardText", &box, {0.5f, 0.0f}, {kCountdownX, 78}, {560, 64}),
+                            "YOUR REWARD IS READY!", ww::Text::Font::Heading, 48.0f, kAmber);
+    ready.outlineWidth = 3.0f;
+    daily.GetRewardText = &ready.sceneObject();
+
+    ww::SceneObject& waiting = fill(scene, "RewardDisabled", &box);
+    label(widget(scene, "NextReward", &waiting, {0.5f, 0.0f}, {kCountdownX, 78}, {560, 60}), "NEXT REWARD IN",
+          ww::Text::Font::Heading, 40.0f);
+    disabled(button(scene, "ClaimButton", &waiting, {0.5f, 0.0f}, {kCountdownX, 350}, {360, 100},
+                    "COME BACK LATER", kBark, nullptr));
+    daily.RewardDisabled = &waiting;
+    waiting.setActive(false);
 
     shopui::backButton(scene, screenObject, daily);
     rewardPopup(scene, screenObject, daily);
+    daily.checkParts();
     screenObject.setActive(false);
     return daily;
 }

@@ -1,5 +1,3 @@
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,24 +7,13 @@
 #include "game/menus/LevelSelectionController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/ShopUi.h"
 #include "game/widgets/CarouselCardHorizontal.h"
 #include "game/widgets/TaptoPlayORLocked.h"
 
 using namespace sceneui;
 
 namespace {
-
-/// A clip that makes the "Tap to Play" label breathe.
-std::shared_ptr<const ww::AnimationClip> pulseClip() {
-    static auto clip = [] {
-        auto c = std::make_shared<ww::AnimationClip>("Pulse", 1.2f);
-        c->scaleKey("", 0.0f, glm::vec3(1.0f))
-            .scaleKey("", 0.6f, glm::vec3(1.1f))
-            .scaleKey("", 1.2f, glm::vec3(1.0f));
-        return c;
-    }();
-    return clip;
-}
 
 /// One level card of forest `forest`: the level's number on the forest's picture, a lock while it is locked
 /// and a "Tap to Play" label when it is not. A tap centres it; a tap on it in the centre, unlocked, calls
@@ -53,9 +40,7 @@ void levelCard(ww::Scene& scene, ww::SceneObject& row, int forest, int level,
     item.rawImage = &image;
     ww::SceneObject& tap = widget(scene, "TapToPlay", &card, {0.5f, 1.0f}, {0, -45}, {220, 50});
     label(tap, "Tap to Play", ww::Text::Font::Hud, 36.0f, kForestDark).shadowOffset = {0.0f, 0.0f};
-    auto& pulse = tap.addComponent<ww::AnimationPlayer>();
-    pulse.addClip(pulseClip());
-    pulse.defaultClip = "Pulse";
+    pulse(tap);
     tap.addComponent<TaptoPlayORLocked>().mybutton = &item;
 }
 
@@ -83,11 +68,12 @@ LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneO
                                                     const std::function<void(int)>& choose) {
     ww::SceneObject& screenObject = screen(scene, "LevelSelection", &root, {0, 0, 0, 0});
     auto& levels = screenObject.addComponent<LevelSelectionController>();
-    ww::SceneObject& top = widget(scene, "TopBar", &screenObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
-    levels.TotalCoinsText = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
-    levels.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
-    label(widget(scene, "Title", &screenObject, {0.5f, 0.0f}, {0, 110}, {900, 60}), "CHOOSE YOUR HUNT",
-          ww::Text::Font::Hud, 46.0f);
+    ww::Text* cash = nullptr;
+    ww::Text* score = nullptr;
+    shopui::topBar(scene, screenObject, cash, score);
+    levels.TotalCoinsText = cash;
+    levels.TotalScoreText = score;
+    shopui::title(scene, screenObject, "CHOOSE YOUR HUNT");
     levels.levelEnv01 = &forestPanel(scene, screenObject, 1, levels.Levels01, choose);
     levels.levelEnv02 = &forestPanel(scene, screenObject, 2, levels.Levels02, choose);
     levels.levelEnv03 = &forestPanel(scene, screenObject, 3, levels.Levels03, choose);
@@ -97,10 +83,9 @@ LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneO
              .sceneObject();
     button(scene, "BirdsButton", &screenObject, {1.0f, 1.0f}, {-130, -70}, {220, 80}, "BIRDS", kBark,
            nullptr);
-    ww::Button& disabled = button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f}, {110, -70},
-                                  {180, 80}, "BACK", kBerry, nullptr);
-    disabled.setInteractable(false);
-    levels.backButtonDisbaled = &disabled.sceneObject();
+    levels.backButtonDisbaled = &disabled(button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f},
+                                                 {110, -70}, {180, 80}, "BACK", kBerry, nullptr))
+                                     .sceneObject();
     screenObject.setActive(false);
     return levels;
 }

@@ -14,7 +14,7 @@ LoadingScript& buildLoadingScreen(ww::Scene& scene, ww::SceneObject& root) {
     auto& loading = screen.addComponent<LoadingScript>();
     const char* titles[] = {"LOADING", "LEVEL COMPLETE", "PAUSED", "LEVEL FAILED"};
     const char* tips[] = {"Stags are fair game. Does and fawns are protected: look before you shoot.",
-                          "Every hunt pays cash and a bonus. Spend it on a better weapon.",
+                          "Every hunt pays coins and a bonus. Spend them on a better weapon.",
                           "The forest waits for you.",
                           "A boar charges when it sees you. Keep your distance and aim for the body."};
     const glm::vec4 tints[] = {

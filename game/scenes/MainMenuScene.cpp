@@ -131,6 +131,9 @@ void buildMainMenuScene(ww::Scene& scene) {
         switchOnChosen(menuObject, ("Environments/Forest" + std::to_string(forest)).c_str(), mainMenu,
                        levels);
     switchOnClick(levels.sceneObject(), "BirdsButton", levels, birds);
+    shop.LegalMenus = {&cash};
+    switchOnClick(shop.sceneObject(), "NotEnoughCoins/Box/GetCashButton", shop, cash);
+    switchOnClick(shop.sceneObject(), "BuyCoins/Box/CashStoreButton", shop, cash);
 
     manager.SwitchMenuDelay = 1.0f;
     manager.LoadingScreen = &loading;

@@ -46,7 +46,7 @@ ww::SceneObject& forestCard(ww::Scene& scene, ww::SceneObject& row, int forest, 
     lock.TaptoPlay = &play.sceneObject();
     lock.Locked = &lockBadge(scene, card, {0, 118});
     lock.Info = &label(widget(scene, "Info", &card, {0.5f, 0.0f}, {0, 212}, {340, 30}),
-                       "Finish the forest before to unlock", ww::Text::Font::BodyBold, 20.0f)
+                       "Finish the previous forest to unlock", ww::Text::Font::BodyBold, 20.0f)
                      .sceneObject();
     lock.Info->getComponent<ww::Text>()->wrap = true;
     return card;
@@ -68,9 +68,12 @@ MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root)
     ww::SceneObject& menuObject = screen(scene, "MainMenu", &root, {0, 0, 0, 0});
     auto& menu = menuObject.addComponent<MainMenuController>();
 
-    ww::SceneObject& top = widget(scene, "TopBar", &menuObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
-    menu.TotalCashText = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
-    menu.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+    ww::Text* cash = nullptr;
+    ww::Text* score = nullptr;
+    shopui::topBar(scene, menuObject, cash, score);
+    menu.TotalCashText = cash;
+    menu.TotalScoreText = score;
+    ww::SceneObject& top = *menuObject.findChild("TopBar");
     ww::Text& title = label(widget(scene, "Title", &menuObject, {0.5f, 0.0f}, {0, 150}, {900, 90}),
                             "WILDWOOD HUNT", ww::Text::Font::Heading, 70.0f);
     title.outlineWidth = 3.0f;
@@ -85,7 +88,7 @@ MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root)
     menu.Environments = &carousel;
 
     ww::SceneObject& bottom = widget(scene, "BottomBar", &menuObject, {0.5f, 1.0f}, {0, -70}, {1240, 100});
-    const char* labels[] = {"SETTINGS", "DAILY", "CASH", "RANKS", "AWARDS"};
+    const char* labels[] = {"SETTINGS", "DAILY", "COINS", "RANKS", "AWARDS"};
     const char* names[] = {"SettingsButton", "DailyRewardButton", "CashStoreButton", "LeaderboardButton",
                            "AchievementsButton"};
     for (int i = 0; i < 5; ++i)

@@ -1,5 +1,7 @@
 #include "game/scenes/SceneUi.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -80,6 +82,36 @@ ww::Button& button(ww::Scene&, const std::string& name, ww::SceneObject* parent,
     if (onClick)
         b.addListener(std::move(onClick));
     return b;
+}
+
+ww::Button& disabled(ww::Button& b) {
+    b.setInteractable(false);
+    b.disabledTint = glm::vec4(1.0f);
+    if (auto* face = b.getComponent<ww::Image>())
+        face->setColor(kDisabledGrey);
+    if (ww::SceneObject* text = b.sceneObject().findChild("Label"))
+        text->getComponent<ww::Text>()->setColor({0.85f, 0.85f, 0.82f, 1.0f});
+    return b;
+}
+
+ww::SceneObject& coin(ww::Scene&, ww::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
+                      float diameter) {
+    ww::SceneObject& o = ww::UiKit::coin(parent, "Coin", anchor, position, diameter);
+    o.getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
+    return o;
+}
+
+void pulse(ww::SceneObject& object) {
+    static const auto clip = [] {
+        auto c = std::make_shared<ww::AnimationClip>("Pulse", 1.2f);
+        c->scaleKey("", 0.0f, glm::vec3(1.0f))
+            .scaleKey("", 0.6f, glm::vec3(1.08f))
+            .scaleKey("", 1.2f, glm::vec3(1.0f));
+        return std::shared_ptr<const ww::AnimationClip>(c);
+    }();
+    auto& player = object.addComponent<ww::AnimationPlayer>();
+    player.addClip(clip);
+    player.defaultClip = "Pulse";
 }
 
 ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,

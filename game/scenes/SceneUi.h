@@ -29,6 +29,8 @@ inline constexpr glm::vec4 kShadow = ww::theme::kShade;
 inline constexpr glm::vec4 kLeaf = ww::theme::kLeaf;
 inline constexpr glm::vec4 kBark = ww::theme::kBark;
 inline constexpr glm::vec4 kBerry = ww::theme::kBerry;
+/// The face of a button that cannot be pressed.
+inline constexpr glm::vec4 kDisabledGrey{0.42f, 0.42f, 0.40f, 1.0f};
 /// Dialog panels: the theme's panel colour, nearly opaque over the 3D scene.
 inline constexpr glm::vec4 kPanel{kForest.x, kForest.y, kForest.z, 0.92f};
 
@@ -61,6 +63,15 @@ std::function<void()> call(C& target, void (C::*fn)(A...), A... args) {
 ww::Button& button(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size, const std::string& text, glm::vec4 color,
                    std::function<void()> onClick);
+/// Draws `b` in the disabled look (a grey face) and makes it not pressable: for a button whose action
+/// cannot happen now. Returns it.
+ww::Button& disabled(ww::Button& b);
+/// The game's coin (a gold disc with its face and mark) of `diameter`, centred `position` from `anchor`
+/// of `parent`.
+ww::SceneObject& coin(ww::Scene& scene, ww::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
+                      float diameter);
+/// Makes `object` breathe (a slow grow and shrink), to invite a press.
+void pulse(ww::SceneObject& object);
 /// A badge with a coin (or, with `star`, a star) icon and a number; returns the number's text.
 ww::Text& badge(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                 glm::vec2 position, bool star);

@@ -1,18 +1,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/core/GameSettings.h"
 #include "game/menus/SettingsMenuController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/ShopUi.h"
 
 using namespace sceneui;
 
 SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& screenObject = screen(scene, "Settings", &root, {0.0f, 0.0f, 0.0f, 0.35f});
     auto& settings = screenObject.addComponent<SettingsMenuController>();
-    ww::SceneObject& top = widget(scene, "TopBar", &screenObject, {0.5f, 0.0f}, {0, 50}, {1280, 100});
-    settings.TotalCoinsText = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
-    settings.TotalScoreText = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+    ww::Text* cash = nullptr;
+    ww::Text* score = nullptr;
+    shopui::topBar(scene, screenObject, cash, score);
+    settings.TotalCoinsText = cash;
+    settings.TotalScoreText = score;
 
     ww::SceneObject& box = widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30}, {820, 470});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
@@ -28,8 +33,11 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
         if (ref)
             ref->SoundValueChanged();
     });
+    // Shown only when there is a page to open.
     button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {0, -70}, {300, 80}, "MORE GAMES", kBark,
-           call(settings, &SettingsMenuController::MoreGames));
+           call(settings, &SettingsMenuController::MoreGames))
+        .sceneObject()
+        .setActive(!GameSettings::Text("links.moreGames").empty());
     button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
            call<IMenuController>(settings, &IMenuController::SwitchPreviousMenu));
     screenObject.setActive(false);

@@ -14,13 +14,16 @@ namespace shopui {
 void topBar(ww::Scene& scene, ww::SceneObject& screen, ww::Text*& cash, ww::Text*& score) {
     ww::SceneObject& top = widget(scene, "TopBar", &screen, {0.5f, 0.0f}, {0, 50}, {1280, 100});
     cash = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
-    score = &badge(scene, "Score", &top, {0.0f, 0.5f}, {400, 0}, true);
+    score = &badge(scene, "Score", &top, {1.0f, 0.5f}, {-280, 0}, true);
 }
 
 void title(ww::Scene& scene, ww::SceneObject& screen, const std::string& text) {
-    ww::Text& t = label(widget(scene, "Title", &screen, {0.5f, 0.0f}, {200, 52}, {580, 80}), text,
-                        ww::Text::Font::Heading, 50.0f);
-    t.outlineWidth = 3.0f;
+    ww::SceneObject& ribbon = widget(scene, "Title", &screen, {0.5f, 0.0f}, {0, 50}, {480, 76});
+    // A dark backing, so the title reads over a pale sky as well as over the trees.
+    panel(ribbon, {0.0f, 0.0f, 0.0f, 0.35f}, 38.0f).shadowSize = 0.0f;
+    ww::SceneObject& words = fill(scene, "Text", &ribbon);
+    words.getComponent<ww::RectTransform>()->stretch(10.0f);
+    label(words, text, ww::Text::Font::Heading, 50.0f).outlineWidth = 3.0f;
 }
 
 ww::SceneObject& backButton(ww::Scene& scene, ww::SceneObject& screen, IMenuController& menu) {
@@ -41,14 +44,9 @@ ww::Text& pricePill(ww::Scene& scene, ww::SceneObject& parent, const std::string
     ww::SceneObject& pill = widget(scene, name, &parent, {0.5f, 0.5f}, {x, y}, {150, 46});
     ww::Image& back = panel(pill, {0.0f, 0.0f, 0.0f, 0.6f}, 23.0f);
     back.shadowSize = 0.0f;
-    ww::Image& coin = widget(scene, "Coin", &pill, {0.0f, 0.5f}, {25, 0}, {34, 34}).addComponent<ww::Image>();
-    coin.shape = ww::Image::Shape::Ellipse;
-    coin.setColor(kAmber);
-    coin.outlineWidth = 2.5f;
-    coin.outlineColor = {0.55f, 0.32f, 0.02f, 1.0f};
-    coin.highlight = 0.4f;
+    coin(scene, pill, {0.0f, 0.5f}, {25, 0}, 34.0f);
     ww::Text& value = label(widget(scene, "Amount", &pill, {0.0f, 0.5f}, {94, 0}, {104, 42}),
-                            amount > 0 ? std::to_string(amount) : "FREE", ww::Text::Font::Hud, 34.0f, kAmber);
+                            std::to_string(amount), ww::Text::Font::Hud, 34.0f, kAmber);
     return value;
 }
 

@@ -14,9 +14,10 @@ class IMenuController;
 /// Pieces the shop and reward screens share, in the look of the other menu screens.
 namespace shopui {
 
-/// The "TopBar" strip with the cash and score badges; their number texts are written to the outs.
+/// The "TopBar" strip with the coin badge at the left and the score badge at the right; their number texts
+/// are written to the outs.
 void topBar(ww::Scene& scene, ww::SceneObject& screen, ww::Text*& cash, ww::Text*& score);
-/// A title across the top of `screen`, between the badges and the right edge.
+/// A title centred across the top of `screen`, between the badges, on a dark backing.
 void title(ww::Scene& scene, ww::SceneObject& screen, const std::string& text);
 /// The red "BackButton" at the bottom left that returns `menu` to the screen it came from.
 ww::SceneObject& backButton(ww::Scene& scene, ww::SceneObject& screen, IMenuController& menu);

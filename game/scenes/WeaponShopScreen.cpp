@@ -18,6 +18,7 @@
 #include "game/scenes/EconomyScreens.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShopUi.h"
+#include "game/widgets/PriceTag.h"
 
 using namespace sceneui;
 using Shop = WeaponSelectionController;
@@ -77,11 +78,11 @@ const std::array<Tab, 3> kTabs = {{
     {"PrimaryTab", "PRIMARY", &Shop::PrimarySelection, &Shop::primaryPanel, &Shop::primaryPressed,
      &Shop::primaryUnpressed, &Shop::BuyPopUp_PrimaryWeapons, &Shop::BuyPrimaryGun, &Shop::YesPrimaryWeapon,
      &Shop::NoPrimaryWeapon, "BuyPrimary", "BUY THIS WEAPON?",
-     "It is yours for good: the coins come off your cash."},
+     "Pay once with your coins and it is yours for good."},
     {"SecondaryTab", "SECONDARY", &Shop::SecondarySelection, &Shop::secondaryPanel, &Shop::secondaryPressed,
      &Shop::secondaryUnpressed, &Shop::BuyPopUp_SecondaryWeapons, &Shop::BuySecondaryGun,
      &Shop::YesSecondaryWeapon, &Shop::NoSecondaryWeapon, "BuySecondary", "BUY THIS WEAPON?",
-     "It is yours for good: the coins come off your cash."},
+     "Pay once with your coins and it is yours for good."},
     {"GrenadeTab", "GRENADES", &Shop::GrenadeSelection, &Shop::grenadePanel, &Shop::grenadePressed,
      &Shop::grenadeUnpressed, &Shop::BuyPopUp_GrenadeWeapon, &Shop::BuyGrenadeWeapon, &Shop::YesGrenadeWeapon,
      &Shop::NoGrenadeWeapon, "BuyGrenades", "BUY GRENADES?", "Grenades last until you close the game."},
@@ -124,7 +125,8 @@ void tabButton(ww::Scene& scene, ww::SceneObject& tabs, const Tab& tab, int slot
     shop.*tab.pressed = &look("Pressed", kForest, {0.98f, 0.94f, 0.84f, 0.7f});
 }
 
-/// An item card in its tab's panel: picture, name and price; pressing it shows the item.
+/// An item card in its tab's panel: picture, name and price ("OWNED" once bought); pressing it shows the
+/// item.
 void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Weapon& item, Shop& shop) {
     const int count = countInTab(item);
     const glm::vec2 size = cardSize(count);
@@ -144,7 +146,17 @@ void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Weapon& item, S
     name.shadowOffset = {0.0f, 0.0f};
     if (!tall)
         name.align = ww::Text::Align::Left;
-    shopui::pricePill(scene, o, "Price", tall ? 0.0f : 76.0f, tall ? 140.0f : 66.0f, item.price);
+    const glm::vec2 at{tall ? 0.0f : 76.0f, tall ? 140.0f : 66.0f};
+    shopui::pricePill(scene, o, "Price", at.x, at.y, item.price);
+    ww::SceneObject& owned = widget(scene, "Owned", &o, {0.5f, 0.5f}, at, {150, 46});
+    panel(owned, kLeaf, 23.0f).shadowSize = 0.0f;
+    label(fill(scene, "Label", &owned), "OWNED", ww::Text::Font::Hud, 34.0f);
+    owned.setActive(false);
+    auto& tag = o.addComponent<PriceTag>();
+    tag.tab = int(item.tab);
+    tag.index = item.index;
+    tag.price = o.findChild("Price");
+    tag.owned = &owned;
 }
 
 /// A horizontal stat bar in the showcase.
@@ -231,32 +243,42 @@ void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
     }
 }
 
-/// The confirmation popup of one tab.
+/// The confirmation popup of one tab. When YES finds too little cash the insufficient-cash popup takes
+/// this one's place, so one popup is open at a time and closing it returns to the shop.
 void buyPopUp(ww::Scene& scene, ww::SceneObject& screenObject, const Tab& tab, Shop& shop) {
     ww::SceneObject& box = popup(scene, screenObject, tab.popupObject, 100, tab.question, 640, 330);
     shopui::note(scene, box, 140, tab.note);
-    button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "YES", kLeaf, call(shop, tab.yes));
+    ww::Button& yes = button(scene, "YesButton", &box, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "YES", kLeaf,
+                             call(shop, tab.yes));
+    yes.addListener([ref = ww::Ref<Shop>(shop), no = tab.no] {
+        if (ref && ref->notEnoughCoinspopup && ref->notEnoughCoinspopup->activeSelf())
+            (ref.get()->*no)();
+    });
     button(scene, "NoButton", &box, {0.5f, 1.0f}, {130, -70}, {220, 84}, "NO", kBerry, call(shop, tab.no));
     shop.*tab.popup = box.parent();
 }
 
 void cashPopUps(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
     ww::SceneObject& poor = popup(scene, screenObject, "NotEnoughCoins", 110, "NOT ENOUGH COINS", 640, 330);
-    shopui::note(scene, poor, 140, "Hunt, claim your daily reward or get more cash, then come back.");
-    button(scene, "GetCashButton", &poor, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "GET CASH", kAmber,
-           call(shop, &Shop::BuyCoins));
+    shopui::note(scene, poor, 140, "Hunt, claim your daily reward or visit the coin store, then come back.");
+    // The menu scene makes it lead on to the cash store screen.
+    button(scene, "GetCashButton", &poor, {0.5f, 1.0f}, {-130, -70}, {220, 84}, "GET COINS", kAmber,
+           call(shop, &Shop::OkayDontHaveEnoughCoins));
     button(scene, "OkButton", &poor, {0.5f, 1.0f}, {130, -70}, {220, 84}, "OK", kLeaf,
            call(shop, &Shop::OkayDontHaveEnoughCoins));
     shop.notEnoughCoinspopup = poor.parent();
 
-    ww::SceneObject& cash = popup(scene, screenObject, "BuyCoins", 120, "GET MORE CASH", 700, 420);
+    ww::SceneObject& cash = popup(scene, screenObject, "BuyCoins", 120, "GET MORE COINS", 700, 420);
     label(widget(scene, "Daily", &cash, {0.5f, 0.0f}, {0, 130}, {600, 40}), "DAILY REWARD",
           ww::Text::Font::Hud, 40.0f, kAmber);
     shopui::note(scene, cash, 172, "Up to 2000 coins every day from the main menu.");
     label(widget(scene, "Hunting", &cash, {0.5f, 0.0f}, {0, 228}, {600, 40}), "HUNTING", ww::Text::Font::Hud,
           40.0f, kAmber);
-    shopui::note(scene, cash, 270, "Every level you finish pays cash and a bonus.");
-    button(scene, "CloseButton", &cash, {0.5f, 1.0f}, {0, -70}, {240, 84}, "CLOSE", kBerry,
+    shopui::note(scene, cash, 270, "Every level you finish pays coins and a bonus.");
+    // The menu scene makes it lead on to the cash store screen.
+    button(scene, "CashStoreButton", &cash, {0.5f, 1.0f}, {-130, -70}, {240, 84}, "COIN STORE", kAmber,
+           call(shop, &Shop::CloseBuyCoins));
+    button(scene, "CloseButton", &cash, {0.5f, 1.0f}, {130, -70}, {220, 84}, "CLOSE", kBerry,
            call(shop, &Shop::CloseBuyCoins));
     shop.BuyCoinsWindow = cash.parent();
 }
@@ -272,9 +294,14 @@ WeaponSelectionController& buildWeaponShopScreen(ww::Scene& scene, ww::SceneObje
     shop.totalCoins = cash;
     // The shop has no score field; the hunted count only changes in a level, and the menu is rebuilt after.
     score->setText(std::to_string(DataCentre::BirdHunted));
-    shopui::title(scene, screenObject, "GUN SHOP");
-    button(scene, "GetCashButton", screenObject.findChild("TopBar"), {1.0f, 0.5f}, {-130, 0}, {220, 64},
-           "+ CASH", kAmber, call(shop, &Shop::BuyCoins));
+    shopui::title(scene, screenObject, "THE ARMOURY");
+    // The "+" beside the coin badge: how to get more coins.
+    button(scene, "GetCashButton", screenObject.findChild("TopBar"), {0.0f, 0.5f}, {300, 0}, {64, 64}, "+",
+           kAmber, call(shop, &Shop::BuyCoins))
+        .sceneObject()
+        .findChild("Label")
+        ->getComponent<ww::Text>()
+        ->fontSize = 56.0f;
 
     ww::SceneObject& tabs = widget(scene, "Tabs", &screenObject, kTopLeft, {kItemsCentre.x, 138}, {700, 64});
     for (int t = 0; t < 3; ++t)
@@ -301,6 +328,7 @@ WeaponSelectionController& buildWeaponShopScreen(ww::Scene& scene, ww::SceneObje
     for (const Tab& tab : kTabs)
         buyPopUp(scene, screenObject, tab, shop);
     cashPopUps(scene, screenObject, shop);
+    shop.checkParts();
     screenObject.setActive(false);
     return shop;
 }

@@ -1,6 +1,7 @@
 #include "game/widgets/ScreenParts.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 
 namespace screenparts {
@@ -22,6 +23,11 @@ void setText(const ww::Ref<ww::Text>& text, std::string value) {
 
 void setNumber(const ww::Ref<ww::Text>& text, int value) {
     setText(text, std::to_string(value));
+}
+
+void PartCheck::missing(const std::string& name) const {
+    ww::Log::error("{}: part \"{}\" is not set; the screen's builder must connect it",
+                   m_screen.sceneObject().path(), name);
 }
 
 }  // namespace screenparts

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Ref.h"
 
 namespace ww {
+class Component;
 class SceneObject;
 class Text;
 }  // namespace ww
@@ -21,5 +23,30 @@ void show(const ww::Ref<ww::Text>& text, bool shown);
 void setText(const ww::Ref<ww::Text>& text, std::string value);
 /// Sets `text` to `value` in plain decimal ("1000", "-5").
 void setNumber(const ww::Ref<ww::Text>& text, int value);
+
+/// Checks the parts a screen drives once its builder has connected them: each unset part logs an error
+/// naming the screen and the part, so a forgotten connection fails the scene smoke test.
+///   screenparts::PartCheck(*this)("playButton", playButton)("buyPrimaryButtons", buyPrimaryButtons);
+class PartCheck {
+public:
+    explicit PartCheck(const ww::Component& screen) : m_screen(screen) {}
+    template <class T>
+    PartCheck& operator()(const char* name, const ww::Ref<T>& part) {
+        if (!part)
+            missing(name);
+        return *this;
+    }
+    template <class T, size_t N>
+    PartCheck& operator()(const char* name, const std::array<ww::Ref<T>, N>& parts) {
+        for (size_t i = 0; i < N; ++i)
+            if (!parts[i])
+                missing(std::string(name) + "[" + std::to_string(i) + "]");
+        return *this;
+    }
+
+private:
+    void missing(const std::string& name) const;
+    const ww::Component& m_screen;
+};
 
 }  // namespace screenparts

@@ -70,5 +70,46 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{Text::Align::Center, Text::VerticalAlign::Middle, 200, 250},
                       AlignCase{Text::Align::Right, Text::VerticalAlign::Bottom, 300, 400}));
 
+// A label too big for its box, in each font: "COME BACK LATER" in a button-sized box.
+struct FitCase {
+    Text::Font font;
+    bool wrap;
+    float minFontSize;
+    bool fits;
+};
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << "font " << int(c.font) << (c.wrap ? " wrapped" : "") << " min " << c.minFontSize;
+}
+class TextFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(TextFit, ALabelTooBigForItsBoxShrinksToFitOrReportsThatItCannot) {
+    TextScene s;
+    Text& label = s.widget("Small", {640, 600}, {240, 60}).addComponent<Text>();
+    label.setText("COME BACK LATER");
+    label.font = GetParam().font;
+    label.fontSize = 56.0f;
+    label.wrap = GetParam().wrap;
+    label.minFontSize = GetParam().minFontSize;
+    s.text.setText("");
+    UiPainter& painter = s.ui.paint();
+    const UiRect b = glyphBounds(painter.drawList());
+    const bool reported = !painter.overflowingTexts().empty();
+    EXPECT_EQ(reported, !GetParam().fits);
+    if (GetParam().fits) {
+        EXPECT_GE(b.min.x, 520.0f - 1.0f);
+        EXPECT_LE(b.max.x, 760.0f + 1.0f);
+        EXPECT_GT(b.width(), 150.0f) << "shrunk only as far as needed";
+    } else {
+        EXPECT_GT(b.width(), 240.0f) << "held at its smallest size, it runs past the box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TextFit,
+                         ::testing::Values(FitCase{Text::Font::Hud, false, 14.0f, true},
+                                           FitCase{Text::Font::Heading, false, 14.0f, true},
+                                           FitCase{Text::Font::Body, false, 14.0f, true},
+                                           FitCase{Text::Font::BodyBold, true, 14.0f, true},
+                                           FitCase{Text::Font::Heading, false, 50.0f, false}));
+
 }  // namespace
 }  // namespace ww::test

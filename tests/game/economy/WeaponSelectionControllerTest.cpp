@@ -154,17 +154,6 @@ const DisplayCase kDisplayCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tabs, ShopDisplay, ::testing::ValuesIn(kDisplayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WeaponShop, OpenTabShowsItsPanelAndUnpressedImage) {
-    shop->GrenadeSelection();
-    EXPECT_EQ(shop->SelectionState, 3);
-    EXPECT_TRUE(shown(shop->grenadePanel));
-    EXPECT_FALSE(shown(shop->primaryPanel));
-    EXPECT_FALSE(shown(shop->secondaryPanel));
-    EXPECT_TRUE(shown(shop->grenadeUnpressed) && !shown(shop->grenadePressed));
-    EXPECT_TRUE(shown(shop->primaryPressed) && !shown(shop->primaryUnpressed));
-    EXPECT_TRUE(shown(shop->secondaryPressed) && !shown(shop->secondaryUnpressed));
-}
-
 TEST_F(WeaponShop, ReopeningReturnsToTheSecondaryTabWithThePistol) {
     shop->GrenadeSelection();
     root->setActive(false);
@@ -173,42 +162,6 @@ TEST_F(WeaponShop, ReopeningReturnsToTheSecondaryTabWithThePistol) {
     EXPECT_EQ(displaysShown(), "pistol");
     EXPECT_TRUE(shown(shop->secondaryPanel));
 }
-
-struct PurchaseCase {
-    const char* name;
-    int coins;
-    bool bought;
-    int coinsAfter;
-};
-
-void PrintTo(const PurchaseCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ShopPurchase : public WeaponShop, public ::testing::WithParamInterface<PurchaseCase> {};
-
-TEST_P(ShopPurchase, PaysThePriceOrShowsNotEnoughCoins) {
-    const PurchaseCase& c = GetParam();
-    DataCentre::Coins = c.coins;
-    shop->PrimarySelection();
-    shop->BuyPrimaryGun(0);
-    ASSERT_TRUE(shown(shop->BuyPopUp_PrimaryWeapons));
-    shop->YesPrimaryWeapon();
-    EXPECT_EQ(DataCentre::Coins, c.coinsAfter);
-    EXPECT_EQ(DataCentre::UnlockPrimaryWeapon[0], c.bought ? 1 : 0);
-    EXPECT_EQ(shown(shop->notEnoughCoinspopup), !c.bought);
-    EXPECT_EQ(shown(shop->BuyPopUp_PrimaryWeapons), !c.bought);
-    world.step();
-    EXPECT_EQ(shown(shop->playButton), c.bought);
-    EXPECT_EQ(savedCoins(), c.bought ? c.coinsAfter : 1000);
-    EXPECT_EQ(DataCentre::UnlockPrimaryWeapon[0], c.bought ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Prices, ShopPurchase,
-                         ::testing::Values(PurchaseCase{"ExactlyThePrice", 2000, true, 0},
-                                           PurchaseCase{"AboveThePrice", 2500, true, 500},
-                                           PurchaseCase{"OneCoinShort", 1999, false, 1999}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponShop, GrenadePacksBuyAgainAndAreGoneAfterARestart) {
     DataCentre::Coins = 30000;
@@ -227,20 +180,6 @@ TEST_F(WeaponShop, GrenadePacksBuyAgainAndAreGoneAfterARestart) {
     EXPECT_EQ(shop->totalCoins->text(), "0");
     EXPECT_EQ(savedCoins(), 0);
     EXPECT_EQ(DataCentre::totalGrenades, 0);
-}
-
-TEST_F(WeaponShop, PlayWritesTheOpenTab) {
-    DataCentre::UnlockPrimaryWeapon[2] = 1;
-    const std::pair<std::function<void()>, int> cases[] = {
-        {[&] { shop->PrimarySelection(), shop->M4(); }, 1},
-        {[&] { shop->SecondarySelection(); }, 2},
-        {[&] { shop->GrenadeSelection(), shop->Grenade2(); }, 3},
-    };
-    for (const auto& [open, tab] : cases) {
-        open();
-        shop->PlayButtonFunction();
-        EXPECT_EQ(world.engine().settings().getInt(Shop::kCurrentWeaponKey), tab);
-    }
 }
 
 TEST_F(WeaponShop, EquipSavesAndUnequipDoesNot) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectTransform.h"
@@ -55,107 +57,32 @@ protected:
     IMenuController* previous;
 };
 
-template <class T>
-bool set(const Ref<T>& part) {
-    return part.get() != nullptr;
-}
-
-/// A screen's builder and whether each part its controller drives was set, by name.
+/// A screen's builder, by the screen's name.
 struct ScreenCase {
     const char* name;
-    std::function<IMenuController&(Scene&, SceneObject&, std::vector<std::pair<std::string, bool>>&)> build;
+    std::function<IMenuController&(Scene&, SceneObject&)> build;
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::vector<std::pair<std::string, bool>> shopParts(const WeaponSelectionController& s) {
-    std::vector<std::pair<std::string, bool>> parts = {
-        {"SMG_Gun", set(s.SMG_Gun)},
-        {"AK47_Gun", set(s.AK47_Gun)},
-        {"M4_Gun", set(s.M4_Gun)},
-        {"Sniper_Gun", set(s.Sniper_Gun)},
-        {"pistol", set(s.pistol)},
-        {"Shot_Gun", set(s.Shot_Gun)},
-        {"Grenade_Packof5", set(s.Grenade_Packof5)},
-        {"Grenade_Packof10", set(s.Grenade_Packof10)},
-        {"playButton", set(s.playButton)},
-        {"_lock", set(s._lock)},
-        {"priceLabel", set(s.priceLabel)},
-        {"WeaponPriceObject", set(s.WeaponPriceObject)},
-        {"TotalGrenadesObject", set(s.TotalGrenadesObject)},
-        {"totalGrenadeText", set(s.totalGrenadeText)},
-        {"totalCoins", set(s.totalCoins)},
-        {"primaryPanel", set(s.primaryPanel)},
-        {"secondaryPanel", set(s.secondaryPanel)},
-        {"grenadePanel", set(s.grenadePanel)},
-        {"primaryPressed", set(s.primaryPressed)},
-        {"primaryUnpressed", set(s.primaryUnpressed)},
-        {"secondaryPressed", set(s.secondaryPressed)},
-        {"secondaryUnpressed", set(s.secondaryUnpressed)},
-        {"grenadePressed", set(s.grenadePressed)},
-        {"grenadeUnpressed", set(s.grenadeUnpressed)},
-        {"BuyPopUp_PrimaryWeapons", set(s.BuyPopUp_PrimaryWeapons)},
-        {"BuyPopUp_SecondaryWeapons", set(s.BuyPopUp_SecondaryWeapons)},
-        {"BuyPopUp_GrenadeWeapon", set(s.BuyPopUp_GrenadeWeapon)},
-        {"notEnoughCoinspopup", set(s.notEnoughCoinspopup)},
-        {"BuyCoinsWindow", set(s.BuyCoinsWindow)},
-    };
-    for (size_t i = 0; i < s.buyPrimaryButtons.size(); ++i)
-        parts.emplace_back("buyPrimaryButtons[" + std::to_string(i) + "]", set(s.buyPrimaryButtons[i]));
-    for (size_t i = 0; i < 2; ++i) {
-        parts.emplace_back("buySecondaryButtons[" + std::to_string(i) + "]", set(s.buySecondaryButtons[i]));
-        parts.emplace_back("buyGrenadeButtons[" + std::to_string(i) + "]", set(s.buyGrenadeButtons[i]));
-    }
-    return parts;
-}
-
 const ScreenCase kScreens[] = {
     {"WeaponShop",
-     [](Scene& scene, SceneObject& root, auto& parts) -> IMenuController& {
-         auto& shop = buildWeaponShopScreen(scene, root);
-         parts = shopParts(shop);
-         return shop;
-     }},
+     [](Scene& s, SceneObject& root) -> IMenuController& { return buildWeaponShopScreen(s, root); }},
     {"DailyReward",
-     [](Scene& scene, SceneObject& root, auto& parts) -> IMenuController& {
-         auto& d = buildDailyRewardScreen(scene, root);
-         parts = {{"RewardHoursText", set(d.RewardHoursText)},   {"RewardMintsText", set(d.RewardMintsText)},
-                  {"RewardSecondText", set(d.RewardSecondText)}, {"RewardEnabled", set(d.RewardEnabled)},
-                  {"RewardDisabled", set(d.RewardDisabled)},     {"GetRewardText", set(d.GetRewardText)},
-                  {"RewardPopup", set(d.RewardPopup)},           {"RewardText", set(d.RewardText)},
-                  {"TotalCoinsText", set(d.TotalCoinsText)},     {"TotalScoreText", set(d.TotalScoreText)}};
-         return d;
-     }},
+     [](Scene& s, SceneObject& root) -> IMenuController& { return buildDailyRewardScreen(s, root); }},
     {"CashStore",
-     [](Scene& scene, SceneObject& root, auto& parts) -> IMenuController& {
-         auto& c = buildCashStoreScreen(scene, root);
-         parts = {{"TotalCoinsText", set(c.TotalCoinsText)}, {"TotalScoreText", set(c.TotalScoreText)}};
-         return c;
-     }},
+     [](Scene& s, SceneObject& root) -> IMenuController& { return buildCashStoreScreen(s, root); }},
     {"BirdSelection",
-     [](Scene& scene, SceneObject& root, auto& parts) -> IMenuController& {
-         auto& b = buildBirdSelectionScreen(scene, root);
-         parts = {{"AllBirdsEnv01", set(b.AllBirdsEnv01)},
-                  {"AllBirdsEnv02", set(b.AllBirdsEnv02)},
-                  {"AllBirdsEnv03", set(b.AllBirdsEnv03)},
-                  {"backButtonEnabled", set(b.backButtonEnabled)},
-                  {"backButtonDisbaled", set(b.backButtonDisbaled)},
-                  {"TotalCoinsText", set(b.TotalCoinsText)},
-                  {"TotalScoreText", set(b.TotalScoreText)}};
-         return b;
-     }},
+     [](Scene& s, SceneObject& root) -> IMenuController& { return buildBirdSelectionScreen(s, root); }},
 };
 
 class EachScreen : public EconomyScreens, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(EachScreen, BuildsHiddenWithEveryPartSetAndBackReturnsToThePreviousScreen) {
-    std::vector<std::pair<std::string, bool>> parts;
-    IMenuController& screen = GetParam().build(world.scene(), *root, parts);
+TEST_P(EachScreen, BuildsHiddenAndBackReturnsToThePreviousScreen) {
+    IMenuController& screen = GetParam().build(world.scene(), *root);
     EXPECT_EQ(screen.sceneObject().name(), GetParam().name);
     EXPECT_FALSE(screen.sceneObject().activeSelf());
-    for (const auto& [name, isSet] : parts)
-        EXPECT_TRUE(isSet) << name;
 
     DataCentre::Coins = 4321;
     DataCentre::Save();  // the daily reward loads the profile when it starts
@@ -170,16 +97,33 @@ TEST_P(EachScreen, BuildsHiddenWithEveryPartSetAndBackReturnsToThePreviousScreen
 INSTANTIATE_TEST_SUITE_P(Screens, EachScreen, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EconomyScreens, APartLeftUnsetIsReportedByItsName) {
+    auto& shop = buildWeaponShopScreen(world.scene(), *root);
+    EXPECT_FALSE(Log::contains("is not set")) << "the builder connects every part";
+    shop.priceLabel.reset();
+    shop.buyGrenadeButtons[1].reset();
+    shop.checkParts();
+    EXPECT_TRUE(Log::contains("Canvas/WeaponShop: part \"priceLabel\" is not set"));
+    EXPECT_TRUE(Log::contains("part \"buyGrenadeButtons[1]\" is not set"));
+    EXPECT_EQ(Log::count("is not set"), 2);
+}
+
 TEST_F(EconomyScreens, ShopTabsShowTheirPanelAndCardsShowTheirItem) {
     auto& shop = buildWeaponShopScreen(world.scene(), *root);
     open(shop);
     EXPECT_TRUE(shop.secondaryPanel->activeSelf());
     EXPECT_TRUE(shop.pistol->activeSelf());
+    EXPECT_TRUE(root->findChild("WeaponShop/SecondaryItems/Pistol/Owned")->activeSelf())
+        << "owned from the start";
+    EXPECT_FALSE(root->findChild("WeaponShop/SecondaryItems/Shotgun/Owned")->activeSelf());
     press("WeaponShop/Tabs/PrimaryTab");
     EXPECT_EQ(shop.SelectionState, 1);
     EXPECT_TRUE(shop.primaryPanel->activeSelf());
     EXPECT_FALSE(shop.secondaryPanel->activeSelf());
-    EXPECT_TRUE(shop.primaryUnpressed->activeSelf());
+    EXPECT_FALSE(shop.grenadePanel->activeSelf());
+    EXPECT_TRUE(shop.primaryUnpressed->activeSelf() && !shop.primaryPressed->activeSelf());
+    EXPECT_TRUE(shop.secondaryPressed->activeSelf() && !shop.secondaryUnpressed->activeSelf());
+    EXPECT_TRUE(shop.grenadePressed->activeSelf() && !shop.grenadeUnpressed->activeSelf());
     press("WeaponShop/PrimaryItems/SpinningGun");
     EXPECT_EQ(DataCentre::PrimarySelectionState, 3);
     EXPECT_TRUE(shop.Sniper_Gun->activeSelf());
@@ -212,30 +156,56 @@ TEST_P(ShopPurchase, BuyingTheCrossbowTakesItsPriceOrSaysThereIsTooLittleCash) {
     EXPECT_EQ(DataCentre::Coins, bought ? GetParam().coins - 10000 : GetParam().coins);
     EXPECT_EQ(DataCentre::UnlockPrimaryWeapon[1], bought ? 1 : 0);
     EXPECT_EQ(shop.notEnoughCoinspopup->activeSelf(), !bought);
-    EXPECT_EQ(shop.BuyPopUp_PrimaryWeapons->activeSelf(), !bought);
+    EXPECT_FALSE(shop.BuyPopUp_PrimaryWeapons->activeSelf()) << "one popup at a time";
     world.step();
     EXPECT_EQ(shop.playButton->activeSelf(), bought);
+    EXPECT_EQ(root->findChild("WeaponShop/PrimaryItems/Crossbow/Owned")->activeSelf(), bought);
+    EXPECT_EQ(root->findChild("WeaponShop/PrimaryItems/Crossbow/Price")->activeSelf(), !bought);
+    // After a restart the purchase is kept, and a refused one changed nothing on disk.
+    freshProcess();
+    DataCentre::Load();
+    EXPECT_EQ(DataCentre::Coins, bought ? GetParam().coins - 10000 : 1000);
+    EXPECT_EQ(DataCentre::UnlockPrimaryWeapon[1], bought ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, ShopPurchase,
                          ::testing::Values(PurchaseCase{10000, true}, PurchaseCase{12500, true},
                                            PurchaseCase{9999, false}));
 
-TEST_F(EconomyScreens, ShopPlayOnTheGrenadeTabHandsOverTheTab) {
+// Play hands over the open tab (not the item): the secondary tab it opens on, an owned primary, grenades.
+class ShopPlay : public EconomyScreens, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShopPlay, HandsOverTheOpenTab) {
     auto& shop = buildWeaponShopScreen(world.scene(), *root);
+    DataCentre::UnlockPrimaryWeapon[2] = 1;
     open(shop);
-    press("WeaponShop/Tabs/GrenadeTab");
+    const std::string tab = GetParam();
+    if (tab == "PrimaryTab") {
+        press("WeaponShop/Tabs/PrimaryTab");
+        press("WeaponShop/PrimaryItems/MachineGun");
+    } else if (tab == "GrenadeTab") {
+        press("WeaponShop/Tabs/GrenadeTab");
+    }
     world.step();
     press("WeaponShop/PlayButton");
-    EXPECT_EQ(world.engine().settings().getInt(WeaponSelectionController::kCurrentWeaponKey), 3);
+    EXPECT_EQ(world.engine().settings().getInt(WeaponSelectionController::kCurrentWeaponKey),
+              tab == "PrimaryTab"   ? 1
+              : tab == "GrenadeTab" ? 3
+                                    : 2);
 }
 
+INSTANTIATE_TEST_SUITE_P(Tabs, ShopPlay, ::testing::Values("PrimaryTab", "SecondaryTab", "GrenadeTab"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(EconomyScreens, DailyRewardClaimPaysAndItsPopupCloses) {
+    // The test engine seeds the random numbers with 1, and the wall clock is pinned: the draw is known.
+    WallClock::pin(1'700'000'000);
     auto& daily = buildDailyRewardScreen(world.scene(), *root);
     open(daily);
     press("DailyReward/Panel/RewardEnabled/ClaimButton");
-    EXPECT_GE(DataCentre::Coins, 1200);
-    EXPECT_EQ(daily.RewardText->text(), "$" + std::to_string(DataCentre::Coins - 1000));
+    WallClock::pin(std::nullopt);
+    EXPECT_EQ(DataCentre::Coins, 1000 + 400);
+    EXPECT_EQ(daily.RewardText->text(), "$400");
     press("DailyReward/RewardPopup/Box/CollectButton");
     EXPECT_FALSE(daily.RewardPopup->activeSelf());
     world.step();

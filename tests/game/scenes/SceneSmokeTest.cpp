@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/platform/Log.h"
 #include "engine/ui/Ui.h"
@@ -11,35 +13,35 @@ using namespace ww;
 
 namespace {
 
-struct SmokeCase {
-    const char* scene;
-    const char* activeAfter;  // the consent scene passes straight on to the boot scene
-};
-void PrintTo(const SmokeCase& c, std::ostream* os) {
-    *os << c.scene;
+/// The scenes that pass straight on to another when they start.
+const std::map<std::string, std::string> kPassesOnTo = {{"Consent", "Boot"}};
+
+/// Every registered scene builds headless, in a fresh process, and runs two seconds without logging an
+/// error (a screen builder that leaves a part unconnected logs one).
+TEST(SceneSmoke, EveryRegisteredSceneBuildsAndRunsWithoutErrors) {
+    int scenes = 0;
+    for (int index = 0;; ++index) {
+        test::ProfileFixture::freshProcess();
+        test::TestEngine world;
+        startUi(world.engine());
+        registerGameScenes(world.engine().scenes());
+        const std::string name = world.engine().scenes().nameAt(index);
+        if (name.empty())
+            break;
+        SCOPED_TRACE(name);
+        ++scenes;
+        world.engine().scenes().loadNow(name);
+        world.stepSeconds(2.0);
+        const auto next = kPassesOnTo.find(name);
+        EXPECT_EQ(world.engine().scenes().activeScene().name(),
+                  next == kPassesOnTo.end() ? name : next->second);
+        const auto& lines = Log::captured();
+        const auto error = std::find_if(lines.begin(), lines.end(),
+                                        [](const Log::Line& l) { return l.level == Log::Level::Error; });
+        EXPECT_EQ(error, lines.end()) << error->text;
+    }
+    test::ProfileFixture::freshProcess();
+    EXPECT_GE(scenes, 8);
 }
-
-/// Every registered scene builds headless and runs two seconds without logging an error.
-class SceneSmoke : public test::ProfileFixture, public ::testing::WithParamInterface<SmokeCase> {};
-
-TEST_P(SceneSmoke, BuildsAndRunsWithoutErrors) {
-    startUi(world.engine());
-    registerGameScenes(world.engine().scenes());
-    world.engine().scenes().loadNow(GetParam().scene);
-    world.stepSeconds(2.0);
-    EXPECT_EQ(world.engine().scenes().activeScene().name(), GetParam().activeAfter);
-    const auto& lines = Log::captured();
-    const auto error = std::find_if(lines.begin(), lines.end(),
-                                    [](const Log::Line& l) { return l.level == Log::Level::Error; });
-    EXPECT_EQ(error, lines.end()) << error->text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, SceneSmoke,
-    ::testing::Values(SmokeCase{"Consent", "Boot"}, SmokeCase{"ForestEnv01", "ForestEnv01"},
-                      SmokeCase{"ForestEnv02", "ForestEnv02"}, SmokeCase{"ForestEnv03", "ForestEnv03"},
-                      SmokeCase{"MainMenu", "MainMenu"}, SmokeCase{"Boot", "Boot"},
-                      SmokeCase{"MyGameScene", "MyGameScene"}, SmokeCase{"Gallery", "Gallery"},
-                      SmokeCase{"PhysicsSandbox", "PhysicsSandbox"}));
 
 }  // namespace
