@@ -1,9 +1,10 @@
 // Frame cost of a forest: a terrain patch alone, then with 2,000 instanced low-poly pines, at 1280x720 with
 // the sun's shadow map and frustum culling; BM_TreesOverTerrain gives the ratio of the two from alternating
-// frames. Run under Xvfb:
+// frames; BM_SeparateMeshes and BM_Animals the cost of props and of a level's stags drawn part by part.
+// Everything drawn is the game's own content (game/content). Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_render_forest
 // `--screenshot FILE [--look 0|1|2]` writes one frame of the full forest in the look of the game's forest
-// 1, 2 or 3 (morning pines, afternoon birches, dusk pines) and exits instead.
+// 1, 2 or 3 (morning pines, afternoon birches, dusk spruces) and exits instead.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -25,6 +27,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Template.h"
+#include "game/content/Animals.h"
 #include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "tests/support/TestEngine.h"
@@ -194,6 +198,30 @@ void BM_SeparateMeshes(benchmark::State& state) {
     state.counters["draw_calls"] = Renderer::find(world.engine())->drawCalls();
 }
 BENCHMARK(BM_SeparateMeshes)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The cost of a level's animals: N of the game's stags (each fifteen parts, drawn instanced part by part)
+// walking in front of the camera, with the bones and poses the animation system updates every frame.
+void BM_Animals(benchmark::State& state) {
+    test::TestEngine world;
+    if (!startWindow(world)) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    buildForest(world.scene(), 0, Forests::of(1));
+    Random::seed(5);
+    for (int i = 0; i < state.range(0); ++i) {
+        const float x = Random::range(-15.0f, 15.0f), z = Random::range(-40.0f, -8.0f);
+        SceneObject& stag = Animals::stag().build(world.scene());
+        stag.transform().setPosition({x, groundHeight(x, z), z});
+        stag.transform().setEulerAngles({0.0f, Random::range(0.0f, 360.0f), 0.0f});
+        stag.getComponent<AnimationPlayer>()->defaultClip = "walk";
+    }
+    world.step(3);
+    for (auto _ : state)
+        world.step();
+    state.counters["draw_calls"] = Renderer::find(world.engine())->drawCalls();
+}
+BENCHMARK(BM_Animals)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int screenshot(const char* path, int look) {
     test::TestEngine world;

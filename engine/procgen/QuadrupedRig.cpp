@@ -176,12 +176,14 @@ private:
 
     Mesh body() const {
         const float D = s.bodyDepth, L = s.bodyLength, W = s.bodyWidth;
-        Mesh m = loft({{{0, 0.02f * D, 0.53f * L}, 0.22f * W, 0.26f * D},
-                       {{0, 0.04f * D, 0.42f * L}, 0.46f * W, 0.44f * D},
-                       {{0, 0.0f, 0.10f * L}, 0.46f * W, 0.45f * D},
-                       {{0, 0.02f * D, -0.22f * L}, 0.50f * W, 0.50f * D},
-                       {{0, 0.10f * D, -0.42f * L}, 0.42f * W, 0.44f * D},
-                       {{0, 0.20f * D, -0.55f * L}, 0.20f * W, 0.24f * D}},
+        // Rounded haunches, a flank tucked up under the loins, a deep barrel and chest, and the withers
+        // standing a little above the back.
+        Mesh m = loft({{{0, 0.04f * D, 0.54f * L}, 0.22f * W, 0.24f * D},
+                       {{0, 0.05f * D, 0.42f * L}, 0.46f * W, 0.43f * D},
+                       {{0, 0.10f * D, 0.16f * L}, 0.43f * W, 0.37f * D},
+                       {{0, 0.0f, -0.12f * L}, 0.50f * W, 0.50f * D},
+                       {{0, 0.06f * D, -0.36f * L}, 0.46f * W, 0.52f * D},
+                       {{0, 0.22f * D, -0.54f * L}, 0.22f * W, 0.26f * D}},
                       8, s.coat);
         // A pale rump patch round the tail, just proud of the rump's end.
         m.append(MeshBuilder::sphere(1.0f, 7, 4, s.rump, true),
@@ -234,7 +236,7 @@ private:
             base + glm::vec3(side * 0.72f * S, 0.60f * H, 0.12f * H) * reach,
             base + glm::vec3(side * 0.95f * S, 0.88f * H, -0.02f * H) * reach,
             base + glm::vec3(side * 0.92f * S, 1.0f * H, -0.14f * H) * reach};
-        const float r = 0.045f * H;
+        const float r = 0.055f * H;
         std::vector<LoftRing> rings;
         for (size_t i = 0; i < beam.size(); ++i) {
             const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);

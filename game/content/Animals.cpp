@@ -19,7 +19,7 @@ ww::QuadrupedShape stagShape() {
     s.bodyWidth = 0.44f;
     s.neckLength = 0.62f;
     s.neckAngle = 52.0f;
-    s.neckThickness = 0.17f;
+    s.neckThickness = 0.19f;
     s.headLength = 0.5f;
     s.headThickness = 0.21f;
     s.tines = 5;

@@ -408,8 +408,8 @@ void buildCorner(Scene& scene, GalleryDriver& d) {
 
     SceneObject& cam = scene.createObject("CornerCamera");
     cam.setTag("MainCamera");
-    cam.transform().setPosition({0.0f, 4.0f, 12.0f});
-    cam.transform().lookAt({0.0f, 1.2f, 0.0f});
+    cam.transform().setPosition({0.0f, 2.6f, 6.5f});
+    cam.transform().lookAt({0.0f, 1.0f, 0.0f});
     auto& camera = cam.addComponent<Camera>();
     camera.depth = 1.0f;
     camera.fieldOfView = 50.0f;
@@ -441,8 +441,8 @@ void buildCorner(Scene& scene, GalleryDriver& d) {
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
     for (int i = 0; i < 360; ++i) {
         const glm::vec2 xz{u(rng) * 38.0f, u(rng) * 38.0f - 6.0f};
-        if (glm::length(xz) < 4.5f)
-            continue;  // keep the clearing round the stag open
+        if (glm::length(xz) < 4.5f || (std::abs(xz.x) < 4.0f && xz.y > 0.0f))
+            continue;  // keep the clearing round the stag, and the camera's view of it, open
         const float s = 0.6f + 0.25f * (u(rng) + 1.0f);
         glm::mat4 m = glm::translate(glm::mat4(1.0f), {xz.x, groundHeight(xz.x, xz.y) - 0.1f, xz.y});
         m = glm::rotate(m, u(rng) * glm::pi<float>(), {0.0f, 1.0f, 0.0f});
