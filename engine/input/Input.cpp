@@ -29,7 +29,11 @@ void Input::setKey(Key key, bool held) {
 }
 
 void Input::setPointer(glm::vec2 position, bool held) {
-    m_pointerDelta += position - m_pointer;
+    // The first position reported is where the pointer already was, not a move from the origin (which a
+    // captured view would take as a look flung to the corner).
+    if (m_pointerKnown)
+        m_pointerDelta += position - m_pointer;
+    m_pointerKnown = true;
     m_pointer = position;
     if (held && !m_pointerHeld)
         m_pointerDown = true;

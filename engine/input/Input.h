@@ -106,6 +106,7 @@ private:
 
     std::array<bool, kKeys> m_down{}, m_held{}, m_up{};
     glm::vec2 m_pointer{0.0f}, m_pointerDelta{0.0f};
+    bool m_pointerKnown = false;  // a position has been reported
     bool m_pointerDown = false, m_pointerHeld = false, m_pointerUp = false;
     std::array<bool, kMouseButtons> m_mouseDown{}, m_mouseHeld{}, m_mouseUp{};
     float m_wheel = 0.0f;

@@ -13,6 +13,7 @@ inline constexpr const char* Boot = "Boot";
 inline constexpr const char* MyGameScene = "MyGameScene";
 inline constexpr const char* Gallery = "Gallery";
 inline constexpr const char* PhysicsSandbox = "PhysicsSandbox";
+inline constexpr const char* HunterRange = "HunterRange";
 
 /// The number of forests, and so of forest scenes.
 inline constexpr int kForests = 3;

@@ -10,6 +10,7 @@
 #include "game/scenes/ConsentScene.h"
 #include "game/scenes/ForestScene.h"
 #include "game/scenes/Gallery.h"
+#include "game/scenes/HunterRange.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MyGameScene.h"
 #include "game/scenes/PhysicsSandbox.h"
@@ -23,6 +24,7 @@ void registerGameScenes(ww::SceneManager& scenes) {
     scenes.add(SceneNames::MyGameScene, buildMyGameScene);
     scenes.add(SceneNames::Gallery, buildGallery);
     scenes.add(SceneNames::PhysicsSandbox, buildPhysicsSandbox);
+    scenes.add(SceneNames::HunterRange, buildHunterRange);
 }
 
 void registerGameScriptCommands(ww::ScriptRunner& runner) {

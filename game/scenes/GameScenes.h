@@ -7,7 +7,7 @@ class ScriptRunner;
 
 /// Registers every scene in build order (the names and fixed positions are in game/core/SceneNames.h):
 /// 0 "Consent", 1-3 "ForestEnv01".."ForestEnv03", 4 "MainMenu", 5 "Boot", 6 "MyGameScene", then the
-/// sandboxes "Gallery" and "PhysicsSandbox".
+/// sandboxes "Gallery", "PhysicsSandbox" and "HunterRange".
 void registerGameScenes(ww::SceneManager& scenes);
 
 /// Adds the game's own automation script lines: `expect-profile FIELD VALUE`, `set-profile FIELD VALUE`,

@@ -229,6 +229,17 @@ TEST_F(VirtualInputTest, CapturedMouseMotionBecomesSmoothedLookSpeed) {
     EXPECT_NEAR(look.x, 0.0f, 0.1f);  // and it settles when the mouse stops
 }
 
+TEST_F(VirtualInputTest, FirstPointerPositionIsNoLookFlungToTheCorner) {
+    watch("Mouse Y", true);
+    vi.setPointerCaptured(true);
+    input.setPointer({640.0f, 360.0f}, false);  // where the pointer already was when the window opened
+    te.step();
+    EXPECT_FLOAT_EQ(seen.axis, 0.0f);
+    input.setPointer({640.0f, 370.0f}, false);  // a real move after that does look
+    te.step();
+    EXPECT_LT(seen.axis, 0.0f);
+}
+
 TEST_F(VirtualInputTest, MouseMotionDoesNotLookWhileThePointerIsFree) {
     watch("Mouse X", true);
     for (int i = 0; i < 10; ++i) {

@@ -1,0 +1,237 @@
+// The hunter's sandbox: a flat clearing in a pine wood with a hunting stand and its ladder, a stack of
+// crates and a row of targets, one for each surface the weapons tell apart ("wood", "metal", "concrete",
+// "water", "flesh"). The hunter is the game's own template, walked with WASD and the mouse.
+
+#include "game/scenes/HunterRange.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/noise.hpp>
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/HeightfieldCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/InstancedMeshRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "game/content/Forests.h"
+#include "game/content/Hunter.h"
+#include "game/player/Ladder.h"
+
+using namespace ww;
+
+namespace {
+
+constexpr float kSize = 120.0f;
+constexpr int kCells = 96;
+/// Metres from the middle within which the ground is flat.
+constexpr float kFlat = 22.0f;
+
+float groundHeight(float x, float z) {
+    const float r = std::sqrt(x * x + z * z);
+    const float hills =
+        3.0f * glm::perlin(glm::vec2(x, z) * 0.03f) + 0.8f * glm::perlin(glm::vec2(x, z) * 0.1f);
+    return hills * std::clamp((r - kFlat) / 20.0f, 0.0f, 1.0f);
+}
+
+std::shared_ptr<Mesh> share(Mesh mesh) {
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+/// A static box of `size` at `at` (its centre), drawn in `colour` and tagged with its surface.
+SceneObject& block(Scene& scene, const char* name, SceneObject* parent, glm::vec3 at, glm::vec3 size,
+                   glm::vec4 colour, const char* surface) {
+    SceneObject& o = scene.createObject(name, parent);
+    o.setTag(surface);
+    o.transform().setLocalPosition(at);
+    o.addComponent<MeshRenderer>(share(MeshBuilder::box(size, colour)), Material::makeLit());
+    o.addComponent<BoxCollider>().size = size;
+    return o;
+}
+
+void buildGround(Scene& scene) {
+    std::vector<float> heights;
+    for (int j = 0; j <= kCells; ++j)
+        for (int i = 0; i <= kCells; ++i)
+            heights.push_back(groundHeight(-kSize / 2 + i * kSize / kCells, -kSize / 2 + j * kSize / kCells));
+    const ForestPalette& palette = Forests::of(1).palette;
+    auto colour = [&palette](glm::vec3 p, float upness) {
+        const float n = 0.5f + 0.5f * glm::perlin(glm::vec2(p.x, p.z) * 0.15f);
+        const glm::vec3 grass = glm::mix(palette.grass, palette.grassPatch, n);
+        return glm::vec4(upness > 0.8f ? grass : palette.rock, 1.0f);
+    };
+    SceneObject& ground = scene.createObject("Ground");
+    ground.addComponent<MeshRenderer>(share(MeshBuilder::terrain(heights, kCells, {kSize, kSize}, colour)),
+                                      Material::makeLit());
+    auto& field = ground.addComponent<HeightfieldCollider>();
+    field.cells = kCells;
+    field.size = {kSize, kSize};
+    field.heights = std::move(heights);
+    field.navigationStatic = true;
+}
+
+/// A low-poly pine: a trunk and three stacked cones, 8 m tall at scale 1.
+Mesh pineMesh() {
+    Mesh tree = MeshBuilder::cylinder(0.28f, 0.2f, 3.0f, 7, {0.36f, 0.23f, 0.13f, 1.0f});
+    const glm::vec4 needles[] = {{0.11f, 0.31f, 0.16f, 1}, {0.13f, 0.36f, 0.18f, 1}, {0.16f, 0.42f, 0.2f, 1}};
+    for (int i = 0; i < 3; ++i)
+        tree.append(MeshBuilder::cone(2.4f - 0.6f * float(i), 3.2f - 0.3f * float(i), 8, needles[i]),
+                    glm::translate(glm::mat4(1.0f), {0.0f, 2.0f + 1.8f * float(i), 0.0f}));
+    tree.flatten();
+    return tree;
+}
+
+/// Pines all round the clearing, drawn instanced; each trunk is a "wood" collider.
+void plantTrees(Scene& scene) {
+    SceneObject& wood = scene.createObject("Pines");
+    auto& pines = wood.addComponent<InstancedMeshRenderer>(share(pineMesh()), Material::makeLit());
+    for (int i = 0; i < 260; ++i) {
+        const float angle = Random::range(0.0f, 6.2831853f);
+        const float radius = Random::range(16.0f, kSize / 2 - 2.0f);
+        const glm::vec3 at(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
+        const float scale = Random::range(0.8f, 1.4f);
+        const float y = groundHeight(at.x, at.z) - 0.1f;
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), {at.x, y, at.z});
+        m = glm::rotate(m, angle * 5.0f, {0, 1, 0});
+        pines.addInstance(glm::scale(m, glm::vec3(scale)),
+                          glm::vec4(glm::vec3(Random::range(0.85f, 1.1f)), 1));
+        SceneObject& trunk = scene.createObject("Trunk", &wood);
+        trunk.setTag("wood");
+        trunk.transform().setPosition({at.x, y, at.z});
+        auto& c = trunk.addComponent<CylinderCollider>();
+        c.radius = 0.25f * scale;
+        c.height = 3.0f * scale;
+        c.center = {0, 1.5f * scale, 0};
+        c.navigationStatic = true;
+    }
+}
+
+/// A hunting stand: four posts, a platform 3 m up with a rail, and a ladder on its front (+Z) side that
+/// reaches just above the platform.
+void buildStand(Scene& scene, glm::vec3 at) {
+    constexpr float kDeck = 3.0f, kHalf = 1.3f;
+    const glm::vec4 timber(0.45f, 0.31f, 0.18f, 1), plank(0.55f, 0.4f, 0.24f, 1);
+    SceneObject& stand = scene.createObject("HuntingStand");
+    stand.transform().setPosition(at);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+            block(scene, "Post", &stand, {x, kDeck / 2 + 0.5f, z}, {0.16f, kDeck + 1.0f, 0.16f}, timber,
+                  "wood");
+    block(scene, "Deck", &stand, {0, kDeck - 0.06f, 0}, {2 * kHalf + 0.2f, 0.12f, 2 * kHalf + 0.2f}, plank,
+          "wood");
+    block(scene, "RailBack", &stand, {0, kDeck + 0.9f, -kHalf}, {2 * kHalf, 0.08f, 0.08f}, timber, "wood");
+    for (float x : {-kHalf, kHalf})
+        block(scene, "RailSide", &stand, {x, kDeck + 0.9f, 0}, {0.08f, 0.08f, 2 * kHalf}, timber, "wood");
+
+    // The ladder's axis stands clear of the deck's edge by more than the hunter's radius, so the climb
+    // never scrapes it; its forward axis faces away from the stand.
+    const float axisZ = kHalf + 0.1f + 0.5f;
+    SceneObject& ladder = scene.createObject("Ladder", &stand);
+    ladder.transform().setLocalPosition({0, 0, axisZ});
+    ladder.transform().setLocalEulerAngles({0, 180, 0});
+    const float top = kDeck + 0.3f;
+    for (float x : {-0.3f, 0.3f}) {
+        SceneObject& rail = scene.createObject("LadderRail", &ladder);
+        rail.transform().setLocalPosition({x, top / 2, 0});
+        rail.addComponent<MeshRenderer>(share(MeshBuilder::box({0.07f, top, 0.07f}, timber)),
+                                        Material::makeLit());
+    }
+    for (float y = 0.3f; y < top; y += 0.35f) {
+        SceneObject& rung = scene.createObject("Rung", &ladder);
+        rung.transform().setLocalPosition({0, y, 0});
+        rung.addComponent<MeshRenderer>(share(MeshBuilder::box({0.6f, 0.05f, 0.05f}, plank)),
+                                        Material::makeLit());
+    }
+    auto& zone = ladder.addComponent<BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = {1.0f, top, 0.9f};
+    zone.center = {0, top / 2, 0};
+    SceneObject& bottom = scene.createObject("Bottom", &ladder);
+    SceneObject& head = scene.createObject("Top", &ladder);
+    head.transform().setLocalPosition({0, top, 0});
+    auto& rungs = ladder.addComponent<Ladder>();
+    rungs.bottom = bottom;
+    rungs.top = head;
+}
+
+void stackCrates(Scene& scene, glm::vec3 at) {
+    const glm::vec4 crate(0.72f, 0.52f, 0.28f, 1);
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec3 p = at + glm::vec3((i % 3) * 0.9f - (i / 3) * 0.45f, 0.4f + (i / 3) * 0.8f, 0.0f);
+        SceneObject& box = block(scene, "Crate", nullptr, p, {0.8f, 0.8f, 0.8f}, crate, "wood");
+        box.transform().setEulerAngles({0, float(i) * 11.0f, 0});
+        box.addComponent<Rigidbody>().mass = 8.0f;
+    }
+}
+
+/// A row of targets, one per surface, at `z`.
+void buildTargets(Scene& scene, float z) {
+    block(scene, "Board", nullptr, {-6, 1.0f, z}, {1.2f, 1.2f, 0.1f}, {0.8f, 0.66f, 0.42f, 1}, "wood");
+    block(scene, "BoardPost", nullptr, {-6, 0.2f, z}, {0.12f, 0.4f, 0.12f}, {0.45f, 0.31f, 0.18f, 1}, "wood");
+    block(scene, "SteelPlate", nullptr, {-2, 0.9f, z}, {1.0f, 1.4f, 0.05f}, {0.55f, 0.58f, 0.62f, 1},
+          "metal");
+    block(scene, "ConcreteBlock", nullptr, {2, 0.6f, z}, {1.6f, 1.2f, 0.8f}, {0.66f, 0.65f, 0.62f, 1},
+          "concrete");
+    // A standing dummy of a deer: body, neck and head, all of it "flesh".
+    SceneObject& dummy = block(scene, "DeerDummy", nullptr, {6, 1.1f, z}, {1.4f, 0.6f, 0.5f},
+                               {0.58f, 0.37f, 0.22f, 1}, "flesh");
+    block(scene, "Neck", &dummy, {0.75f, 0.45f, 0}, {0.25f, 0.6f, 0.25f}, {0.58f, 0.37f, 0.22f, 1}, "flesh");
+    block(scene, "Head", &dummy, {0.95f, 0.75f, 0}, {0.45f, 0.25f, 0.22f}, {0.5f, 0.32f, 0.19f, 1}, "flesh");
+    for (float x : {-0.55f, 0.55f})
+        block(scene, "Leg", &dummy, {x, -0.7f, 0}, {0.12f, 0.8f, 0.12f}, {0.35f, 0.22f, 0.13f, 1}, "flesh");
+}
+
+/// A shallow pond: a "water" slab in a frame of stones.
+void buildPond(Scene& scene, glm::vec3 at) {
+    block(scene, "Pond", nullptr, at + glm::vec3(0, 0.02f, 0), {5.0f, 0.04f, 3.5f}, {0.2f, 0.42f, 0.55f, 1},
+          "water");
+    for (int i = 0; i < 10; ++i) {
+        const float a = float(i) * 0.628f;
+        block(scene, "Stone", nullptr, at + glm::vec3(2.7f * std::cos(a), 0.1f, 1.95f * std::sin(a)),
+              {0.5f, 0.25f, 0.4f}, {0.5f, 0.5f, 0.48f, 1}, "concrete");
+    }
+}
+
+void buildSun(Scene& scene) {
+    SceneObject& sun = scene.createObject("Sun");
+    auto& light = sun.addComponent<Light>();
+    light.type = Light::Type::Directional;
+    sun.transform().lookAt(scene.service<RenderSettings>().sunDirection);
+}
+
+/// The crosshair in the middle of the screen and a line of help at the top left.
+void buildOverlay(Scene& scene) {
+    SceneObject& canvas = UiKit::canvas(scene);
+    UiKit::panel(canvas, "Crosshair", {0.5f, 0.5f}, {-3, -3}, {6, 6}, {1, 1, 1, 0.85f});
+    Text& help =
+        UiKit::label(canvas, "Help", "WASD walk   Shift run   C crouch   Space jump (also onto the ladder)",
+                     {0, 0}, {24, 16}, {1100, 40}, Text::Font::Hud, 28.0f);
+    help.align = Text::Align::Left;
+    help.shadowOffset = {0.0f, 2.0f};
+}
+
+}  // namespace
+
+void buildHunterRange(ww::Scene& scene) {
+    scene.service<RenderSettings>().apply(Forests::of(1).look);
+    buildGround(scene);
+    plantTrees(scene);
+    buildStand(scene, {-7, 0, -6});
+    stackCrates(scene, {4, 0, -5});
+    buildTargets(scene, -16.0f);
+    buildPond(scene, {9, 0, 4});
+    buildSun(scene);
+    instantiate(hunterTemplate(), {0, 0.05f, 8});
+    buildOverlay(scene);
+}
