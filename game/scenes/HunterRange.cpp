@@ -25,6 +25,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "game/content/Hunter.h"
 #include "game/player/Ladder.h"
@@ -81,21 +82,12 @@ void buildGround(Scene& scene) {
     field.navigationStatic = true;
 }
 
-/// A low-poly pine: a trunk and three stacked cones, 8 m tall at scale 1.
-Mesh pineMesh() {
-    Mesh tree = MeshBuilder::cylinder(0.28f, 0.2f, 3.0f, 7, {0.36f, 0.23f, 0.13f, 1.0f});
-    const glm::vec4 needles[] = {{0.11f, 0.31f, 0.16f, 1}, {0.13f, 0.36f, 0.18f, 1}, {0.16f, 0.42f, 0.2f, 1}};
-    for (int i = 0; i < 3; ++i)
-        tree.append(MeshBuilder::cone(2.4f - 0.6f * float(i), 3.2f - 0.3f * float(i), 8, needles[i]),
-                    glm::translate(glm::mat4(1.0f), {0.0f, 2.0f + 1.8f * float(i), 0.0f}));
-    tree.flatten();
-    return tree;
-}
-
 /// Pines all round the clearing, drawn instanced; each trunk is a "wood" collider.
 void plantTrees(Scene& scene) {
     SceneObject& wood = scene.createObject("Pines");
-    auto& pines = wood.addComponent<InstancedMeshRenderer>(share(pineMesh()), Material::makeLit());
+    auto& pines =
+        wood.addComponent<InstancedMeshRenderer>(ForestModels::tree(TreeKind::Pine), Material::makeLit());
+    pines.lodMesh = ForestModels::treeLod(TreeKind::Pine);
     for (int i = 0; i < 260; ++i) {
         const float angle = Random::range(0.0f, 6.2831853f);
         const float radius = Random::range(16.0f, kSize / 2 - 2.0f);
@@ -111,8 +103,8 @@ void plantTrees(Scene& scene) {
         trunk.transform().setPosition({at.x, y, at.z});
         auto& c = trunk.addComponent<CylinderCollider>();
         c.radius = 0.25f * scale;
-        c.height = 3.0f * scale;
-        c.center = {0, 1.5f * scale, 0};
+        c.height = 8.0f * scale;
+        c.center = {0, 4.0f * scale, 0};
         c.navigationStatic = true;
     }
 }
