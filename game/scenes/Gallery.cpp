@@ -45,11 +45,12 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
-#include "engine/ui/UiKit.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/Animals.h"
 #include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
+#include "game/widgets/GameUiKit.h"
 
 using namespace ww;
 
@@ -205,7 +206,8 @@ void withClick(Button& button, const Ref<AudioSource>& sfx) {
 Text& hudLabel(SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 position,
                glm::vec2 size, float fontSize, glm::vec4 color = theme::kCream,
                Text::Align align = Text::Align::Left) {
-    Text& t = UiKit::label(parent, name, text, kTopLeft, position, size, Text::Font::Hud, fontSize, color);
+    Text& t =
+        ww::UiBuilder::label(parent, name, text, kTopLeft, position, size, Text::Font::Hud, fontSize, color);
     t.align = align;
     t.shadowOffset = {0.0f, 2.0f};
     return t;
@@ -213,7 +215,7 @@ Text& hudLabel(SceneObject& parent, const std::string& name, const std::string& 
 
 SceneObject& section(SceneObject& canvas, const std::string& name, const std::string& title,
                      glm::vec2 position, glm::vec2 size) {
-    SceneObject& panel = UiKit::panel(canvas, name, kTopLeft, position, size).sceneObject();
+    SceneObject& panel = GameUiKit::panel(canvas, name, kTopLeft, position, size).sceneObject();
     hudLabel(panel, "Title", title, {22, 10}, {size.x - 44, 40}, 36.0f, theme::kAmber);
     return panel;
 }
@@ -222,7 +224,7 @@ constexpr glm::vec4 kDim{0.98f, 0.94f, 0.85f, 0.75f};
 
 /// A round image of `size` at the centre of `parent`.
 Image& disc(SceneObject& parent, const std::string& name, float size, glm::vec4 color) {
-    auto& image = UiKit::widget(parent, name, kCentre, {0, 0}, {size, size}).addComponent<Image>();
+    auto& image = ww::UiBuilder::widget(parent, name, kCentre, {0, 0}, {size, size}).addComponent<Image>();
     image.shape = Image::Shape::Ellipse;
     image.setColor(color);
     return image;
@@ -238,7 +240,7 @@ Image& radial(SceneObject& parent, const std::string& name, float size, glm::vec
 }
 
 void buildTapRow(SceneObject& p, GalleryDriver& d, const Ref<AudioSource>& sfx) {
-    Button& tap = UiKit::bigButton(p, "TapButton", "TAP ME", kTopLeft, {22, 62}, {190, 76});
+    Button& tap = GameUiKit::bigButton(p, "TapButton", "TAP ME", kTopLeft, {22, 62}, {190, 76});
     withClick(tap, sfx);
     tap.addListener([r = Ref<GalleryDriver>(d)] {
         if (r)
@@ -249,20 +251,21 @@ void buildTapRow(SceneObject& p, GalleryDriver& d, const Ref<AudioSource>& sfx) 
     hudLabel(p, "StaminaLabel", "STAMINA", {22, 160}, {200, 30}, 26.0f, kDim);
     d.barLabel =
         hudLabel(p, "StaminaValue", "0%", {220, 160}, {178, 30}, 26.0f, theme::kCream, Text::Align::Right);
-    d.bar = UiKit::bar(p, "Stamina", kTopLeft, {22, 194}, {376, 32});
+    d.bar = ww::UiBuilder::bar(p, "Stamina", kTopLeft, {22, 194}, {376, 32}, theme::kLeaf);
 }
 
 void buildTimers(SceneObject& p, GalleryDriver& d) {
     // A ring timer: a dark disc, the radial fill, a smaller disc on top and the seconds in the middle.
-    SceneObject& reload = UiKit::widget(p, "Reload", kTopLeft, {40, 252}, {124, 124});
+    SceneObject& reload = ww::UiBuilder::widget(p, "Reload", kTopLeft, {40, 252}, {124, 124});
     disc(reload, "Back", 124.0f, {0.0f, 0.0f, 0.0f, 0.45f});
     d.ring = radial(reload, "Fill", 124.0f, theme::kAmber, true);
     SceneObject& hole = disc(reload, "Hole", 92.0f, theme::kForest).sceneObject();
-    d.ringLabel = UiKit::label(hole, "Seconds", "4.0", kCentre, {0, 2}, {92, 92}, Text::Font::Hud, 40.0f);
+    d.ringLabel =
+        ww::UiBuilder::label(hole, "Seconds", "4.0", kCentre, {0, 2}, {92, 92}, Text::Font::Hud, 40.0f);
     hudLabel(p, "ReloadLabel", "RELOAD", {40, 382}, {124, 28}, 24.0f, kDim, Text::Align::Center);
 
     // A cooldown button: the icon under a shade that unwinds anticlockwise.
-    Image& icon = UiKit::panel(p, "Cooldown", kTopLeft, {252, 252}, {124, 124}, theme::kMoss);
+    Image& icon = GameUiKit::panel(p, "Cooldown", kTopLeft, {252, 252}, {124, 124}, theme::kMoss);
     icon.shape = Image::Shape::Ellipse;
     Image& star = disc(icon.sceneObject(), "Icon", 76.0f, theme::kGold);
     star.shape = Image::Shape::Star;
@@ -274,15 +277,15 @@ void buildVolume(SceneObject& p, GalleryDriver& d) {
     hudLabel(p, "VolumeLabel", "VOLUME", {22, 424}, {200, 30}, 26.0f, kDim);
     d.volumeLabel =
         hudLabel(p, "VolumeValue", "40", {220, 424}, {178, 30}, 26.0f, theme::kCream, Text::Align::Right);
-    Scrollbar& slider = UiKit::slider(p, "Volume", kTopLeft, {40, 462}, {340, 26});
+    Scrollbar& slider = GameUiKit::slider(p, "Volume", kTopLeft, {40, 462}, {340, 26});
     slider.setValueWithoutNotify(0.4f);
     d.volume = slider;
-    d.loudness = UiKit::bar(p, "Loudness", kTopLeft, {22, 500}, {376, 14});
+    d.loudness = ww::UiBuilder::bar(p, "Loudness", kTopLeft, {22, 500}, {376, 14}, theme::kLeaf);
 }
 
 /// LOCK toggles the tap button between its normal and disabled looks; BUSY shows the spinner for 2 s.
 void buildToggles(SceneObject& p, GalleryDriver& d, const Ref<AudioSource>& sfx) {
-    Button& lock = UiKit::bigButton(p, "LockButton", "LOCK", kTopLeft, {22, 530}, {180, 56}, theme::kSky);
+    Button& lock = GameUiKit::bigButton(p, "LockButton", "LOCK", kTopLeft, {22, 530}, {180, 56}, theme::kSky);
     withClick(lock, sfx);
     SceneObject* tapObject = p.findChild("TapButton");
     lock.addListener([t = Ref<Button>(tapObject->getComponent<Button>()), l = Ref<Button>(lock)] {
@@ -293,7 +296,7 @@ void buildToggles(SceneObject& p, GalleryDriver& d, const Ref<AudioSource>& sfx)
                                                                                              : "UNLOCK");
     });
     Button& busy =
-        UiKit::bigButton(p, "BusyButton", "BUSY 2S", kTopLeft, {218, 530}, {180, 56}, theme::kBerry);
+        GameUiKit::bigButton(p, "BusyButton", "BUSY 2S", kTopLeft, {218, 530}, {180, 56}, theme::kBerry);
     withClick(busy, sfx);
     busy.addListener([r = Ref<GalleryDriver>(d)] {
         if (!r)
@@ -317,8 +320,8 @@ void buildControls(SceneObject& canvas, GalleryDriver& d) {
     d.moveLabel = hudLabel(p, "Move", "", {22, 50}, {360, 28}, 26.0f);
     d.lookLabel = hudLabel(p, "Look", "", {22, 78}, {360, 28}, 26.0f);
     d.heldLabel = hudLabel(p, "Held", "", {22, 106}, {360, 28}, 26.0f, theme::kGold);
-    UiKit::joystick(p, "Joystick", kTopLeft, {18, 138}, 170.0f);
-    UiKit::lookPad(p, "LookPad", kTopLeft, {208, 140}, {172, 106})
+    GameUiKit::joystick(p, "Joystick", kTopLeft, {18, 138}, 170.0f);
+    ww::UiBuilder::lookPad(p, "LookPad", kTopLeft, {208, 140}, {172, 106})
         .sceneObject()
         .findChild("Hint")
         ->getComponent<Text>()
@@ -326,7 +329,8 @@ void buildControls(SceneObject& canvas, GalleryDriver& d) {
     const char* names[] = {"JUMP", "CROUCH", "AIM"};
     const char* buttons[] = {"Jump", "Crouch", "Aim"};
     for (int i = 0; i < 3; ++i)
-        UiKit::touchButton(p, buttons[i], names[i], buttons[i], kTopLeft, {208.0f + i * 60.0f, 258.0f}, 56.0f)
+        GameUiKit::touchButton(p, buttons[i], names[i], buttons[i], kTopLeft, {208.0f + i * 60.0f, 258.0f},
+                               56.0f)
             .sceneObject()
             .findChild("Label")
             ->getComponent<Text>()
@@ -337,7 +341,7 @@ void buildCarousel(SceneObject& canvas, const Ref<AudioSource>& sfx) {
     SceneObject& p = section(canvas, "Forests", "CAROUSEL", {460, 446}, {800, 254});
     Text& selected =
         hudLabel(p, "Selected", "", {300, 12}, {478, 36}, 30.0f, theme::kCream, Text::Align::Right);
-    SceneObject& row = UiKit::widget(p, "Row", kTopLeft, {20, 50}, {760, 196});
+    SceneObject& row = ww::UiBuilder::widget(p, "Row", kTopLeft, {20, 50}, {760, 196});
     row.addComponent<RectMask>();
     auto& carousel = row.addComponent<Carousel>();
     carousel.spacing = 180.0f;
@@ -348,7 +352,8 @@ void buildCarousel(SceneObject& canvas, const Ref<AudioSource>& sfx) {
     });
     for (size_t i = 0; i < looks().size(); ++i) {
         const Look& look = looks()[i];
-        Image& card = UiKit::panel(row, fmt::format("Card{}", i), kCentre, {0, 0}, {168, 184}, theme::kCream);
+        Image& card =
+            GameUiKit::panel(row, fmt::format("Card{}", i), kCentre, {0, 0}, {168, 184}, theme::kCream);
         card.cornerRadius = 18.0f;
         card.shadowSize = 10.0f;
         SceneObject& c = card.sceneObject();
@@ -358,26 +363,28 @@ void buildCarousel(SceneObject& canvas, const Ref<AudioSource>& sfx) {
         b.disabledTint = glm::vec4(1.0f);  // a locked card keeps its look; the badge says why
         auto& item = c.addComponent<GalleryCard>();
         item.locked = look.locked;
-        auto& pic = UiKit::widget(c, "Picture", {0.5f, 0.0f}, {0, 8}, {152, 120}).addComponent<Image>();
+        auto& pic =
+            ww::UiBuilder::widget(c, "Picture", {0.5f, 0.0f}, {0, 8}, {152, 120}).addComponent<Image>();
         pic.texture = paintLandscape(look.painting, 192, 128).texture();
         pic.cornerRadius = 12.0f;
         item.picture = pic;
-        UiKit::label(c, "Name", look.name, {0.5f, 1.0f}, {0, -8}, {160, 40}, Text::Font::Hud, 26.0f,
-                     theme::kBark);
+        ww::UiBuilder::label(c, "Name", look.name, {0.5f, 1.0f}, {0, -8}, {160, 40}, Text::Font::Hud, 26.0f,
+                             theme::kBark);
         if (look.locked) {
-            Image& lockBadge = UiKit::panel(c, "Locked", {0.5f, 0.0f}, {0, 52}, {110, 36}, theme::kBerry);
+            Image& lockBadge = GameUiKit::panel(c, "Locked", {0.5f, 0.0f}, {0, 52}, {110, 36}, theme::kBerry);
             lockBadge.cornerRadius = 18.0f;
             lockBadge.shadowSize = 6.0f;
-            UiKit::label(lockBadge.sceneObject(), "Text", "LOCKED", kCentre, {0, 1}, {110, 36},
-                         Text::Font::Hud, 24.0f);
+            ww::UiBuilder::label(lockBadge.sceneObject(), "Text", "LOCKED", kCentre, {0, 1}, {110, 36},
+                                 Text::Font::Hud, 24.0f);
         }
     }
 }
 
 void buildTopBar(SceneObject& canvas, GalleryDriver& d) {
-    UiKit::title(canvas, "Title", "GALLERY", kTopLeft, {28, 14}, {420, 70}, 54.0f).align = Text::Align::Left;
-    d.cash = UiKit::badge(canvas, "Cash", UiKit::BadgeIcon::Coin, "12480", {1.0f, 0.0f}, {-280, 16});
-    UiKit::badge(canvas, "Score", UiKit::BadgeIcon::Star, "37", {1.0f, 0.0f}, {-20, 16}, 200.0f);
+    GameUiKit::title(canvas, "Title", "GALLERY", kTopLeft, {28, 14}, {420, 70}, 54.0f).align =
+        Text::Align::Left;
+    d.cash = GameUiKit::badge(canvas, "Cash", GameUiKit::BadgeIcon::Coin, "12480", {1.0f, 0.0f}, {-280, 16});
+    GameUiKit::badge(canvas, "Score", GameUiKit::BadgeIcon::Star, "37", {1.0f, 0.0f}, {-20, 16}, 200.0f);
 }
 
 // The 3D corner: a noise terrain, a few hundred instanced pines and birches, afternoon light with fog and
@@ -473,13 +480,14 @@ void buildGallery(Scene& scene) {
     sfx.group = AudioGroup::Effects;
 
     // The layout is made for 1280x720 and kept centred on other screen shapes.
-    SceneObject& canvas = UiKit::widget(UiKit::canvas(scene), "Stage", kCentre, {0, 0}, {1280, 720});
+    SceneObject& canvas =
+        ww::UiBuilder::widget(ww::UiBuilder::canvas(scene), "Stage", kCentre, {0, 0}, {1280, 720});
     buildTopBar(canvas, driver);
     buildWidgets(canvas, driver, sfx);
     buildControls(canvas, driver);
     buildCarousel(canvas, sfx);
 
-    SceneObject& frame = UiKit::widget(canvas, "Corner", kTopLeft, {880, 96}, {380, 330});
+    SceneObject& frame = ww::UiBuilder::widget(canvas, "Corner", kTopLeft, {880, 96}, {380, 330});
     auto& border = frame.addComponent<Image>();
     border.setColor({0.0f, 0.0f, 0.0f, 0.0f});
     border.raycastTarget = false;
@@ -487,11 +495,11 @@ void buildGallery(Scene& scene) {
     border.outlineWidth = 4.0f;
     border.outlineColor = theme::kCream;
     driver.cornerFrame = frame.getComponent<RectTransform>();
-    Image& plate = UiKit::panel(frame, "Plate", {0.0f, 1.0f}, {12, -12}, {150, 40}, theme::kGlass);
+    Image& plate = GameUiKit::panel(frame, "Plate", {0.0f, 1.0f}, {12, -12}, {150, 40}, theme::kGlass);
     plate.cornerRadius = 12.0f;
     plate.shadowSize = 0.0f;
-    UiKit::label(plate.sceneObject(), "Text", "3D CORNER", kCentre, {0, 1}, {150, 40}, Text::Font::Hud,
-                 26.0f);
+    ww::UiBuilder::label(plate.sceneObject(), "Text", "3D CORNER", kCentre, {0, 1}, {150, 40},
+                         Text::Font::Hud, 26.0f);
 
     buildCorner(scene, driver);
 }

@@ -38,7 +38,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiKit.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/content/Animals.h"
 #include "game/content/ForestModels.h"
 
@@ -322,8 +322,9 @@ void buildViewAndLight(Scene& scene, SceneObject& player) {
 
 /// A line at the top left saying which keys do what.
 void buildHelp(Scene& scene) {
-    Text& help = UiKit::label(UiKit::canvas(scene), "Help", "WASD walk   Space jump   G blast the crates",
-                              {0, 0}, {24, 16}, {900, 44}, Text::Font::Hud, 32.0f);
+    Text& help = ww::UiBuilder::label(ww::UiBuilder::canvas(scene), "Help",
+                                      "WASD walk   Space jump   G blast the crates", {0, 0}, {24, 16},
+                                      {900, 44}, Text::Font::Hud, 32.0f);
     help.align = Text::Align::Left;
     help.shadowOffset = {0.0f, 2.0f};
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/UiKit.h"
+#include "game/widgets/GameUiKit.h"
 
 namespace sceneui {
 
@@ -67,7 +67,7 @@ ww::Image& progressBar(ww::Scene& scene, ww::SceneObject& parent, glm::vec2 posi
 }
 
 namespace {
-/// UiKit places a widget by its anchor point; the scene builders place widgets by their centre.
+/// GameUiKit places a widget by its anchor point; the scene builders place widgets by their centre.
 template <class T>
 T& centred(T& part) {
     part.sceneObject().template getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
@@ -78,7 +78,7 @@ T& centred(T& part) {
 ww::Button& button(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size, const std::string& text, glm::vec4 color,
                    std::function<void()> onClick) {
-    ww::Button& b = centred(ww::UiKit::bigButton(*parent, name, text, anchor, position, size, color));
+    ww::Button& b = centred(GameUiKit::bigButton(*parent, name, text, anchor, position, size, color));
     if (onClick)
         b.addListener(std::move(onClick));
     return b;
@@ -96,7 +96,7 @@ ww::Button& disabled(ww::Button& b) {
 
 ww::SceneObject& coin(ww::Scene&, ww::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                       float diameter) {
-    ww::SceneObject& o = ww::UiKit::coin(parent, "Coin", anchor, position, diameter);
+    ww::SceneObject& o = GameUiKit::coin(parent, "Coin", anchor, position, diameter);
     o.getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
     return o;
 }
@@ -116,8 +116,8 @@ void pulse(ww::SceneObject& object) {
 
 ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                 glm::vec2 position, bool star) {
-    ww::Text& value = ww::UiKit::badge(
-        *parent, name, star ? ww::UiKit::BadgeIcon::Star : ww::UiKit::BadgeIcon::Coin, "0", anchor, position);
+    ww::Text& value = GameUiKit::badge(
+        *parent, name, star ? GameUiKit::BadgeIcon::Star : GameUiKit::BadgeIcon::Coin, "0", anchor, position);
     value.sceneObject().parent()->getComponent<ww::RectTransform>()->pivot = {0.5f, 0.5f};
     return value;
 }
@@ -127,7 +127,7 @@ ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject
     ww::SceneObject& row = widget(scene, name, parent, anchor, position, {720, 90});
     label(widget(scene, "Label", &row, {0.0f, 0.5f}, {90, 0}, {180, 60}), text, ww::Text::Font::Hud, 44.0f)
         .align = ww::Text::Align::Left;
-    return centred(ww::UiKit::slider(row, "Track", {1.0f, 0.5f}, {-250, 0}, {480, 30}));
+    return centred(GameUiKit::slider(row, "Track", {1.0f, 0.5f}, {-250, 0}, {480, 30}));
 }
 
 ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position) {

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Theme.h"
+#include "game/widgets/Theme.h"
 
 namespace ww {
 class Button;
@@ -21,14 +21,14 @@ class SceneObject;
 namespace sceneui {
 
 /// The game's palette: the UI theme's colours under the names the screens use.
-inline constexpr glm::vec4 kForestDark = ww::theme::kNight;
-inline constexpr glm::vec4 kForest = ww::theme::kForest;
-inline constexpr glm::vec4 kCream = ww::theme::kCream;
-inline constexpr glm::vec4 kAmber = ww::theme::kAmber;
-inline constexpr glm::vec4 kShadow = ww::theme::kShade;
-inline constexpr glm::vec4 kLeaf = ww::theme::kLeaf;
-inline constexpr glm::vec4 kBark = ww::theme::kBark;
-inline constexpr glm::vec4 kBerry = ww::theme::kBerry;
+inline constexpr glm::vec4 kForestDark = theme::kNight;
+inline constexpr glm::vec4 kForest = theme::kForest;
+inline constexpr glm::vec4 kCream = theme::kCream;
+inline constexpr glm::vec4 kAmber = theme::kAmber;
+inline constexpr glm::vec4 kShadow = theme::kShade;
+inline constexpr glm::vec4 kLeaf = theme::kLeaf;
+inline constexpr glm::vec4 kBark = theme::kBark;
+inline constexpr glm::vec4 kBerry = theme::kBerry;
 /// The face of a button that cannot be pressed.
 inline constexpr glm::vec4 kDisabledGrey{0.42f, 0.42f, 0.40f, 1.0f};
 /// Dialog panels: the theme's panel colour, nearly opaque over the 3D scene.

@@ -11,7 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiKit.h"
+#include "engine/ui/UiBuilder.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/gl/TestWindow.h"
 
@@ -29,8 +29,9 @@ protected:
         auto& camera = te.make("Camera").addComponent<Camera>();
         camera.clearFlags = Camera::ClearFlags::SolidColor;
         camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-        canvas = &UiKit::canvas(te.scene());
-        image = &UiKit::widget(*canvas, "Image", {0, 0}, {320, 180}, {640, 360}).addComponent<Image>();
+        canvas = &ww::UiBuilder::canvas(te.scene());
+        image =
+            &ww::UiBuilder::widget(*canvas, "Image", {0, 0}, {320, 180}, {640, 360}).addComponent<Image>();
         image->getComponent<RectTransform>()->pivot = {0.0f, 0.0f};
         image->setColor({1.0f, 0.0f, 0.0f, 1.0f});
     }
@@ -79,8 +80,8 @@ TEST_P(UiPixels, HorizontalFillOfHalfCoversTheLeftHalf) {
 
 TEST_P(UiPixels, TextIsDrawnInItsColour) {
     image->setColor({0.0f, 0.0f, 0.0f, 0.0f});
-    Text& text = UiKit::label(*canvas, "Label", "MMMM", {0.5f, 0.5f}, {0, 0}, {640, 360}, Text::Font::Hud,
-                              200.0f, {0.0f, 1.0f, 0.0f, 1.0f});
+    Text& text = ww::UiBuilder::label(*canvas, "Label", "MMMM", {0.5f, 0.5f}, {0, 0}, {640, 360},
+                                      Text::Font::Hud, 200.0f, {0.0f, 1.0f, 0.0f, 1.0f});
     text.shadowOffset = {0.0f, 0.0f};
     const Bitmap b = frame();
     ASSERT_FALSE(b.empty());

@@ -2,7 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-namespace ww::theme {
+namespace theme {
 
 /// The game's warm forest palette (sRGB, 0-1).
 inline constexpr glm::vec4 kNight{0.05f, 0.09f, 0.07f, 1.0f};   ///< deepest backgrounds
@@ -23,4 +23,4 @@ inline constexpr float kPanelRadius = 26.0f;
 inline constexpr float kButtonRadius = 22.0f;
 inline constexpr float kShadowSize = 16.0f;
 
-}  // namespace ww::theme
+}  // namespace theme
