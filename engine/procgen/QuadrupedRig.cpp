@@ -269,7 +269,7 @@ private:
 
     Mesh tail() const {
         const glm::vec3 t = glm::normalize(glm::vec3(0.0f, -0.6f, 0.8f));
-        const float l = s.tailLength, k = l / 0.16f;
+        const float l = s.tailLength, k = std::min(l / 0.16f, 1.3f);  // a long tail is not a thick one
         return loft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
                      {t * (0.5f * l), 0.07f * k, 0.06f * k},
                      {t * l, 0.025f * k, 0.025f * k}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
@@ -17,10 +18,47 @@ namespace {
 using ww::AnimationClip;
 using ww::SceneObject;
 
-ww::QuadrupedShape antlered() {
-    ww::QuadrupedShape s;
-    s.tines = 4;
-    return s;
+/// Animals of very different build, as the hunt will make them.
+struct Kind {
+    const char* name;
+    ww::QuadrupedShape shape;
+};
+
+std::vector<Kind> kinds() {
+    ww::QuadrupedShape deer;
+    deer.tines = 4;
+    ww::QuadrupedShape fawn;
+    fawn.shoulderHeight = 0.62f;
+    fawn.bodyLength = 0.8f;
+    fawn.bodyDepth = 0.32f;
+    fawn.bodyWidth = 0.24f;
+    fawn.neckLength = 0.36f;
+    fawn.headLength = 0.3f;
+    fawn.headThickness = 0.14f;
+    fawn.legThickness = 0.04f;
+    ww::QuadrupedShape boar;  // short legs, barely a neck, a long snout
+    boar.shoulderHeight = 0.85f;
+    boar.bodyLength = 1.3f;
+    boar.bodyDepth = 0.6f;
+    boar.bodyWidth = 0.5f;
+    boar.neckLength = 0.22f;
+    boar.neckAngle = 10.0f;
+    boar.neckThickness = 0.22f;
+    boar.headLength = 0.5f;
+    boar.headDroop = 25.0f;
+    boar.legThickness = 0.07f;
+    ww::QuadrupedShape wolf;
+    wolf.shoulderHeight = 0.8f;
+    wolf.bodyLength = 1.1f;
+    wolf.bodyDepth = 0.4f;
+    wolf.bodyWidth = 0.3f;
+    wolf.neckLength = 0.32f;
+    wolf.neckAngle = 35.0f;
+    wolf.headLength = 0.36f;
+    wolf.headDroop = 10.0f;
+    wolf.hooves = false;
+    wolf.tailLength = 0.42f;
+    return {{"Deer", deer}, {"Fawn", fawn}, {"Boar", boar}, {"Wolf", wolf}};
 }
 
 /// Puts the parts under `root` in `clip`'s pose at `time`.
@@ -47,14 +85,14 @@ glm::vec3 lowest(const SceneObject& part) {
     return best;
 }
 
-class QuadrupedRigTest : public testing::Test {
+class QuadrupedRigTest : public testing::TestWithParam<Kind> {
 protected:
     ww::test::TestEngine world;
-    ww::QuadrupedRig rig{antlered()};
+    ww::QuadrupedRig rig{GetParam().shape};
     SceneObject& root = rig.build(world.scene());
 };
 
-TEST_F(QuadrupedRigTest, EveryClipKeysEveryJointOfTheRigAndNothingElse) {
+TEST_P(QuadrupedRigTest, EveryClipKeysEveryJointOfTheRigAndNothingElse) {
     const std::set<std::string> joints(ww::QuadrupedRig::jointPaths().begin(),
                                        ww::QuadrupedRig::jointPaths().end());
     for (const std::string& path : joints)
@@ -70,15 +108,16 @@ TEST_F(QuadrupedRigTest, EveryClipKeysEveryJointOfTheRigAndNothingElse) {
     }
 }
 
-TEST_F(QuadrupedRigTest, StandsOnItsHoovesAndGrazesWithItsNoseInTheGrass) {
+TEST_P(QuadrupedRigTest, StandsOnItsFeetAndGrazesWithItsNoseInTheGrass) {
     SceneObject& head = *root.findChild("Body/Neck/Head");
     for (const char* shin : {"Body/LegFL/ShinFL", "Body/LegBR/ShinBR"})
         EXPECT_NEAR(lowest(*root.findChild(shin)).y, 0.0f, 0.02f) << shin;
-    EXPECT_GT(lowest(head).y, 0.8f);
+    EXPECT_GT(lowest(head).y, 0.5f * rig.shape().shoulderHeight);
     pose(root, *rig.clips().idle, 0.0f);  // the idle starts grazing
     EXPECT_LT(lowest(head).y, 0.12f);
     EXPECT_GT(lowest(head).y, -0.05f);
-    EXPECT_GT(lowest(*root.findChild("Body/Neck/Head/Antlers")).y, 0.0f);  // swept back, clear of the ground
+    if (SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers"))
+        EXPECT_GT(lowest(*antlers).y, 0.0f);  // swept back, clear of the ground
 }
 
 // A foot on the ground moves back at the gait's speed, so the animal's feet do not slide when the clip
@@ -87,7 +126,17 @@ struct GaitCase {
     const char* clip;
     float strike;  // when the front left foot comes down, as a fraction of the cycle
 };
-class QuadrupedGait : public QuadrupedRigTest, public testing::WithParamInterface<GaitCase> {};
+INSTANTIATE_TEST_SUITE_P(Kinds, QuadrupedRigTest, testing::ValuesIn(kinds()),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class QuadrupedGait : public testing::TestWithParam<GaitCase> {
+protected:
+    ww::test::TestEngine world;
+    ww::QuadrupedRig rig{kinds().front().shape};
+    SceneObject& root = rig.build(world.scene());
+};
 
 TEST_P(QuadrupedGait, StanceFootMovesBackAtTheGroundSpeed) {
     const GaitCase gait = GetParam();
