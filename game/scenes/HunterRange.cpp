@@ -24,11 +24,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiKit.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "game/content/Hunter.h"
 #include "game/player/Ladder.h"
+#include "game/widgets/GameUiKit.h"
 
 using namespace ww;
 
@@ -204,11 +205,11 @@ void buildSun(Scene& scene) {
 
 /// The crosshair in the middle of the screen and a line of help at the top left.
 void buildOverlay(Scene& scene) {
-    SceneObject& canvas = UiKit::canvas(scene);
-    UiKit::panel(canvas, "Crosshair", {0.5f, 0.5f}, {-3, -3}, {6, 6}, {1, 1, 1, 0.85f});
-    Text& help =
-        UiKit::label(canvas, "Help", "WASD walk   Shift run   C crouch   Space jump (also onto the ladder)",
-                     {0, 0}, {24, 16}, {1100, 40}, Text::Font::Hud, 28.0f);
+    SceneObject& canvas = UiBuilder::canvas(scene);
+    GameUiKit::panel(canvas, "Crosshair", {0.5f, 0.5f}, {-3, -3}, {6, 6}, {1, 1, 1, 0.85f});
+    Text& help = UiBuilder::label(canvas, "Help",
+                                  "WASD walk   Shift run   C crouch   Space jump (also onto the ladder)",
+                                  {0, 0}, {24, 16}, {1100, 40}, Text::Font::Hud, 28.0f);
     help.align = Text::Align::Left;
     help.shadowOffset = {0.0f, 2.0f};
 }
