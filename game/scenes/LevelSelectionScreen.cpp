@@ -9,6 +9,7 @@
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShopUi.h"
 #include "game/widgets/CarouselCardHorizontal.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/widgets/TaptoPlayORLocked.h"
 
 using namespace sceneui;
@@ -86,6 +87,11 @@ LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneO
     levels.backButtonDisbaled = &disabled(button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f},
                                                  {110, -70}, {180, 80}, "BACK", kBerry, nullptr))
                                      .sceneObject();
+    screenparts::PartCheck{levels}("Levels01", levels.Levels01)("Levels02", levels.Levels02)(
+        "Levels03", levels.Levels03)("levelEnv01", levels.levelEnv01)("levelEnv02", levels.levelEnv02)(
+        "levelEnv03", levels.levelEnv03)("TotalCoinsText", levels.TotalCoinsText)(
+        "TotalScoreText", levels.TotalScoreText)("backButtonEnabled", levels.backButtonEnabled)(
+        "backButtonDisbaled", levels.backButtonDisbaled);
     screenObject.setActive(false);
     return levels;
 }

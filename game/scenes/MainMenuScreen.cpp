@@ -11,6 +11,7 @@
 #include "game/scenes/ShopUi.h"
 #include "game/widgets/CarouselCardHorizontal.h"
 #include "game/widgets/EnvironmentLocking.h"
+#include "game/widgets/ScreenParts.h"
 
 using namespace sceneui;
 
@@ -101,5 +102,7 @@ MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root)
         ->getComponent<ww::Button>()
         ->addListener(call(menu, &MainMenuController::ShowAhievements));
     exitPopUp(scene, menuObject, menu);
+    screenparts::PartCheck{menu}("Environments", menu.Environments)("TotalCashText", menu.TotalCashText)(
+        "TotalScoreText", menu.TotalScoreText)("ExitPopUp", menu.ExitPopUp);
     return menu;
 }

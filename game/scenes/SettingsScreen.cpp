@@ -7,6 +7,7 @@
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShopUi.h"
+#include "game/widgets/ScreenParts.h"
 
 using namespace sceneui;
 
@@ -40,6 +41,9 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
         .setActive(!GameSettings::Text("links.moreGames").empty());
     button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
            call<IMenuController>(settings, &IMenuController::SwitchPreviousMenu));
+    screenparts::PartCheck{settings}("TotalCoinsText", settings.TotalCoinsText)(
+        "TotalScoreText", settings.TotalScoreText)("musicScrollbar", settings.musicScrollbar)(
+        "soundScrollbar", settings.soundScrollbar);
     screenObject.setActive(false);
     return settings;
 }
