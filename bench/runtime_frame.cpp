@@ -1,7 +1,9 @@
-// One engine frame with 1,000 objects carrying one trivial component each.
+// The runtime's per-frame and per-load costs: one engine frame with 1,000 objects carrying one trivial
+// component each, finding the animals by tag among many objects, and unloading a big scene.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Component.h"
+#include "engine/scene/Find.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -22,6 +24,40 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["objects"] = double(state.range(0));
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// What the level master does each frame: the twenty animals among `range(0)` objects.
+void BM_FindAllWithTag(benchmark::State& state) {
+    ww::test::TestEngine world;
+    for (int i = 0; i < state.range(0); ++i) {
+        ww::SceneObject& o = world.make("obj");
+        if (i % (state.range(0) / 20) == 0)
+            o.setTag("Animal");
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ww::findAllWithTag("Animal"));
+    state.counters["objects"] = double(state.range(0));
+}
+BENCHMARK(BM_FindAllWithTag)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+/// Replacing a scene of `range(0)` objects, each with a component, by an empty one; per object it should
+/// stay flat as the scene grows.
+void BM_UnloadScene(benchmark::State& state) {
+    ww::test::TestEngine world;
+    world.engine().scenes().add("Forest", [&](ww::Scene& scene) {
+        for (int i = 0; i < state.range(0); ++i)
+            scene.createObject("trunk").addComponent<Spinner>();
+    });
+    world.engine().scenes().add("Empty", [](ww::Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.engine().scenes().loadNow("Forest");
+        state.ResumeTiming();
+        world.engine().scenes().loadNow("Empty");
+    }
+    state.counters["objects"] = double(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnloadScene)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

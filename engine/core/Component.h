@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,12 @@ struct Contact;
 /// Activation changes take effect at once (callbacks run immediately); destruction is deferred to the end of
 /// the frame, and from the moment it is asked for the target gets no more calls. Components created during
 /// an update get their first update in the next frame.
+///
+/// Finding each other: the builders (scene builders, templates) wire the references a component needs into
+/// its fields. A component looks another up by type itself only where the game's behaviour says it looks
+/// again until it finds one (the level master counting the animals left), and then through the indexed
+/// finds: `findWithTag` / `findAllWithTag` cost the number of objects with the tag, where
+/// `findObjectOfType` walks every component of the engine.
 class Component : public Object {
 public:
     ~Component() override;
@@ -93,6 +100,7 @@ private:
     friend class Engine;
 
     SceneObject* m_object = nullptr;
+    size_t m_index = 0;  // place in the engine's list of components
     bool m_enabled = true;
     bool m_created = false;   // onCreate has run
     bool m_started = false;   // onStart has run

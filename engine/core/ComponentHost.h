@@ -6,6 +6,7 @@ namespace ww {
 
 class Component;
 class Routine;
+class SceneObject;
 
 /// What scene objects and components ask of the runtime that runs them: the lifecycle calls that follow a
 /// change, routines and delayed calls. The engine implements it and hands it to every object it makes, so
@@ -16,6 +17,8 @@ public:
     virtual void componentAdded(Component& component) = 0;
     /// Calls onEnable / onDisable when a component's enabled-and-active state changed.
     virtual void refreshLife(Component& component) = 0;
+    /// `object`'s tag changed from `oldTag`; its scene's index of tags follows.
+    virtual void tagChanged(SceneObject& object, std::string_view oldTag) = 0;
     /// Runs `routine` owned by `owner` up to its first wait and keeps it; see Component::startRoutine.
     virtual void startRoutine(Component& owner, Routine&& routine) = 0;
     /// Drops every routine `owner` started.

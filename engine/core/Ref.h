@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -39,7 +40,12 @@ public:
     /// The target, or null when there is none or it was destroyed.
     T* get() const { return m_token.expired() ? nullptr : m_ptr; }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    /// The target. [Limit: not null; asserts in debug builds]
+    T& operator*() const {
+        T* target = get();
+        assert(target && "Ref: dereferencing a null or destroyed target");
+        return *target;
+    }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Ref(); }
 

@@ -1,13 +1,29 @@
 #include "engine/core/SceneObject.h"
 
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentHost.h"
 #include "engine/platform/Log.h"
 
 namespace ww {
 
+namespace {
+uint64_t nextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+}  // namespace
+
 SceneObject::SceneObject(Scene& scene, ComponentHost& host, std::string name)
-    : m_scene(&scene), m_host(&host), m_name(std::move(name)) {}
+    : m_scene(&scene), m_host(&host), m_serial(nextSerial()), m_name(std::move(name)) {}
+
+void SceneObject::setTag(std::string tag) {
+    if (tag == m_tag)
+        return;
+    const std::string old = std::exchange(m_tag, std::move(tag));
+    m_host->tagChanged(*this, old);
+}
 
 SceneObject::~SceneObject() = default;
 

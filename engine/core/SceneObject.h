@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
-    void setTag(std::string tag) { m_tag = std::move(tag); }
+    /// Sets the tag; the scene's index of tags follows at once.
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return m_tag == tag; }
     /// Collision and culling layer. [Limit: 0-31]
     int layer() const { return m_layer; }
@@ -121,6 +123,7 @@ private:
 
     Scene* m_scene;
     ComponentHost* m_host;
+    uint64_t m_serial;  // rises with each object made, so the tag index keeps creation order
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
@@ -97,6 +98,7 @@ Engine::BuildBatch::~BuildBatch() {
 }
 
 void Engine::componentAdded(Component& component) {
+    component.m_index = m_components.size();
     m_components.push_back(&component);
     if (m_buildDepth > 0)
         m_pendingCreate.push_back(&component);
@@ -110,6 +112,11 @@ void Engine::create(Component& c) {
     c.m_created = true;
     c.onCreate();
     refreshLife(c);
+}
+
+void Engine::tagChanged(SceneObject& object, std::string_view oldTag) {
+    object.scene().unindexTag(object, oldTag);
+    object.scene().indexTag(object);
 }
 
 void Engine::refreshLife(Component& c) {
@@ -190,7 +197,7 @@ void Engine::frame() {
     runSystems(FramePhase::Audio);
     if (m_settings.dirty())
         m_settings.save();
-    std::erase(m_components, nullptr);
+    compactComponents();
     // Cleared at the end rather than the start, so keys a test or script sets between frames reach the next.
     m_input.beginFrame();
 }
@@ -246,8 +253,19 @@ void Engine::finish(Component& c) {
     m_scheduler.cancel(c, {});
     if (c.m_created)
         c.onDestroy();
-    std::replace(m_components.begin(), m_components.end(), &c, static_cast<Component*>(nullptr));
-    std::erase(m_pendingCreate, &c);
+    // By index, not by search, so unloading a scene stays linear in its components.
+    m_components[c.m_index] = nullptr;
+    m_holes = true;
+    if (!c.m_created)
+        std::erase(m_pendingCreate, &c);
+}
+
+void Engine::compactComponents() {
+    if (!std::exchange(m_holes, false))
+        return;
+    std::erase(m_components, nullptr);
+    for (size_t i = 0; i < m_components.size(); ++i)
+        m_components[i]->m_index = i;
 }
 
 void Engine::processDestroys() {

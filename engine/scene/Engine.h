@@ -117,6 +117,7 @@ public:
     // Called by SceneObject and Component (see ComponentHost).
     void componentAdded(Component& component) override;
     void refreshLife(Component& component) override;
+    void tagChanged(SceneObject& object, std::string_view oldTag) override;
     void startRoutine(Component& owner, Routine&& routine) override;
     void stopRoutines(const Component& owner) override;
     void invoke(Component& target, std::string_view name, float seconds) override;
@@ -134,6 +135,8 @@ private:
     void processDelayedDestroys();
     void processDestroys();
     void finish(Component& component);
+    /// Drops the places of destroyed components from the list and renumbers the rest.
+    void compactComponents();
     void markDestroying(SceneObject& object);
 
     // First member, so it is destroyed last: components may reach Engine::current() while the scenes
@@ -152,6 +155,7 @@ private:
     SettingsStore m_settings;
     Device m_device;
     std::vector<Component*> m_components;
+    bool m_holes = false;  // destroyed components left null places in m_components
     std::vector<Component*> m_pendingCreate;
     int m_buildDepth = 0;
     std::vector<SceneObject*> m_destroyObjects;

@@ -4,31 +4,26 @@
 
 namespace ww {
 
-template <class Visit>
-static void eachActiveObject(Visit visit) {
-    for (Scene* scene : Engine::current().scenes().loadedScenes())
-        for (auto& o : scene->objects())
-            if (!o->isDestroying() && o->activeInHierarchy() && !visit(*o))
-                return;
+namespace {
+bool findable(const SceneObject& o) {
+    return !o.isDestroying() && o.activeInHierarchy();
 }
+}  // namespace
 
 SceneObject* findWithTag(std::string_view tag) {
-    SceneObject* found = nullptr;
-    eachActiveObject([&](SceneObject& o) {
-        if (o.compareTag(tag))
-            found = &o;
-        return found == nullptr;
-    });
-    return found;
+    for (Scene* scene : Engine::current().scenes().loadedScenes())
+        for (SceneObject* o : scene->tagged(tag))
+            if (findable(*o))
+                return o;
+    return nullptr;
 }
 
 std::vector<SceneObject*> findAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
-    eachActiveObject([&](SceneObject& o) {
-        if (o.compareTag(tag))
-            out.push_back(&o);
-        return true;
-    });
+    for (Scene* scene : Engine::current().scenes().loadedScenes())
+        for (SceneObject* o : scene->tagged(tag))
+            if (findable(*o))
+                out.push_back(o);
     return out;
 }
 

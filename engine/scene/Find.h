@@ -37,9 +37,10 @@ std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     return out;
 }
 
-/// The first active object tagged `tag`, or null.
+/// The first active object tagged `tag`, or null. Through each scene's index of tags: it costs the number
+/// of objects with that tag, not the number of objects, so it may be called every frame.
 SceneObject* findWithTag(std::string_view tag);
-/// Every active object tagged `tag`.
+/// Every active object tagged `tag`, in creation order within each scene; as cheap as findWithTag.
 std::vector<SceneObject*> findAllWithTag(std::string_view tag);
 /// The object at `path` from a root of any loaded scene ("Canvas/MainMenu/PlayButton"), active or not.
 SceneObject* findObject(std::string_view path);

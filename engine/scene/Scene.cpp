@@ -29,6 +29,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
         return parent->scene().createObject(std::move(name), parent);
     m_objects.push_back(std::make_unique<SceneObject>(*this, m_engine, std::move(name)));
     SceneObject& obj = *m_objects.back();
+    indexTag(obj);
     if (parent)
         obj.transform().setParent(&parent->transform(), false);
     return obj;
@@ -56,6 +57,24 @@ SceneObject* Scene::find(std::string_view path) const {
     return nullptr;
 }
 
+const std::vector<SceneObject*>& Scene::tagged(std::string_view tag) const {
+    static const std::vector<SceneObject*> none;
+    auto it = m_tagged.find(tag);
+    return it == m_tagged.end() ? none : it->second;
+}
+
+void Scene::indexTag(SceneObject& object) {
+    auto& list = m_tagged[object.tag()];
+    auto bySerial = [](const SceneObject* a, const SceneObject* b) { return a->m_serial < b->m_serial; };
+    list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
+}
+
+void Scene::unindexTag(SceneObject& object, std::string_view tag) {
+    auto it = m_tagged.find(tag);
+    if (it != m_tagged.end())
+        std::erase(it->second, &object);
+}
+
 void Scene::runServices(FramePhase phase) {
     for (size_t i = 0; i < m_serviceOrder.size(); ++i)
         m_serviceOrder[i]->runPhase(phase);
@@ -68,18 +87,24 @@ std::vector<std::unique_ptr<SceneObject>> Scene::extract(SceneObject& root) {
         if (o && inSubtree(*o))
             out.push_back(std::move(o));
     std::erase_if(m_objects, [](const auto& o) { return !o; });
+    for (auto& o : out)
+        unindexTag(*o, o->tag());
     return out;
 }
 
 void Scene::adopt(std::vector<std::unique_ptr<SceneObject>> objects) {
     for (auto& o : objects) {
         o->m_scene = this;
+        indexTag(*o);
         m_objects.push_back(std::move(o));
     }
 }
 
 void Scene::eraseDestroyed() {
-    std::erase_if(m_objects, [](const auto& o) { return o->isDestroying(); });
+    auto destroying = [](const auto& o) { return o->isDestroying(); };
+    for (auto& [tag, list] : m_tagged)
+        std::erase_if(list, destroying);
+    std::erase_if(m_objects, destroying);
 }
 
 }  // namespace ww

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     std::vector<SceneObject*> roots() const;
     /// The object at `path` from one of this scene's roots ("Canvas/MainMenu"), or null.
     SceneObject* find(std::string_view path) const;
+    /// This scene's objects tagged `tag`, in creation order, inactive ones and ones being destroyed
+    /// included. Costs the number of such objects, not of all objects.
+    const std::vector<SceneObject*>& tagged(std::string_view tag) const;
 
     /// This scene's service of type S, made with `S(Scene&)` on first use.
     template <class S>
@@ -71,6 +75,9 @@ public:
 private:
     friend class Engine;
     friend class SceneManager;
+    void indexTag(SceneObject& object);
+    /// Takes `object` out of the index under `tag`.
+    void unindexTag(SceneObject& object, std::string_view tag);
     /// Takes `root` and its descendants out of this scene.
     std::vector<std::unique_ptr<SceneObject>> extract(SceneObject& root);
     void adopt(std::vector<std::unique_ptr<SceneObject>> objects);
@@ -82,6 +89,11 @@ private:
     int m_buildIndex;
     bool m_loading = false;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, TagHash, std::equal_to<>> m_tagged;
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> m_services;
     std::vector<SceneService*> m_serviceOrder;
 };

@@ -85,6 +85,28 @@ TEST_F(Lifecycle, UpdatesRunInCreationOrder) {
     EXPECT_EQ(take(), (Events{"b:update", "a:update", "b:late", "a:late"}));
 }
 
+TEST_F(Lifecycle, DestroyingComponentsLeavesTheOthersUpdatingInCreationOrder) {
+    std::vector<Recorder*> all;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        all.push_back(&world.make(name).addComponent<Recorder>(name));
+    destroy(*all[1]);
+    destroy(*all[3]);
+    world.step();
+    world.make("f").addComponent<Recorder>("f");
+    destroy(*all[2]);  // after the list was compacted and renumbered
+    world.step();
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Events{"a:update", "e:update", "f:update", "a:late", "e:late", "f:late"}));
+}
+
+#ifndef NDEBUG
+TEST(RefDeathTest, DereferencingANullRefAsserts) {
+    Ref<Recorder> none;
+    EXPECT_DEATH((void)*none, "null or destroyed");
+}
+#endif
+
 TEST_F(Lifecycle, DisabledComponentIsCreatedButNotStartedUntilEnabled) {
     SceneObject& o = world.make("a");
     {

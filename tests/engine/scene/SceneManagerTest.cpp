@@ -186,6 +186,36 @@ TEST_F(Scenes, DelayedDestroyWaitsItsScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+/// The names of `objects`, in order.
+std::vector<std::string> names(const std::vector<SceneObject*>& objects) {
+    std::vector<std::string> out;
+    for (SceneObject* o : objects)
+        out.push_back(o->name());
+    return out;
+}
+
+TEST_F(Scenes, TagIndexFollowsRetaggingKeepingAndDestroying) {
+    using Names = std::vector<std::string>;
+    SceneObject& deer = world.scene().createObject("deer");
+    SceneObject& boar = world.scene().createObject("boar");
+    SceneObject& bear = world.scene().createObject("bear");
+    bear.setTag("Animal");  // tagged first, made last: creation order still wins
+    boar.setTag("Animal");
+    deer.setTag("Animal");
+    EXPECT_EQ(names(findAllWithTag("Animal")), (Names{"deer", "boar", "bear"}));
+    boar.setTag("Tree");
+    EXPECT_EQ(names(findAllWithTag("Animal")), (Names{"deer", "bear"}));
+    EXPECT_EQ(findWithTag("Tree"), &boar);
+    world.engine().scenes().keepAcrossScenes(deer);
+    destroy(bear);
+    EXPECT_EQ(names(findAllWithTag("Animal")), (Names{"deer"}));  // one being destroyed is skipped
+    world.engine().scenes().loadScene("Second");
+    world.step();
+    EXPECT_EQ(names(findAllWithTag("Animal")), (Names{"deer"}));
+    EXPECT_EQ(findWithTag("Tree"), nullptr);
+    EXPECT_TRUE(world.engine().scenes().activeScene().tagged("Animal").empty());
+}
+
 /// Looks for the kept player and for a marker from its onDisable and onDestroy.
 class Finder : public Component {
 public:
