@@ -20,12 +20,15 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
     settings.TotalCoinsText = cash;
     settings.TotalScoreText = score;
 
-    ww::SceneObject& box = widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30}, {820, 470});
+    shopui::title(scene, screenObject, "SETTINGS");
+
+    // MORE GAMES is shown only when there is a page to open; the panel is only as tall as what it holds.
+    const bool moreGames = !GameSettings::Text("links.moreGames").empty();
+    ww::SceneObject& box =
+        widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 20}, {820, moreGames ? 400.0f : 290.0f});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
-    label(widget(scene, "Title", &box, {0.5f, 0.0f}, {0, 70}, {700, 80}), "SETTINGS", ww::Text::Font::Heading,
-          60.0f);
-    settings.musicScrollbar = &slider(scene, "Music", &box, {0.5f, 0.0f}, {0, 170}, "MUSIC");
-    settings.soundScrollbar = &slider(scene, "Sound", &box, {0.5f, 0.0f}, {0, 270}, "SOUND");
+    settings.musicScrollbar = &slider(scene, "Music", &box, {0.5f, 0.0f}, {0, 95}, "MUSIC");
+    settings.soundScrollbar = &slider(scene, "Sound", &box, {0.5f, 0.0f}, {0, 195}, "SOUND");
     settings.musicScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
         if (ref)
             ref->MusicValueChanged();
@@ -34,11 +37,10 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
         if (ref)
             ref->SoundValueChanged();
     });
-    // Shown only when there is a page to open.
     button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {0, -70}, {300, 80}, "MORE GAMES", kBark,
            call(settings, &SettingsMenuController::MoreGames))
         .sceneObject()
-        .setActive(!GameSettings::Text("links.moreGames").empty());
+        .setActive(moreGames);
     button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
            call<IMenuController>(settings, &IMenuController::SwitchPreviousMenu));
     screenparts::PartCheck{settings}("TotalCoinsText", settings.TotalCoinsText)(
