@@ -14,11 +14,11 @@ namespace shopui {
 void topBar(ww::Scene& scene, ww::SceneObject& screen, ww::Text*& cash, ww::Text*& score) {
     ww::SceneObject& top = widget(scene, "TopBar", &screen, {0.5f, 0.0f}, {0, 50}, {1280, 100});
     cash = &badge(scene, "Cash", &top, {0.0f, 0.5f}, {150, 0}, false);
-    score = &badge(scene, "Score", &top, {1.0f, 0.5f}, {-280, 0}, true);
+    score = &badge(scene, "Score", &top, {1.0f, 0.5f}, {-270, 0}, true);
 }
 
 void title(ww::Scene& scene, ww::SceneObject& screen, const std::string& text) {
-    ww::SceneObject& ribbon = widget(scene, "Title", &screen, {0.5f, 0.0f}, {0, 50}, {480, 76});
+    ww::SceneObject& ribbon = widget(scene, "Title", &screen, {0.5f, 0.0f}, {0, 50}, {460, 76});
     // A dark backing, so the title reads over a pale sky as well as over the trees.
     panel(ribbon, {0.0f, 0.0f, 0.0f, 0.35f}, 38.0f).shadowSize = 0.0f;
     ww::SceneObject& words = fill(scene, "Text", &ribbon);
