@@ -15,8 +15,8 @@ glm::mat4 at(glm::vec3 p) {
 }
 
 /// A repeatable pseudo-random value in [0, 1) for `n` and `seed`.
-float hash01(int n, int seed) {
-    uint32_t h = uint32_t(n) * 747796405u + uint32_t(seed) * 2891336453u + 12345u;
+float hash01(uint32_t n, int seed) {
+    uint32_t h = n * 747796405u + uint32_t(seed) * 2891336453u + 12345u;
     h ^= h >> 16;
     h *= 2246822519u;
     h ^= h >> 13;
@@ -24,7 +24,7 @@ float hash01(int n, int seed) {
 }
 
 /// A signed value in [-1, 1).
-float hashSigned(int n, int seed) {
+float hashSigned(uint32_t n, int seed) {
     return hash01(n, seed) * 2.0f - 1.0f;
 }
 
@@ -101,11 +101,12 @@ Mesh rock(const RockShape& s) {
     // so the amount is keyed by the rounded position to keep the surface closed.
     for (Vertex& v : stone.vertices) {
         const glm::ivec3 key = glm::ivec3(glm::round(v.position * 100.0f));
-        const int n = key.x * 73856093 ^ key.y * 19349663 ^ key.z * 83492791;
+        const uint32_t n =
+            uint32_t(key.x) * 73856093u ^ uint32_t(key.y) * 19349663u ^ uint32_t(key.z) * 83492791u;
         const float push = 1.0f + s.roughness * hashSigned(n, s.seed);
         v.position *= glm::vec3(push, push * s.squash, push);
         v.position.y -= s.radius * s.squash * 0.25f;
-        const float shade = 0.9f + 0.2f * hash01(n + 1, s.seed);
+        const float shade = 0.9f + 0.2f * hash01(n + 1u, s.seed);
         v.color = s.colour * glm::vec4(glm::vec3(shade), 1.0f);
     }
     stone.flatten();
