@@ -16,7 +16,7 @@ endif
 HAVE_DISPLAY := $(if $(DISPLAY)$(WAYLAND_DISPLAY),1,)
 XVFB := $(if $(HAVE_DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 
-.PHONY: deps configure build run test bench clean format
+.PHONY: deps configure build run test bench clang-check clean format
 
 deps:
 	@bash scripts/deps.sh
@@ -37,8 +37,13 @@ bench: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target benches
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; ALSOFT_DRIVERS=null $(XVFB) $$b; done
 
+# The tree must build with clang as well as gcc: compile the game (unoptimised, for speed) with clang++.
+clang-check: deps
+	@cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build build-clang -j$(JOBS) --target wildwood
+
 format:
 	@find engine game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize build-clang

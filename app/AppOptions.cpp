@@ -2,20 +2,77 @@
 
 #include <CLI/CLI.hpp>
 
+#include <spdlog/fmt/fmt.h>
+
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+
+namespace {
+
+// The values CLI11 lets through that the game cannot use: it reads "-1" into an unsigned seed by wrapping,
+// and NaN passes every range check. Each check returns why the value is bad, or nothing.
+std::optional<std::string> seedError(const std::string& text, uint64_t& seed) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || ec != std::errc() || at != end)
+        return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"";
+    return std::nullopt;
+}
+
+std::optional<int> dimension(std::string_view text) {
+    int v = 0;
+    auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || at != text.data() + text.size() || v < 1 || v > 16384)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> windowError(const std::string& text, AppOptions& o) {
+    const size_t x = text.find('x');
+    const auto w = dimension(std::string_view(text).substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : dimension(std::string_view(text).substr(x + 1));
+    if (!w || !h)
+        return "--window needs a size like 1024x768, not \"" + text + "\"";
+    o.windowWidth = *w;
+    o.windowHeight = *h;
+    return std::nullopt;
+}
+
+std::optional<std::string> valueError(const AppOptions& o, bool dataDirGiven) {
+    if (o.frames && *o.frames < 1)
+        return "--frames needs a count of at least 1, not " + std::to_string(*o.frames);
+    if (o.fixedDt && !(std::isfinite(*o.fixedDt) && *o.fixedDt >= kMinFixedDt && *o.fixedDt <= kMaxFixedDt))
+        return fmt::format("--fixed-dt needs seconds from {} to {}, not {}", kMinFixedDt, kMaxFixedDt,
+                           *o.fixedDt);
+    if (dataDirGiven && o.dataDir.empty())
+        return "--data-dir needs a directory; leave the flag out to keep saves in the user data folder";
+    if (!o.screenshot.empty() && !o.frames)
+        return "--screenshot needs --frames N: the picture is of the last of N frames";
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& o) {
     CLI::App app{"Wildwood Hunt: a first-person hunting game in three forests.", "wildwood"};
+    std::string seedText;
     app.add_flag("--headless", o.headless, "Run without a window (the default when there is no display)");
     app.add_option("--frames", o.frames, "Run N frames, then quit");
-    app.add_option("--fixed-dt", o.fixedDt, "Advance a manual clock by S seconds every frame")
-        ->check(CLI::Range(0.0001, 1.0));
-    app.add_option("--seed", o.seed, "Seed of the random numbers");
-    app.add_option("--data-dir", o.dataDir, "Keep saves and settings in DIR instead of the user data folder");
+    app.add_option("--fixed-dt", o.fixedDt, "Advance a manual clock by S seconds (0.0001 to 1) every frame");
+    CLI::Option* seed = app.add_option(
+        "--seed", seedText, "Seed of the random numbers: a whole number from 0 to 2^64-1 (default 1)");
+    CLI::Option* dataDir = app.add_option("--data-dir", o.dataDir,
+                                          "Keep saves and settings in DIR instead of the user data folder");
     app.add_option("--scene", o.scene, "Start in the scene NAME (e.g. Gallery, PhysicsSandbox, MainMenu)");
     app.add_option("--script", o.script, "Run the automation script FILE and exit 0 when every line held")
         ->check(CLI::ExistingFile);
-    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (with --frames)");
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (needs --frames)");
+    std::string windowText;
+    CLI::Option* window = app.add_option(
+        "--window", windowText,
+        "Open the window at WxH (e.g. 1024x768), or the largest size of that shape the screen has room for");
+    app.add_flag("--verbose", o.verbose, "Also print the detail lines (the sound libraries' own messages)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -25,9 +82,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& o) {
         std::fprintf(stderr, "wildwood: %s (see --help)\n", e.what());
         return 2;
     }
-    if (o.frames && *o.frames < 1) {
-        std::fprintf(stderr, "wildwood: --frames needs a count of at least 1, not %d (see --help)\n",
-                     *o.frames);
+    std::optional<std::string> error = seed->count() ? seedError(seedText, o.seed) : std::nullopt;
+    if (!error && window->count())
+        error = windowError(windowText, o);
+    if (!error)
+        error = valueError(o, dataDir->count() > 0);
+    if (error) {
+        std::fprintf(stderr, "wildwood: %s (see --help)\n", error->c_str());
         return 2;
     }
     return std::nullopt;

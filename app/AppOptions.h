@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+/// The range of `--fixed-dt`, in seconds per frame.
+inline constexpr double kMinFixedDt = 0.0001;
+inline constexpr double kMaxFixedDt = 1.0;
+
 /// What the command line asked for.
 struct AppOptions {
     bool headless = false;
@@ -14,6 +18,11 @@ struct AppOptions {
     std::string scene;
     std::string script;
     std::string screenshot;
+    /// `--window WxH`: the window's largest size (0 x 0 for the default, or the size the player left it at).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    /// Print the log's detail lines too.
+    bool verbose = false;
 };
 
 /// Parses the command line. Returns the exit status to end with at once (0 after --help, 2 after a bad

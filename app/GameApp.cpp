@@ -2,13 +2,17 @@
 
 #include <SDL_timer.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/InteractionCommands.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/DataDirLock.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -40,23 +44,73 @@ ww::Engine::Options engineOptions(const AppOptions& o) {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
+std::string sceneNames(const ww::SceneManager& scenes) {
+    std::string names;
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        names += (i ? ", " : "") + scenes.nameAt(i);
+    return names;
+}
+
 }  // namespace
 
 GameApp::GameApp(AppOptions options)
-    : m_options(std::move(options)),
-      m_headless(m_options.headless || !displayAvailable()),
-      m_engine(std::make_unique<ww::Engine>(engineOptions(m_options))) {
-    if (!m_headless)
-        m_headless = !ww::startGraphics(*m_engine);
+    : m_options(std::move(options)), m_headless(m_options.headless || !displayAvailable()) {}
+
+GameApp::~GameApp() = default;
+
+std::optional<int> GameApp::start() {
+    Log::setConsoleDetail(m_options.verbose);
+    if (!m_options.dataDir.empty())
+        ww::Paths::setPersistentDataDir(m_options.dataDir);
+    if (auto status = lockDataDir())
+        return status;
+    m_engine = std::make_unique<ww::Engine>(engineOptions(m_options));
+    registerGameScenes(m_engine->scenes());
+    const std::string first = m_options.scene.empty() ? m_engine->scenes().nameAt(0) : m_options.scene;
+    if (m_engine->scenes().indexOf(first) < 0) {
+        std::fprintf(stderr, "wildwood: --scene %s: no such scene; the scenes are %s (see --help)\n",
+                     first.c_str(), sceneNames(m_engine->scenes()).c_str());
+        return 2;
+    }
+    if (!m_headless) {
+        ww::GraphicsOptions graphics;
+        // A size asked for on the command line is for this run only: it neither uses nor changes the kept
+        // one.
+        graphics.rememberSize = m_options.windowWidth == 0;
+        if (!graphics.rememberSize) {
+            graphics.width = m_options.windowWidth;
+            graphics.height = m_options.windowHeight;
+        }
+        m_headless = !ww::startGraphics(*m_engine, graphics);
+    }
     m_engine->addSystem<ww::SdlEventPump>(m_engine->input(), m_engine->virtualInput(), m_engine->device());
     ww::startUi(*m_engine);
     ww::startAudio(*m_engine);
-    registerGameScenes(m_engine->scenes());
-    const std::string start = m_options.scene.empty() ? m_engine->scenes().nameAt(0) : m_options.scene;
-    m_engine->scenes().loadNow(start);
+    m_engine->scenes().loadNow(first);
+    return std::nullopt;
 }
 
-GameApp::~GameApp() = default;
+std::optional<int> GameApp::lockDataDir() {
+    const std::string& dir = ww::Paths::persistentDataDir();
+    m_lock = std::make_unique<ww::DataDirLock>(dir);
+    switch (m_lock->state()) {
+        case ww::DataDirLock::State::HeldByAnother:
+            // A second game would overwrite the first one's progress with its own older copy: refuse it.
+            std::fprintf(stderr,
+                         "wildwood: the game is already running with the data in %s; switch to it, or start "
+                         "this one with --data-dir DIR\n",
+                         dir.c_str());
+            return 1;
+        case ww::DataDirLock::State::Unavailable:
+            Log::warning("Data directory: {}; playing on, but saves will likely fail", m_lock->why());
+            return std::nullopt;
+        case ww::DataDirLock::State::Held:
+            break;
+    }
+    if (const int removed = ww::FileSystem::removeStaleTemporaries(dir))
+        Log::info("Data directory: removed {} temporary file(s) left by an interrupted save", removed);
+    return std::nullopt;
+}
 
 void GameApp::frame() {
     const double started = m_engine->time().realtimeSinceStartup();
@@ -97,6 +151,8 @@ void GameApp::requestScreenshot() {
 }
 
 int GameApp::run() {
+    if (auto status = start())
+        return *status;
     if (m_headless)
         Log::info("Running headless (no display, or --headless)");
     if (!m_options.script.empty())

@@ -9,6 +9,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,6 +20,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StderrCapture.h"
 #include "engine/scene/Engine.h"
 
 namespace ww {
@@ -112,6 +115,9 @@ struct AudioSystem::Impl {
     ~Impl() { close(); }
 
     bool open();
+    /// Opens the device and its context (either may stay null); false when loopback was asked for and
+    /// this OpenAL has none.
+    bool openDevice();
     void close();
     void frame();
     void gather(std::vector<Wanted>& wanted);
@@ -122,31 +128,45 @@ struct AudioSystem::Impl {
     void sweepBuffers();
 };
 
-bool AudioSystem::Impl::open() {
-    if (options.loopback) {
-        auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        renderSamples =
-            reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-        if (!openLoopback || !renderSamples) {
-            Log::warning(
-                "Audio: this OpenAL has no loopback rendering (ALC_SOFT_loopback); playing silently");
-            return false;
-        }
-        device = openLoopback(nullptr);
-        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                ALC_STEREO_SOFT,
-                                ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT,
-                                ALC_FREQUENCY,
-                                options.loopbackRate,
-                                ALC_HRTF_SOFT,
-                                ALC_FALSE,
-                                0};
-        context = device ? alcCreateContext(device, attrs) : nullptr;
-    } else {
+bool AudioSystem::Impl::openDevice() {
+    if (!options.loopback) {
         device = alcOpenDevice(nullptr);
         context = device ? alcCreateContext(device, nullptr) : nullptr;
+        return true;
+    }
+    auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!openLoopback || !renderSamples)
+        return false;
+    device = openLoopback(nullptr);
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_FREQUENCY,
+                            options.loopbackRate,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
+                            0};
+    context = device ? alcCreateContext(device, attrs) : nullptr;
+    return true;
+}
+
+bool AudioSystem::Impl::open() {
+    // OpenAL Soft, and the system sound libraries it probes for a device, print straight to stderr: catch
+    // those lines and keep them in our log as detail lines (printed with --verbose, when OpenAL Soft is
+    // also asked for its full trace; a log level the player set stays theirs).
+    if (Log::consoleDetail())
+        ::setenv("ALSOFT_LOGLEVEL", "3", 0);
+    StderrCapture capture;
+    const bool hasLoopback = openDevice();
+    for (const std::string& line : capture.finish())
+        Log::detail("Audio: {}", line);
+    if (!hasLoopback) {
+        Log::warning("Audio: this OpenAL has no loopback rendering (ALC_SOFT_loopback); playing silently");
+        return false;
     }
     if (!device || !context || !alcMakeContextCurrent(context)) {
         Log::warning(

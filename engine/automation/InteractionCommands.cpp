@@ -50,6 +50,40 @@ Result activeState(std::string_view path, bool wantActive) {
     return std::string(path) + (wantActive ? " is inactive" : " is active");
 }
 
+Result checkDrag(std::string_view args) {
+    const auto [path, rest] = ScriptRunner::firstWord(args);
+    const auto [dx, dy] = ScriptRunner::firstWord(rest);
+    if (path.empty() || !ScriptRunner::number(dx) || !ScriptRunner::number(dy))
+        return std::string("drag needs a path and two distances, like: drag Canvas/Row -300 0");
+    return std::nullopt;
+}
+
+Result checkAxis(std::string_view args) {
+    const auto [name, value] = ScriptRunner::firstWord(args);
+    if (name.empty() || !ScriptRunner::number(value))
+        return std::string("axis needs a name and a value, like: axis Vertical 1");
+    return std::nullopt;
+}
+
+Result checkButton(std::string_view args) {
+    const auto [name, state] = ScriptRunner::firstWord(args);
+    if (name.empty() || (state != "down" && state != "up"))
+        return std::string("button needs a name and down or up, like: button Jump down");
+    return std::nullopt;
+}
+
+Result checkKey(std::string_view name) {
+    if (keyNamed(name))
+        return std::nullopt;
+    return "no key named " + std::string(name);
+}
+
+Result checkFile(std::string_view file) {
+    if (file.empty())
+        return std::string("screenshot needs a file, like: screenshot /tmp/menu.png");
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addInteractionCommands(ScriptRunner& runner) {
@@ -61,18 +95,19 @@ void addInteractionCommands(ScriptRunner& runner) {
         runner.frames(1);
         return std::nullopt;
     });
-    runner.addCommand("drag", [&runner](std::string_view args) -> Result {
-        const auto [path, rest] = ScriptRunner::firstWord(args);
-        const auto [dx, dy] = ScriptRunner::firstWord(rest);
-        const auto x = ScriptRunner::number(dx), y = ScriptRunner::number(dy);
-        if (!x || !y)
-            return "drag needs a path and two distances, like: drag Canvas/Row -300 0";
-        std::string why;
-        if (!dragWidget(path, {float(*x), float(*y)}, why))
-            return why;
-        runner.frames(1);
-        return std::nullopt;
-    });
+    // The checked lines' handlers read values their checker has already accepted.
+    runner.addCommand(
+        "drag",
+        [&runner](std::string_view args) -> Result {
+            const auto [path, rest] = ScriptRunner::firstWord(args);
+            const auto [dx, dy] = ScriptRunner::firstWord(rest);
+            std::string why;
+            if (!dragWidget(path, {float(*ScriptRunner::number(dx)), float(*ScriptRunner::number(dy))}, why))
+                return why;
+            runner.frames(1);
+            return std::nullopt;
+        },
+        checkDrag);
     runner.addCommand("expect-text", [](std::string_view args) -> Result {
         const auto [path, text] = ScriptRunner::firstWord(args);
         const auto actual = widgetText(path);
@@ -93,38 +128,43 @@ void addInteractionCommands(ScriptRunner& runner) {
             return std::nullopt;
         return std::string(path) + " is not the centre card";
     });
-    runner.addCommand("axis", [&engine](std::string_view args) -> Result {
-        const auto [name, value] = ScriptRunner::firstWord(args);
-        const auto v = ScriptRunner::number(value);
-        if (!v)
-            return "axis needs a name and a value, like: axis Vertical 1";
-        engine.virtualInput().setAxis(name, float(*v));
-        return std::nullopt;
-    });
-    runner.addCommand("button", [&engine](std::string_view args) -> Result {
-        const auto [name, state] = ScriptRunner::firstWord(args);
-        if (state != "down" && state != "up")
-            return "button needs a name and down or up, like: button Jump down";
-        engine.virtualInput().setButton(name, state == "down");
-        return std::nullopt;
-    });
-    runner.addCommand("key", [&engine, &runner](std::string_view name) -> Result {
-        const auto key = keyNamed(name);
-        if (!key)
-            return "no key named " + std::string(name);
-        engine.input().setKey(*key, true);
-        runner.frames(1);
-        engine.input().setKey(*key, false);
-        return std::nullopt;
-    });
-    runner.addCommand("screenshot", [&engine, &runner](std::string_view file) -> Result {
-        Renderer* renderer = Renderer::find(engine);
-        if (!renderer)
-            return std::string("nothing is drawn without a display; run under a display or xvfb-run");
-        renderer->requestScreenshot(std::string(file));
-        runner.frames(1);
-        return std::nullopt;
-    });
+    runner.addCommand(
+        "axis",
+        [&engine](std::string_view args) -> Result {
+            const auto [name, value] = ScriptRunner::firstWord(args);
+            engine.virtualInput().setAxis(name, float(*ScriptRunner::number(value)));
+            return std::nullopt;
+        },
+        checkAxis);
+    runner.addCommand(
+        "button",
+        [&engine](std::string_view args) -> Result {
+            const auto [name, state] = ScriptRunner::firstWord(args);
+            engine.virtualInput().setButton(name, state == "down");
+            return std::nullopt;
+        },
+        checkButton);
+    runner.addCommand(
+        "key",
+        [&engine, &runner](std::string_view name) -> Result {
+            const Key key = *keyNamed(name);
+            engine.input().setKey(key, true);
+            runner.frames(1);
+            engine.input().setKey(key, false);
+            return std::nullopt;
+        },
+        checkKey);
+    runner.addCommand(
+        "screenshot",
+        [&engine, &runner](std::string_view file) -> Result {
+            Renderer* renderer = Renderer::find(engine);
+            if (!renderer)
+                return std::string("nothing is drawn without a display; run under a display or xvfb-run");
+            renderer->requestScreenshot(std::string(file));
+            runner.frames(1);
+            return std::nullopt;
+        },
+        checkFile);
 }
 
 }  // namespace ww

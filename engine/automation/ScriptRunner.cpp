@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -20,6 +21,14 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A "#" opens a comment at the start of a line or after a blank, so a text such as "Level#3" stays whole.
+std::string_view withoutComment(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    return line;
+}
+
 std::optional<int> integer(std::string_view s) {
     int v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -28,12 +37,49 @@ std::optional<int> integer(std::string_view s) {
     return v;
 }
 
+constexpr int kMaxFrames = int(ScriptRunner::kMaxWaitSeconds * 60.0);
+
+std::optional<int> frameCount(std::string_view args) {
+    const auto n = integer(args);
+    return n && *n >= 0 && *n <= kMaxFrames ? n : std::nullopt;
+}
+
+std::optional<double> duration(std::string_view args) {
+    const auto s = ScriptRunner::number(args);
+    return s && *s >= 0 && *s <= ScriptRunner::kMaxWaitSeconds ? s : std::nullopt;
+}
+
+ScriptRunner::Result checkFrames(std::string_view args) {
+    if (frameCount(args))
+        return std::nullopt;
+    return fmt::format("frames needs a count from 0 to {}, like: frames 60", kMaxFrames);
+}
+
+ScriptRunner::Checker checkDuration(const char* command) {
+    return [command](std::string_view args) -> ScriptRunner::Result {
+        if (duration(args))
+            return std::nullopt;
+        return fmt::format("{} needs a duration from 0 to {} seconds, like: {} 2.5", command,
+                           ScriptRunner::kMaxWaitSeconds, command);
+    };
+}
+
+ScriptRunner::Result checkSetting(std::string_view args) {
+    const auto [key, value] = ScriptRunner::firstWord(args);
+    if (key.empty())
+        return "set-setting needs a key and a value";
+    const auto f = ScriptRunner::number(value);
+    if (f && std::abs(*f) > std::numeric_limits<float>::max())
+        return "set-setting: " + std::string(value) + " is beyond the range of a stored number";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<double> ScriptRunner::number(std::string_view s) {
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
@@ -43,8 +89,8 @@ ScriptRunner::ScriptRunner(Engine& engine, std::function<void()> runFrame)
     addBuiltIns();
 }
 
-void ScriptRunner::addCommand(std::string name, Handler handler) {
-    m_commands[std::move(name)] = std::move(handler);
+void ScriptRunner::addCommand(std::string name, Handler handler, Checker check) {
+    m_commands[std::move(name)] = {std::move(handler), std::move(check)};
 }
 
 std::pair<std::string_view, std::string_view> ScriptRunner::firstWord(std::string_view text) {
@@ -82,25 +128,20 @@ ScriptRunner::Result ScriptRunner::waitFor(double seconds, bool scaled) {
 }
 
 void ScriptRunner::addBuiltIns() {
-    addCommand("frames", [this](std::string_view args) -> Result {
-        const auto n = integer(args);
-        if (!n || *n < 0)
-            return "frames needs a count, like: frames 60";
-        frames(*n);
-        return std::nullopt;
-    });
-    addCommand("seconds", [this](std::string_view args) -> Result {
-        const auto s = number(args);
-        if (!s || *s < 0)
-            return "seconds needs a duration, like: seconds 2.5";
-        return waitFor(*s, true);
-    });
-    addCommand("realseconds", [this](std::string_view args) -> Result {
-        const auto s = number(args);
-        if (!s || *s < 0)
-            return "realseconds needs a duration, like: realseconds 6";
-        return waitFor(*s, false);
-    });
+    // Lines with a checker were looked at before the script started, so their handlers read a valid value.
+    addCommand(
+        "frames",
+        [this](std::string_view args) -> Result {
+            frames(*frameCount(args));
+            return std::nullopt;
+        },
+        checkFrames);
+    addCommand(
+        "seconds", [this](std::string_view args) { return waitFor(*duration(args), true); },
+        checkDuration("seconds"));
+    addCommand(
+        "realseconds", [this](std::string_view args) { return waitFor(*duration(args), false); },
+        checkDuration("realseconds"));
     addCommand("expect-scene", [this](std::string_view args) -> Result {
         const std::string& name = m_engine.scenes().activeScene().name();
         if (name == args)
@@ -127,40 +168,55 @@ void ScriptRunner::addBuiltIns() {
             return std::nullopt;
         return "the setting " + std::string(key) + " is \"" + *actual + "\"";
     });
-    addCommand("set-setting", [this](std::string_view args) -> Result {
-        const auto [key, value] = firstWord(args);
-        if (key.empty())
-            return "set-setting needs a key and a value";
-        SettingsStore& s = m_engine.settings();
-        if (auto i = integer(value))
-            s.setInt(key, *i);
-        else if (auto f = number(value))
-            s.setFloat(key, float(*f));
-        else
-            s.setString(key, value);
-        return std::nullopt;
-    });
+    addCommand(
+        "set-setting",
+        [this](std::string_view args) -> Result {
+            const auto [key, value] = firstWord(args);
+            SettingsStore& s = m_engine.settings();
+            if (auto i = integer(value))
+                s.setInt(key, *i);
+            else if (auto f = number(value))
+                s.setFloat(key, float(*f));
+            else
+                s.setString(key, value);
+            return std::nullopt;
+        },
+        checkSetting);
 }
 
-bool ScriptRunner::run(std::string_view text, std::string& failure) {
+bool ScriptRunner::readLines(std::string_view text, std::vector<Line>& lines, std::string& failure) const {
     int lineNumber = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
+    for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = trim(text.substr(start, end - start));
+        const std::string_view line = trim(withoutComment(text.substr(start, end - start)));
         start = end + 1;
         ++lineNumber;
-        if (line.empty() || line[0] == '#')
+        if (line.empty())
             continue;
         const auto [name, args] = firstWord(line);
         auto it = m_commands.find(name);
-        Result result = it == m_commands.end() ? Result("unknown command \"" + std::string(name) + "\"")
-                                               : it->second(args);
-        if (result) {
-            failure = fmt::format("script line {}: {}: {}", lineNumber, line, *result);
+        Result problem = it == m_commands.end() ? Result("unknown command \"" + std::string(name) + "\"")
+                         : it->second.check     ? it->second.check(args)
+                                                : std::nullopt;
+        if (problem) {
+            failure = fmt::format("script line {}: {}: {} (nothing was run)", lineNumber, line, *problem);
             return false;
         }
-        Log::info("script line {}: {}: held", lineNumber, line);
+        lines.push_back({lineNumber, line, &it->second, args});
+    }
+    return true;
+}
+
+bool ScriptRunner::run(std::string_view text, std::string& failure) {
+    std::vector<Line> lines;
+    if (!readLines(text, lines, failure))
+        return false;
+    for (const Line& line : lines) {
+        if (Result result = line.command->run(line.args)) {
+            failure = fmt::format("script line {}: {}: {}", line.number, line.text, *result);
+            return false;
+        }
+        Log::info("script line {}: {}: held", line.number, line.text);
     }
     return true;
 }

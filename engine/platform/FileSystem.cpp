@@ -2,7 +2,12 @@
 
 #include <SDL_rwops.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace ww {
@@ -44,19 +49,64 @@ std::optional<std::string> FileSystem::readFirstLine(const std::string& path) {
     return text;
 }
 
-bool FileSystem::writeTextAtomic(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool flushed = std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!(written && flushed && closed) || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
+namespace {
+
+// Temporary files are "<file>.tmp-XXXXXX": the suffix is what mkstemp fills in.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempSuffix = 6;
+
+bool isOurTemporary(const std::string& name) {
+    const size_t at = name.rfind(kTempMark);
+    // Builds before unique names wrote "<file>.tmp"; those are ours too.
+    const bool older = name.size() > 4 && name.ends_with(".tmp");
+    return older || (at != std::string::npos && at > 0 && name.size() == at + kTempMark.size() + kTempSuffix);
+}
+
+std::string systemError() {
+    return std::strerror(errno);
+}
+
+// Writes all of `text` to `fd` and flushes it; the reason when that fails.
+std::optional<std::string> writeAll(int fd, const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemError();
+        done += size_t(n);
     }
-    return true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+WriteResult FileSystem::writeTextAtomic(const std::string& path, const std::string& text) {
+    std::string temp = path + std::string(kTempMark) + std::string(kTempSuffix, 'X');
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return {"cannot create a temporary file there: " + systemError()};
+    std::optional<std::string> error = writeAll(fd, text);
+    // Saves are read by the player's later runs only, so the file stays private to the user.
+    if (::close(fd) != 0 && !error)
+        error = systemError();
+    if (!error && std::rename(temp.c_str(), path.c_str()) != 0)
+        error = "cannot replace the file: " + systemError();
+    if (error) {
+        std::remove(temp.c_str());
+        return {*error};
+    }
+    return {};
+}
+
+int FileSystem::removeStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file(ec) && isOurTemporary(entry.path().filename().string()) &&
+            std::filesystem::remove(entry.path(), ec))
+            ++removed;
+    return removed;
 }
 
 bool FileSystem::makeDirectories(const std::string& path) {

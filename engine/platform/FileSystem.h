@@ -5,6 +5,14 @@
 
 namespace ww {
 
+/// The outcome of a write: it worked, or the step that failed and the system's reason ("cannot create a
+/// temporary file there: Permission denied").
+struct WriteResult {
+    /// Empty when the write worked.
+    std::string error;
+    explicit operator bool() const { return error.empty(); }
+};
+
 /// The one file layer: shipped files are read through SDL (Android assets are not visible to fopen),
 /// saves go to the data directory with an atomic replace.
 class FileSystem {
@@ -14,10 +22,13 @@ public:
     static std::optional<std::string> readText(const std::string& path);
     /// The first line without its line break; nothing when the file cannot be read.
     static std::optional<std::string> readFirstLine(const std::string& path);
-    /// Writes `text` to a temporary file beside `path`, flushes it and renames it over `path`, so a
-    /// reader sees either the old or the new file, never a part. Returns false (and leaves `path` as it
-    /// was) when any step fails.
-    static bool writeTextAtomic(const std::string& path, const std::string& text);
+    /// Writes `text` to a temporary file of its own beside `path` (a unique name, so writers running side
+    /// by side never share one), flushes it and renames it over `path`: a reader sees the old or the new
+    /// file whole, never a part. When a step fails, `path` is left as it was and the reason is returned.
+    [[nodiscard]] static WriteResult writeTextAtomic(const std::string& path, const std::string& text);
+    /// Removes the temporary files that writes into `dir` left behind when the game was killed mid-write.
+    /// Call only while holding the directory's lock, so no other game is writing. Returns how many went.
+    static int removeStaleTemporaries(const std::string& dir);
     /// Creates the directory and its parents; true when it exists afterwards.
     static bool makeDirectories(const std::string& path);
     /// `dir` and `name` joined by one separator.

@@ -14,6 +14,7 @@ struct State {
     std::shared_ptr<spdlog::logger> console;
     std::vector<Log::Line> lines;
     bool consoleOn = true;
+    bool consoleDetail = false;
 
     State() {
         console = spdlog::stderr_color_st("wildwood");
@@ -28,12 +29,26 @@ State& state() {
 
 constexpr size_t kCaptureLimit = 10000;
 
+// `text` cut to the line limit at a character boundary, with the length of what was left out.
+std::string bounded(std::string_view text) {
+    if (text.size() <= Log::kMaxLineBytes)
+        return std::string(text);
+    size_t keep = Log::kMaxLineBytes;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+        --keep;  // never split a UTF-8 sequence
+    return fmt::format("{} [... {} more bytes left out]", text.substr(0, keep), text.size() - keep);
+}
+
 }  // namespace
 
-void Log::write(Level level, std::string_view text) {
+void Log::write(Level level, std::string_view whole) {
     State& s = state();
-    if (s.consoleOn) {
+    std::string text = bounded(whole);
+    if (s.consoleOn && (level != Level::Detail || s.consoleDetail)) {
         switch (level) {
+            case Level::Detail:
+                s.console->debug(text);
+                break;
             case Level::Info:
                 s.console->info(text);
                 break;
@@ -47,7 +62,7 @@ void Log::write(Level level, std::string_view text) {
     }
     if (s.lines.size() >= kCaptureLimit)
         s.lines.erase(s.lines.begin(), s.lines.begin() + kCaptureLimit / 10);
-    s.lines.push_back({level, std::string(text)});
+    s.lines.push_back({level, std::move(text)});
 }
 
 const std::vector<Log::Line>& Log::captured() {
@@ -70,6 +85,16 @@ int Log::count(std::string_view text) {
 
 void Log::setConsole(bool on) {
     state().consoleOn = on;
+}
+
+void Log::setConsoleDetail(bool on) {
+    State& s = state();
+    s.consoleDetail = on;
+    s.console->set_level(on ? spdlog::level::debug : spdlog::level::info);
+}
+
+bool Log::consoleDetail() {
+    return state().consoleDetail;
 }
 
 }  // namespace ww

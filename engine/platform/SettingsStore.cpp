@@ -4,43 +4,134 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Utf8.h"
+#include "engine/platform/WarningBudget.h"
 
 namespace ww {
 
 using nlohmann::json;
 
+namespace {
+
+// How an entry read from the file is described in a warning: numbers as they were written.
+std::string described(const json& value) {
+    return value.is_number() ? value.dump() : std::string("a ") + value.type_name();
+}
+
+template <class T>
+T clamped(T value, T low, T high) {
+    return value < low ? low : value > high ? high : value;
+}
+
+std::optional<int> intFrom(const std::string& key, const json& value, WarningBudget& warnings) {
+    if (!value.is_number_integer()) {
+        warnings.warn("dropped entry", "SettingsStore: ints.{} holds {}, not a whole number; dropped", key,
+                      described(value));
+        return std::nullopt;
+    }
+    constexpr int64_t low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    int64_t kept = high;
+    bool outOfRange = true;
+    if (!value.is_number_unsigned() || value.get<uint64_t>() <= uint64_t(high)) {
+        const int64_t wide = value.get<int64_t>();
+        kept = clamped(wide, low, high);
+        outOfRange = kept != wide;
+    }
+    if (outOfRange)
+        warnings.warn("clamped number",
+                      "SettingsStore: ints.{} = {} is beyond the 32-bit range; clamped to {}", key,
+                      value.dump(), kept);
+    return int(kept);
+}
+
+std::optional<float> floatFrom(const std::string& key, const json& value, WarningBudget& warnings) {
+    if (!value.is_number()) {
+        warnings.warn("dropped entry", "SettingsStore: floats.{} holds {}, not a number; dropped", key,
+                      described(value));
+        return std::nullopt;
+    }
+    const double wide = value.get<double>();
+    constexpr double high = std::numeric_limits<float>::max();
+    // A number beyond a float's range (JSON has no infinity, but 1e39 reads as one) keeps its sign.
+    const double kept = std::isnan(wide) ? 0.0 : clamped(wide, -high, high);
+    if (kept != wide)
+        warnings.warn("clamped number",
+                      "SettingsStore: floats.{} = {} is beyond the range of a float; clamped to {}", key,
+                      value.dump(), float(kept));
+    return float(kept);
+}
+
+std::optional<std::string> stringFrom(const std::string& key, const json& value, WarningBudget& warnings) {
+    if (value.is_string())
+        return value.get<std::string>();
+    warnings.warn("dropped entry", "SettingsStore: strings.{} holds {}, not a text; dropped", key,
+                  described(value));
+    return std::nullopt;
+}
+
+// Text the store keeps is valid UTF-8, so its file can always be written.
+std::string storable(std::string_view text, std::string_view what) {
+    if (utf8::isValid(text))
+        return std::string(text);
+    std::string repaired = utf8::repaired(text);
+    Log::warning("SettingsStore: {} \"{}\" is not valid UTF-8; its bad bytes are kept as U+FFFD", what,
+                 repaired);
+    return repaired;
+}
+
+}  // namespace
+
 void SettingsStore::open(std::string path) {
     m_path = std::move(path);
     m_values.clear();
     m_dirty = false;
-    auto text = FileSystem::readText(m_path);
-    if (!text)
-        return;
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    m_failures = 0;
+    m_nextTry = 0.0;
+    m_lastError.clear();
+    if (auto text = FileSystem::readText(m_path))
+        read(*text);
+}
+
+void SettingsStore::read(const std::string& text) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
         Log::warning("SettingsStore: {} is not valid JSON; starting with empty settings", m_path);
         return;
     }
-    auto read = [&](const char* section, auto convert) {
-        if (!doc.contains(section) || !doc[section].is_object())
-            return;
-        for (auto& [key, value] : doc[section].items())
-            convert(key, value);
-    };
-    read("ints", [&](const std::string& k, const json& v) {
-        if (v.is_number_integer())
-            m_values[k] = v.get<int>();
-    });
-    read("floats", [&](const std::string& k, const json& v) {
-        if (v.is_number())
-            m_values[k] = v.get<float>();
-    });
-    read("strings", [&](const std::string& k, const json& v) {
-        if (v.is_string())
-            m_values[k] = v.get<std::string>();
-    });
+    if (!doc.is_object()) {
+        Log::warning(
+            "SettingsStore: {} holds a JSON {}, not an object of settings; starting with empty settings",
+            m_path, doc.type_name());
+        return;
+    }
+    WarningBudget warnings("SettingsStore");
+    for (const char* section : {"ints", "floats", "strings"}) {
+        const auto it = doc.find(section);
+        if (it == doc.end())
+            continue;
+        if (!it->is_object()) {
+            Log::warning("SettingsStore: \"{}\" in {} is a JSON {}, not an object; its entries are dropped",
+                         section, m_path, it->type_name());
+            continue;
+        }
+        for (const auto& item : it->items()) {
+            const std::string& key = item.key();
+            std::optional<Entry> entry;
+            if (section[0] == 'i')
+                entry = intFrom(key, item.value(), warnings);
+            else if (section[0] == 'f')
+                entry = floatFrom(key, item.value(), warnings);
+            else
+                entry = stringFrom(key, item.value(), warnings);
+            if (entry)
+                m_values[key] = std::move(*entry);
+        }
+    }
 }
 
 const SettingsStore::Entry* SettingsStore::find(std::string_view key) const {
@@ -82,11 +173,12 @@ bool SettingsStore::hasKey(std::string_view key) const {
     return find(key) != nullptr;
 }
 
-void SettingsStore::set(std::string_view key, Entry value) {
+void SettingsStore::set(std::string_view rawKey, Entry value) {
+    const std::string key = storable(rawKey, "the key");
     auto it = m_values.find(key);
     if (it != m_values.end() && it->second == value)
         return;
-    m_values.insert_or_assign(std::string(key), std::move(value));
+    m_values.insert_or_assign(key, std::move(value));
     m_dirty = true;
 }
 
@@ -94,10 +186,16 @@ void SettingsStore::setInt(std::string_view key, int value) {
     set(key, value);
 }
 void SettingsStore::setFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity: such a value would be written as null and lost at the next start.
+    if (!std::isfinite(value)) {
+        Log::warning("SettingsStore: not storing {} = {}: only finite numbers are kept", utf8::repaired(key),
+                     value);
+        return;
+    }
     set(key, value);
 }
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-    set(key, std::string(value));
+    set(key, storable(value, "the text for " + utf8::repaired(key)));
 }
 
 void SettingsStore::deleteKey(std::string_view key) {
@@ -122,23 +220,40 @@ bool SettingsStore::save() {
                 {"ints", json::object()},
                 {"floats", json::object()},
                 {"strings", json::object()}};
-    for (auto& [key, value] : m_values) {
-        std::visit(
-            [&](auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                const char* section = std::is_same_v<V, int>     ? "ints"
-                                      : std::is_same_v<V, float> ? "floats"
-                                                                 : "strings";
-                doc[section][key] = v;
-            },
-            value);
+    for (const auto& entry : m_values) {
+        if (const int* i = std::get_if<int>(&entry.second))
+            doc["ints"][entry.first] = *i;
+        else if (const float* f = std::get_if<float>(&entry.second))
+            doc["floats"][entry.first] = *f;
+        else
+            doc["strings"][entry.first] = std::get<std::string>(entry.second);
     }
-    if (!FileSystem::writeTextAtomic(m_path, doc.dump(2) + "\n")) {
-        Log::warning("SettingsStore: could not write {}; keeping the changes to try again", m_path);
+    // Everything stored is valid UTF-8 already; replacing rather than throwing keeps the frame loop safe
+    // whatever changes later.
+    const WriteResult written =
+        FileSystem::writeTextAtomic(m_path, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    if (!written) {
+        m_lastError = written.error;
+        if (++m_failures == 1)
+            Log::warning(
+                "SettingsStore: could not write {}: {}; keeping the changes and trying again, less "
+                "often each time",
+                m_path, m_lastError);
         return false;
     }
+    if (m_failures > 0)
+        Log::info("SettingsStore: wrote {} after {} failed tries", m_path, m_failures);
+    m_failures = 0;
+    m_lastError.clear();
     m_dirty = false;
     return true;
+}
+
+void SettingsStore::saveWhenDue(double now) {
+    if (!m_dirty || now < m_nextTry)
+        return;
+    if (!save())
+        m_nextTry = now + std::min(kMaxRetrySeconds, std::ldexp(1.0, std::min(m_failures - 1, 16)));
 }
 
 }  // namespace ww

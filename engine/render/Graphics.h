@@ -9,9 +9,13 @@ class Engine;
 /// How the window and GL context are made.
 struct GraphicsOptions {
     std::string title = "Wildwood Hunt";
-    /// Window size in screen pixels. [Limit: >= 1]
+    /// The largest window size in screen pixels: the window opens at the largest size of this shape that
+    /// fits the display's usable area (without panels and docks). [Limit: >= 1]
     int width = 1280;
     int height = 720;
+    /// Open at the size the player last gave the window, and remember it when they resize it (in the
+    /// settings store, see WindowSizeMemory). Off for tests and benchmarks, which need a known size.
+    bool rememberSize = false;
     /// A GLES 3.0 context instead of GL 3.3 core (what Android uses; Mesa offers both).
     bool gles = false;
     /// Wait for the display between frames.

@@ -195,8 +195,7 @@ void Engine::frame() {
     runSystems(FramePhase::Draw);
     runServices(FramePhase::Audio);
     runSystems(FramePhase::Audio);
-    if (m_settings.dirty())
-        m_settings.save();
+    m_settings.saveWhenDue(m_time.realtimeSinceStartup());
     compactComponents();
     // Cleared at the end rather than the start, so keys a test or script sets between frames reach the next.
     m_input.beginFrame();

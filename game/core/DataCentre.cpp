@@ -107,7 +107,7 @@ struct LoadField {
 };
 }  // namespace
 
-void DataCentre::Save() {
+bool DataCentre::Save() {
     for (const Field& f : Fields()) {
         if (!f.persisted)
             continue;
@@ -118,7 +118,7 @@ void DataCentre::Save() {
         else
             std::visit(SaveField{f.name}, f.ref);
     }
-    PrefsFile::Flush();
+    return PrefsFile::Flush();
 }
 
 void DataCentre::Load() {

@@ -65,8 +65,9 @@ public:
     static inline int SecondarySelectionState = 0;
     static inline int GrenadeSelectionState = 0;
 
-    /// Writes every persisted field into the save store, then flushes it to disk.
-    static void Save();
+    /// Writes every persisted field into the save store, then flushes it to disk. Returns false when the
+    /// file could not be written (the store has logged why; the next Save tries again).
+    static bool Save();
     /// Reads every persisted field from the save store; a key the store lacks keeps the field's current
     /// value (and is added to the store's table).
     static void Load();

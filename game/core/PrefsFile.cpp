@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/WarningBudget.h"
 
 using ww::Log;
 
@@ -62,7 +64,8 @@ std::optional<float> parseFloat(const std::string& text) {
         t.erase(0, 1);
     float v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    // "nan" and "inf" parse, but no volume or other setting can use them: they count as damaged.
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
@@ -125,27 +128,31 @@ void PrefsFile::Load(State& s) {
 }
 
 void PrefsFile::Deserialize(State& s) {
+    // A damaged file can hold millions of bad records: each kind of warning stops after a hundred.
+    ww::WarningBudget warnings("PrefsFile:Deserialize()");
     for (const std::string& record : split(s.serializedInput, kRecordSeparator)) {
         const std::vector<std::string> fields = split(record, kFieldSeparator);
         if (fields.size() < 3) {
-            Log::warning("PrefsFile:Deserialize() skipped a damaged record with {} fields: \"{}\"",
-                         fields.size(), record);
+            warnings.warn("damaged record",
+                          "PrefsFile:Deserialize() skipped a damaged record with {} fields: \"{}\"",
+                          fields.size(), record);
             continue;
         }
         if (fields.size() > 3)
-            Log::warning("PrefsFile:Deserialize() parameterContent has {} elements", fields.size());
+            warnings.warn("extra fields", "PrefsFile:Deserialize() parameterContent has {} elements",
+                          fields.size());
         const std::string key = DeEscapeNonSeperators(fields[0]);
-        const std::string text = DeEscapeNonSeperators(fields[1]);
-        std::optional<Value> value = GetTypeValue(fields[2], text);
+        std::optional<Value> value = GetTypeValue(fields[2], DeEscapeNonSeperators(fields[1]), key, warnings);
         if (!value)
             continue;
         if (!s.prefsFileHashtable.emplace(key, std::move(*value)).second)
-            Log::warning("PrefsFile:Deserialize() key \"{}\" occurs twice; keeping the first value", key);
+            warnings.warn("repeated key",
+                          "PrefsFile:Deserialize() key \"{}\" occurs twice; keeping the first value", key);
     }
 }
 
-std::optional<PrefsFile::Value> PrefsFile::GetTypeValue(const std::string& typeName,
-                                                        const std::string& value) {
+std::optional<PrefsFile::Value> PrefsFile::GetTypeValue(const std::string& typeName, const std::string& value,
+                                                        const std::string& key, ww::WarningBudget& warnings) {
     std::optional<Value> parsed;
     if (typeName == "System.String")
         return Value(value);
@@ -159,11 +166,14 @@ std::optional<PrefsFile::Value> PrefsFile::GetTypeValue(const std::string& typeN
         if (auto v = parseFloat(value))
             parsed = *v;
     } else {
-        Log::error("Unsupported type: {}", typeName);
+        warnings.error("unsupported type", "Unsupported type: {}", typeName);
         return std::nullopt;
     }
     if (!parsed)
-        Log::warning("PrefsFile:Deserialize() \"{}\" is not a valid {}; skipped", value, typeName);
+        warnings.warn(
+            "bad value",
+            "PrefsFile:Deserialize() \"{}\" holds \"{}\", not a valid {}; skipped, so its default is used",
+            key, value, typeName);
     return parsed;
 }
 
@@ -203,14 +213,31 @@ void PrefsFile::Serialize(State& s) {
     }
 }
 
-void PrefsFile::Flush() {
+bool PrefsFile::Flush() {
     State& s = state();
     if (!s.hashTableChanged)
-        return;
+        return true;
     Serialize(s);
-    if (!ww::FileSystem::writeTextAtomic(s.fileName, s.serializedOutput + "\n"))
-        Log::warning("PrefsFile:Flush() opening file for writing failed: {}", s.fileName);
+    const ww::WriteResult written = ww::FileSystem::writeTextAtomic(s.fileName, s.serializedOutput + "\n");
     s.serializedOutput.clear();
+    if (!written) {
+        // The reason is given once per run of failures; the line itself comes with every failed flush.
+        if (s.lastError.empty())
+            Log::warning("PrefsFile:Flush() opening file for writing failed: {} ({})", s.fileName,
+                         written.error);
+        else
+            Log::warning("PrefsFile:Flush() opening file for writing failed: {}", s.fileName);
+        s.lastError = written.error;
+        return false;
+    }
+    if (!s.lastError.empty())
+        Log::info("PrefsFile: {} is written again", s.fileName);
+    s.lastError.clear();
+    return true;
+}
+
+const std::string& PrefsFile::LastError() {
+    return state().lastError;
 }
 
 bool PrefsFile::HasKey(const std::string& key) {

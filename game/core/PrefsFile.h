@@ -5,6 +5,10 @@
 #include <string>
 #include <variant>
 
+namespace ww {
+class WarningBudget;
+}
+
 /// The game's own key-value save store behind the player profile, mirrored into the one-line text file
 /// "a.bin" in the data directory. One table per process, loaded from the file on first use; only `Flush`
 /// writes, and it always writes the whole table.
@@ -51,8 +55,11 @@ public:
     static void DeleteAll();
 
     /// Writes the whole table when anything was changed since start (once changed, every later Flush
-    /// writes). A failed write is logged; the table stays marked changed so the next Flush tries again.
-    static void Flush();
+    /// writes). Returns false when the write failed: that is logged (with the system's reason at the first
+    /// failure of a run of them), and the table stays marked changed so the next Flush tries again.
+    static bool Flush();
+    /// Why the last Flush failed, or empty when it worked.
+    static const std::string& LastError();
 
     /// Full path of the save file.
     static const std::string& FileName();
@@ -70,6 +77,8 @@ private:
         std::string serializedOutput;
         std::string serializedInput;
         std::string fileName;
+        /// Why the last write failed; empty while writes work.
+        std::string lastError;
     };
     static State& state();
     static void Load(State& s);
@@ -77,7 +86,9 @@ private:
     static void Deserialize(State& s);
     static std::string EscapeNonSeperators(const std::string& text);
     static std::string DeEscapeNonSeperators(const std::string& text);
-    static std::optional<Value> GetTypeValue(const std::string& typeName, const std::string& value);
+    /// `value` read as `typeName`; nothing (with a warning naming `key`) when it is not one.
+    static std::optional<Value> GetTypeValue(const std::string& typeName, const std::string& value,
+                                             const std::string& key, ww::WarningBudget& warnings);
     static void Set(const std::string& key, Value value);
     template <class T>
     static T GetTyped(const std::string& key);

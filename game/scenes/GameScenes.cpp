@@ -56,7 +56,8 @@ void registerGameScriptCommands(ww::ScriptRunner& runner) {
         return "the save file has no record \"" + std::string(key) + " : " + std::string(value) + "\"";
     });
     runner.addCommand("save-profile", [](std::string_view) -> Result {
-        DataCentre::Save();
-        return std::nullopt;
+        if (DataCentre::Save())
+            return std::nullopt;
+        return "the profile could not be saved: " + PrefsFile::LastError();
     });
 }

@@ -15,8 +15,8 @@ namespace {
 class ReleaseDate : public ::testing::Test {
 protected:
     void useReleaseDate(const std::string& date) {
-        FileSystem::writeTextAtomic(assets.file("settings.json"),
-                                    "{\"ads\": {\"releaseDate\": \"" + date + "\"}}");
+        ASSERT_TRUE(FileSystem::writeTextAtomic(assets.file("settings.json"),
+                                                "{\"ads\": {\"releaseDate\": \"" + date + "\"}}"));
         Paths::setAssetsDir(assets.path());
         GameSettings::Reload();
     }
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, ReleaseDateCases,
                                            DateCase{"2025-06-16", false}, DateCase{"not a date", true}));
 
 TEST_F(ReleaseDate, TextSettingsAreReadByPath) {
-    FileSystem::writeTextAtomic(assets.file("settings.json"), R"({"links": {"storePage": "https://store"}})");
+    ASSERT_TRUE(FileSystem::writeTextAtomic(assets.file("settings.json"),
+                                            R"({"links": {"storePage": "https://store"}})"));
     Paths::setAssetsDir(assets.path());
     GameSettings::Reload();
     EXPECT_EQ(GameSettings::Text("links.storePage"), "https://store");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace ww;
@@ -73,9 +74,10 @@ TEST_F(DataCentreTest, PersistedFieldsSurviveARestartAndMemoryOnlyOnesDoNot) {
 }
 
 TEST_F(DataCentreTest, DamagedSaveKeepsWhatParsesAndDefaultsTheRest) {
-    FileSystem::writeTextAtomic(saveFile(),
-                                "Coins : 77 : System.Int32 ; BirdHunted : many : System.Int32 ; noAds : 1 : "
-                                "System.String ; UnlockEnvironment1 : True : System.Boolean ; Sou");
+    ASSERT_TRUE(FileSystem::writeTextAtomic(
+        saveFile(),
+        "Coins : 77 : System.Int32 ; BirdHunted : many : System.Int32 ; noAds : 1 : "
+        "System.String ; UnlockEnvironment1 : True : System.Boolean ; Sou"));
     PrefsFile::Unload();
     DataCentre::Load();
     EXPECT_EQ(DataCentre::Coins, 77);
@@ -83,6 +85,16 @@ TEST_F(DataCentreTest, DamagedSaveKeepsWhatParsesAndDefaultsTheRest) {
     EXPECT_FALSE(DataCentre::noAds);  // a text where a flag belongs: the default stands
     EXPECT_TRUE(DataCentre::UnlockEnvironment[1]);
     EXPECT_FLOAT_EQ(DataCentre::SOUND, 1.0f);
+}
+
+TEST_F(DataCentreTest, VolumesThatAreNotFiniteFallBackToTheirDefaults) {
+    ASSERT_TRUE(
+        FileSystem::writeTextAtomic(saveFile(), "MUSIC : NaN : System.Single ; SOUND : -Infinity : System.Single"));
+    PrefsFile::Unload();
+    DataCentre::Load();
+    EXPECT_FLOAT_EQ(DataCentre::MUSIC, 1.0f);
+    EXPECT_FLOAT_EQ(DataCentre::SOUND, 1.0f);
+    EXPECT_TRUE(Log::contains("\"MUSIC\" holds \"NaN\", not a valid System.Single"));
 }
 
 struct FieldCase {

@@ -14,7 +14,7 @@ class PrefsFileTest : public test::ProfileFixture {
 protected:
     /// Writes `line` as the save file and starts the store on it, as a new process would.
     void startWith(const std::string& line) {
-        FileSystem::writeTextAtomic(saveFile(), line);
+        ASSERT_TRUE(FileSystem::writeTextAtomic(saveFile(), line));
         PrefsFile::Unload();
     }
     std::string fileLine() { return FileSystem::readFirstLine(saveFile()).value_or("<no file>"); }
@@ -111,14 +111,29 @@ TEST_F(PrefsFileTest, OnceChangedEveryFlushRewritesTheFile) {
     EXPECT_EQ(fileLine(), "Coins : 1 : System.Int32");
 }
 
-TEST_F(PrefsFileTest, FailedWriteWarnsAndKeepsTheTableForTheNextTry) {
+TEST_F(PrefsFileTest, FailedWriteSaysWhyOnceAndKeepsTheTableForTheNextTry) {
     PrefsFile::SetInt("Coins", 7);
-    FileSystem::makeDirectories(saveFile() + ".tmp");  // the temporary file cannot be created
-    PrefsFile::Flush();
-    EXPECT_TRUE(Log::contains("PrefsFile:Flush() opening file for writing failed: " + saveFile()));
-    std::filesystem::remove(saveFile() + ".tmp");
-    PrefsFile::Flush();
+    FileSystem::makeDirectories(saveFile() + "/in-the-way");  // a directory cannot be replaced by a file
+    EXPECT_FALSE(PrefsFile::Flush());
+    EXPECT_FALSE(PrefsFile::Flush());
+    const std::string warning = "PrefsFile:Flush() opening file for writing failed: " + saveFile();
+    EXPECT_EQ(Log::count(warning), 2);
+    EXPECT_EQ(Log::count(warning + " (cannot replace the file: Is a directory)"), 1);
+    EXPECT_NE(PrefsFile::LastError(), "");
+    std::filesystem::remove_all(saveFile());
+    EXPECT_TRUE(PrefsFile::Flush());
     EXPECT_EQ(fileLine(), "Coins : 7 : System.Int32");
+    EXPECT_EQ(PrefsFile::LastError(), "");
+}
+
+TEST_F(PrefsFileTest, ManyDamagedRecordsGiveAHundredWarningsAndACount) {
+    std::string line = "Good : 3 : System.Int32";
+    for (int i = 0; i < 250; ++i)
+        line += " ; Bad" + std::to_string(i) + " : x : System.Int32";
+    startWith(line + "\n");
+    EXPECT_EQ(PrefsFile::GetInt("Good"), 3);
+    EXPECT_EQ(Log::count("not a valid System.Int32"), 100);
+    EXPECT_TRUE(Log::contains("150 more warnings of the kind \"bad value\" were left out"));
 }
 
 TEST_F(PrefsFileTest, ExtraFieldsAreIgnoredWithAWarning) {
@@ -145,12 +160,16 @@ TEST_P(PrefsFileDamage, BadRecordIsSkippedAndTheRestIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, PrefsFileDamage,
-    ::testing::Values(DamageCase{"Bad : 3", "damaged record with 2 fields"},
-                      DamageCase{"Bad : lots : System.Int32", "is not a valid System.Int32"},
-                      DamageCase{"Bad : 1.5x : System.Single", "is not a valid System.Single"},
-                      DamageCase{"Bad : maybe : System.Boolean", "is not a valid System.Boolean"},
-                      DamageCase{"Bad : 1 : System.Decimal", "Unsupported type: System.Decimal"},
-                      DamageCase{"Good : 9 : System.Int32", "key \"Good\" occurs twice"}));
+    ::testing::Values(
+        DamageCase{"Bad : 3", "damaged record with 2 fields"},
+        DamageCase{"Bad : lots : System.Int32", "\"Bad\" holds \"lots\", not a valid System.Int32"},
+        DamageCase{"Bad : 1.5x : System.Single", "\"Bad\" holds \"1.5x\", not a valid System.Single"},
+        DamageCase{"Bad : nan : System.Single", "\"Bad\" holds \"nan\", not a valid System.Single"},
+        DamageCase{"Bad : -inf : System.Single", "\"Bad\" holds \"-inf\", not a valid System.Single"},
+        DamageCase{"Bad : 1e39 : System.Single", "\"Bad\" holds \"1e39\", not a valid System.Single"},
+        DamageCase{"Bad : maybe : System.Boolean", "\"Bad\" holds \"maybe\", not a valid System.Boolean"},
+        DamageCase{"Bad : 1 : System.Decimal", "Unsupported type: System.Decimal"},
+        DamageCase{"Good : 9 : System.Int32", "key \"Good\" occurs twice"}));
 
 TEST_F(PrefsFileTest, TruncatedOrGarbageFileStartsWithWhatParses) {
     startWith("Coins : 50 : System.Int32 ; BirdHun");

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/automation/InteractionCommands.h"
+#include "engine/automation/ScriptRunner.h"
+#include "tests/support/TestEngine.h"
+
+using namespace ww;
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() : runner(world.engine(), [this] { world.step(); }) { addInteractionCommands(runner); }
+    int frame() { return world.engine().time().frameCount(); }
+
+    test::TestEngine world;
+    ScriptRunner runner;
+    std::string failure;
+};
+
+TEST_F(ScriptRunnerTest, CommentsRunToTheEndOfTheLine) {
+    ASSERT_TRUE(runner.run("# a whole line\nframes 2  # wait\nframes 1\t# and a tab\n", failure)) << failure;
+    EXPECT_EQ(frame(), 3);
+    ASSERT_TRUE(runner.run("set-setting Title Level#3 # a hash inside a word is text\n", failure)) << failure;
+    EXPECT_EQ(world.engine().settings().getString("Title"), "Level#3");
+}
+
+TEST_F(ScriptRunnerTest, AnUnknownCommandStopsTheScriptBeforeAnyLineRuns) {
+    EXPECT_FALSE(runner.run("frames 5\nset-setting Ran 1\nfrobnicate\n", failure));
+    EXPECT_EQ(failure, "script line 3: frobnicate: unknown command \"frobnicate\" (nothing was run)");
+    EXPECT_EQ(frame(), 0);
+    EXPECT_FALSE(world.engine().settings().hasKey("Ran"));
+}
+
+struct BadLine {
+    const char* line;
+    const char* why;
+};
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.line;
+}
+class ScriptBadLine : public ScriptRunnerTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(ScriptBadLine, IsRefusedBeforeTheScriptStarts) {
+    EXPECT_FALSE(runner.run(std::string("frames 1\n") + GetParam().line, failure));
+    EXPECT_NE(failure.find(GetParam().why), std::string::npos) << failure;
+    EXPECT_NE(failure.find("(nothing was run)"), std::string::npos) << failure;
+    EXPECT_EQ(frame(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptBadLine,
+    ::testing::Values(BadLine{"seconds nan", "seconds needs a duration from 0 to 3600 seconds"},
+                      BadLine{"seconds inf", "seconds needs a duration"},
+                      BadLine{"seconds -1", "seconds needs a duration"},
+                      BadLine{"realseconds 1e18", "realseconds needs a duration from 0 to 3600 seconds"},
+                      BadLine{"frames 99999999", "frames needs a count from 0 to 216000"},
+                      BadLine{"frames lots", "frames needs a count"},
+                      BadLine{"axis Vertical nan", "axis needs a name and a value"},
+                      BadLine{"button Jump sideways", "button needs a name and down or up"},
+                      BadLine{"key Hyper", "no key named Hyper"},
+                      BadLine{"drag Canvas/Row -300", "drag needs a path and two distances"},
+                      BadLine{"set-setting Volume 1e39", "beyond the range of a stored number"},
+                      BadLine{"screenshot", "screenshot needs a file"}));
+
+}  // namespace
