@@ -3,7 +3,7 @@
 #include <glm/ext/vector_int2.hpp>
 #include <optional>
 
-#include "engine/scene/FramePhase.h"
+#include "engine/platform/FramePhase.h"
 
 struct SDL_Window;
 

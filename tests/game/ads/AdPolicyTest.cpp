@@ -32,8 +32,8 @@ void PrintTo(const PolicyCase& c, std::ostream* os) {
 class AdPolicy : public test::ProfileFixture, public ::testing::WithParamInterface<PolicyCase> {
 protected:
     AdPolicy() {
-        FileSystem::writeTextAtomic(assets.file("settings.json"),
-                                    R"({"ads": {"releaseDate": "2025-06-15"}})");
+        EXPECT_TRUE(FileSystem::writeTextAtomic(assets.file("settings.json"),
+                                                R"({"ads": {"releaseDate": "2025-06-15"}})"));
         Paths::setAssetsDir(assets.path());
         GameSettings::Reload();
         world.make("Ads").addComponent<AdManager>();
