@@ -88,8 +88,8 @@ TEST_F(DataCentreTest, DamagedSaveKeepsWhatParsesAndDefaultsTheRest) {
 }
 
 TEST_F(DataCentreTest, VolumesThatAreNotFiniteFallBackToTheirDefaults) {
-    ASSERT_TRUE(
-        FileSystem::writeTextAtomic(saveFile(), "MUSIC : NaN : System.Single ; SOUND : -Infinity : System.Single"));
+    ASSERT_TRUE(FileSystem::writeTextAtomic(
+        saveFile(), "MUSIC : NaN : System.Single ; SOUND : -Infinity : System.Single"));
     PrefsFile::Unload();
     DataCentre::Load();
     EXPECT_FLOAT_EQ(DataCentre::MUSIC, 1.0f);
