@@ -176,7 +176,12 @@ void NavMesh::startBake() {
 }
 
 bool NavMesh::pollBake() {
-    if (m_impl->job.valid() && m_impl->job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!m_impl->job.valid())
+        return true;
+    // On a manual clock (tests, scripts, --fixed-dt runs) the first poll waits for the worker, so the
+    // frame a mesh arrives in never depends on the machine and such runs repeat frame for frame.
+    if (m_scene.engine().manualClock() ||
+        m_impl->job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         takeOver();
     return !isBaking();
 }

@@ -57,7 +57,8 @@ struct NavMeshSettings {
 ///
 /// Until a mesh is there, queries find nothing (samplePosition none, findPath None, warps fail) and agents
 /// wait where they stand, joining the crowd once it is made; they never stall the frame. During a
-/// re-bake the previous mesh keeps answering.
+/// re-bake the previous mesh keeps answering. On a manual clock (tests, scripts, `--fixed-dt`) the first
+/// poll after a bake started waits for it, so those runs repeat frame for frame whatever the machine.
 ///
 /// Baked meshes are cached in `<data dir>/navmesh/` under a hash of the triangles and settings (see
 /// NavMeshCache); a damaged or stale file is ignored with a warning and baked again.

@@ -100,6 +100,10 @@ public:
     std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::Ignore);
 
+    /// Builds every collider waiting to be built, which otherwise happens at the next step or query. A
+    /// scene builder calls it at the end of a build step, so a big terrain's cost lands in that step.
+    void buildPending();
+
 private:
     friend class Collider;
     friend class Rigidbody;
@@ -112,8 +116,6 @@ private:
     void removeRigidbody(Rigidbody& body);
     /// Marks the colliders of `object` for rebuilding (a rigid body came or went).
     void markObjectDirty(SceneObject& object);
-    /// Builds every collider waiting to be built.
-    void buildPending();
     /// Pushes a collider's pose into the world after game code or the character capsule moved it.
     void pushPose(Collider& collider);
     btDiscreteDynamicsWorld& bullet();

@@ -65,15 +65,11 @@ TEST(NavMeshLoad, AgentsWaitForTheCrowdAndJoinItOnceTheBakeIsTakenOver) {
     NavAgent& agent = deer.addComponent<NavAgent>();
     agent.setDestination({8, 0, 0});
     mesh.startBake();
-    EXPECT_FALSE(mesh.isBaked());  // made on this thread only, at a take-over
-    for (int frame = 0; frame < 30 && !mesh.isBaked(); ++frame) {
-        world.step();
-        if (!mesh.isBaked()) {
-            EXPECT_FALSE(agent.isOnNavMesh());
-            EXPECT_EQ(deer.transform().position(), glm::vec3(-8, 0, 0));
-        }
-    }
-    mesh.finishBake();
+    // The crowd is made on this thread only, when the bake is taken over in a navigation phase.
+    EXPECT_FALSE(mesh.isBaked());
+    EXPECT_FALSE(agent.isOnNavMesh());
+    world.step();  // on the test's manual clock the first poll waits for the worker
+    EXPECT_TRUE(mesh.isBaked());
     world.stepSeconds(1.0);
     EXPECT_TRUE(agent.isOnNavMesh());
     EXPECT_GT(deer.transform().position().x, -7.0f);
