@@ -18,7 +18,8 @@
 void registerGameScenes(ww::SceneManager& scenes) {
     scenes.add(SceneNames::Consent, buildConsentScene);
     for (int forest = 1; forest <= SceneNames::kForests; ++forest)
-        scenes.add(SceneNames::forest(forest), [forest](ww::Scene& s) { buildForestScene(s, forest); });
+        scenes.add(SceneNames::forest(forest),
+                   [forest](ww::Scene& s, ww::SceneSteps& steps) { buildForestScene(s, steps, forest); });
     scenes.add(SceneNames::MainMenu, buildMainMenuScene);
     scenes.add(SceneNames::Boot, buildBootScene);
     scenes.add(SceneNames::MyGameScene, buildMyGameScene);

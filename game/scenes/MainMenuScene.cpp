@@ -92,10 +92,14 @@ LevelSelectionController& wireLevelStart(ww::Scene& scene, ww::SceneObject& root
             choice->levels->SwitchNextMenu(shopRef.get());
     });
     choice->levels = &levels;
+    // The shop leaves the screen as the level starts behind the loading screen, so no menu stays over
+    // the level's view.
     if (ww::Button* play = shop.playButton ? shop.playButton->getComponent<ww::Button>() : nullptr)
-        play->addListener([choice] {
+        play->addListener([choice, shopRef] {
             if (choice->levels)
                 choice->levels->LoadLevel(choice->level);
+            if (shopRef)
+                shopRef->Deactivate();
         });
     return levels;
 }
