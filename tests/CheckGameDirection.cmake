@@ -11,7 +11,7 @@ set(may_ads "")
 set(may_services "")
 set(may_widgets "")
 set(may_level "")
-set(may_player "")
+set(may_player level)                        # the weapons read the level master's control flags
 set(may_content widgets player)              # the menu clearing carries the fox and the slow camera turn;
                                              # the hunter template carries its body, look and weapons
 set(may_wildlife widgets)                    # the bird choice reads the unlock flags

@@ -4,12 +4,14 @@
 //     Head            animator: the head bob (moves everything the hunter sees)
 //       ViewCamera    the main camera, camerarotate (pitch), the audio listener
 //         WeaponCamera  depth-only camera over the view, first-person layer only, its own field of view
-//           WeaponRoot  animator: the weapon bob; the carried weapons hang below it
+//           WeaponRoot  animator: the weapon bob; the four weapons hang below it (HunterWeapons)
+//         rayfirer    the guns' hit-scan firer at the view's centre
 //
 // Both bobbing animators share one state layout (idle, walk, run, air) driven by the body's "speed",
 // "grounded" and "jump" parameters; only the size of the sway differs.
 
 #include "game/content/Hunter.h"
+#include "game/content/HunterWeapons.h"
 
 #include <memory>
 
@@ -138,6 +140,7 @@ SceneObject& buildHunter(Scene& scene) {
                        synth::preset("hurt3")};
     body.falldamage = 10.0f;
     player.addComponent<playerrotate>();
+    equipHunter(scene, player);
     return player;
 }
 

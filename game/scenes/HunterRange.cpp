@@ -11,6 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
@@ -21,19 +22,39 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "game/content/Hunter.h"
+#include "game/level/GameMaster.h"
 #include "game/player/Ladder.h"
-#include "game/widgets/GameUiKit.h"
+#include "game/player/weaponselector.h"
 
 using namespace ww;
 
 namespace {
+
+/// Stands in for the HUD's fire, zoom and reload buttons: the desktop and controller buttons set the level
+/// master's control flags. Holding "Aim" aims as well as the zoom toggle does.
+class RangeControls : public Component {
+public:
+    void onUpdate() override {
+        const VirtualInput& input = Engine::current().virtualInput();
+        if (input.buttonDown("Zoom"))
+            m_zoomToggled = !m_zoomToggled;
+        GameMaster::isFiring = input.button("Fire");
+        GameMaster::isZooming = m_zoomToggled || input.button("Aim");
+        GameMaster::isReloading = input.button("Reload");
+    }
+
+private:
+    bool m_zoomToggled = false;
+};
 
 constexpr float kSize = 120.0f;
 constexpr int kCells = 96;
@@ -203,15 +224,28 @@ void buildSun(Scene& scene) {
     sun.transform().lookAt(scene.service<RenderSettings>().sunDirection);
 }
 
-/// The crosshair in the middle of the screen and a line of help at the top left.
-void buildOverlay(Scene& scene) {
+/// The crosshair, the ammunition read-out and a line of help, wired to the hunter's selector.
+void buildOverlay(Scene& scene, SceneObject& hunter) {
     SceneObject& canvas = UiBuilder::canvas(scene);
-    GameUiKit::panel(canvas, "Crosshair", {0.5f, 0.5f}, {-3, -3}, {6, 6}, {1, 1, 1, 0.85f});
-    Text& help = UiBuilder::label(canvas, "Help",
-                                  "WASD walk   Shift run   C crouch   Space jump (also onto the ladder)",
-                                  {0, 0}, {24, 16}, {1100, 40}, Text::Font::Hud, 28.0f);
+    SceneObject& crosshair = UiBuilder::widget(canvas, "Crosshair", {0.5f, 0.5f}, {-12, -12}, {24, 24});
+    for (glm::vec2 bar : {glm::vec2(2, 10), glm::vec2(10, 2)})
+        UiBuilder::shape(UiBuilder::widget(crosshair, "Bar", {0.5f, 0.5f}, -bar, bar * 2.0f),
+                         Image::Shape::RoundedRect, {1, 1, 1, 0.9f});
+    Text& help =
+        UiBuilder::label(canvas, "Help",
+                         "WASD walk  Shift run  C crouch  Space jump (also onto the ladder)  Q/E weapons  "
+                         "Left fire  Right aim  R reload",
+                         {0, 0}, {24, 16}, {1232, 40}, Text::Font::Hud, 26.0f);
     help.align = Text::Align::Left;
     help.shadowOffset = {0.0f, 2.0f};
+    Text& ammo = UiBuilder::label(canvas, "Ammo", "", {0, 1}, {32, -80}, {260, 56}, Text::Font::Hud, 44.0f);
+    ammo.align = Text::Align::Left;
+    ammo.shadowOffset = {0.0f, 2.0f};
+    if (auto* selector = hunter.getComponent<weaponselector>()) {
+        selector->AIM = crosshair;
+        selector->ammotext = ammo;
+    }
+    canvas.addComponent<RangeControls>();
 }
 
 }  // namespace
@@ -225,6 +259,5 @@ void buildHunterRange(ww::Scene& scene) {
     buildTargets(scene, -16.0f);
     buildPond(scene, {9, 0, 4});
     buildSun(scene);
-    instantiate(hunterTemplate(), {0, 0.05f, 8});
-    buildOverlay(scene);
+    buildOverlay(scene, instantiate(hunterTemplate(), {0, 0.05f, 8}));
 }
