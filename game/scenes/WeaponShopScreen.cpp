@@ -26,12 +26,14 @@ using Part = ww::Ref<ww::SceneObject> Shop::*;
 
 namespace {
 
-constexpr glm::vec2 kItemsCentre{390, 390};
+constexpr glm::vec2 kItemsCentre{390, 30};
 constexpr glm::vec2 kItemsSize{700, 420};
-constexpr glm::vec2 kShowcaseCentre{1010, 390};
+constexpr glm::vec2 kShowcaseCentre{1010, 30};
 constexpr glm::vec2 kShowcaseSize{460, 420};
-constexpr float kFootY = 556.0f;  // the row of price, grenade count and buy buttons under the showcase
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
+constexpr float kFootY = 196.0f;  // the row of price, grenade count and buy buttons under the showcase
+// The shop's body is placed from the middle of the screen's left edge, so on a taller window than 16:9 it
+// stays centred between the top bar and the buttons at the bottom.
+constexpr glm::vec2 kBodyAnchor{0.0f, 0.5f};
 
 /// What the screen wires to a catalogue item: the operation that displays it and its display object.
 struct ItemWiring {
@@ -131,7 +133,7 @@ void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Weapon& item, S
     const int count = countInTab(item);
     const glm::vec2 size = cardSize(count);
     const bool tall = count == 2;
-    ww::Button& card = button(scene, item.id, &tabPanel, kTopLeft, cardCentre(item.index, count), size, "",
+    ww::Button& card = button(scene, item.id, &tabPanel, kBodyAnchor, cardCentre(item.index, count), size, "",
                               kCream, call(shop, wiringOf(item).choose));
     card.pressedScale = 0.97f;
     ww::SceneObject& o = card.sceneObject();
@@ -161,7 +163,7 @@ void itemCard(ww::Scene& scene, ww::SceneObject& tabPanel, const Weapon& item, S
 
 /// A horizontal stat bar in the showcase.
 void statBar(ww::Scene& scene, ww::SceneObject& layer, const char* name, float y, float amount) {
-    ww::SceneObject& row = widget(scene, name, &layer, kTopLeft, {kShowcaseCentre.x, y}, {400, 28});
+    ww::SceneObject& row = widget(scene, name, &layer, kBodyAnchor, {kShowcaseCentre.x, y}, {400, 28});
     label(widget(scene, "Label", &row, {0.0f, 0.5f}, {50, 0}, {100, 28}), name, ww::Text::Font::Hud, 28.0f)
         .align = ww::Text::Align::Left;
     ww::SceneObject& track = widget(scene, "Track", &row, {1.0f, 0.5f}, {-140, 0}, {280, 16});
@@ -179,7 +181,7 @@ void statBar(ww::Scene& scene, ww::SceneObject& layer, const char* name, float y
 void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Weapon& item, Shop& shop) {
     const int count = countInTab(item);
     ww::SceneObject& layer = fill(scene, std::string(item.id) + "Display", &screenObject);
-    ww::SceneObject& frame = widget(scene, "Selected", &layer, kTopLeft, cardCentre(item.index, count),
+    ww::SceneObject& frame = widget(scene, "Selected", &layer, kBodyAnchor, cardCentre(item.index, count),
                                     cardSize(count) + glm::vec2(14, 14));
     ww::Image& ring = frame.addComponent<ww::Image>();
     ring.setColor({0, 0, 0, 0});
@@ -187,11 +189,11 @@ void displayLayer(ww::Scene& scene, ww::SceneObject& screenObject, const Weapon&
     ring.outlineWidth = 6.0f;
     ring.outlineColor = kAmber;
     ring.raycastTarget = false;
-    label(widget(scene, "Name", &layer, kTopLeft, kShowcaseCentre + glm::vec2(0, -172), {420, 56}), item.name,
-          ww::Text::Font::Heading, 44.0f)
+    label(widget(scene, "Name", &layer, kBodyAnchor, kShowcaseCentre + glm::vec2(0, -172), {420, 56}),
+          item.name, ww::Text::Font::Heading, 44.0f)
         .outlineWidth = 2.0f;
     ww::Image& picture =
-        widget(scene, "Picture", &layer, kTopLeft, kShowcaseCentre + glm::vec2(0, -58), {400, 200})
+        widget(scene, "Picture", &layer, kBodyAnchor, kShowcaseCentre + glm::vec2(0, -58), {400, 200})
             .addComponent<ww::Image>();
     picture.texture = paintShopItem(item.picture);
     picture.raycastTarget = false;
@@ -210,21 +212,21 @@ void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
     // In the picture's bottom right corner, which every item picture leaves empty, so the lock never hides
     // the weapon's muzzle or an arrow's head.
     ww::SceneObject& lockSpot =
-        widget(scene, "Lock", &screenObject, kTopLeft, kShowcaseCentre + glm::vec2(168, 4), {150, 150});
+        widget(scene, "Lock", &screenObject, kBodyAnchor, kShowcaseCentre + glm::vec2(168, 4), {150, 150});
     lockSpot.transform().setLocalScale({0.5f, 0.5f, 1.0f});
     lockBadge(scene, lockSpot, {0, 75});
     shop._lock = &lockSpot;
 
-    ww::SceneObject& price =
-        widget(scene, "WeaponPrice", &screenObject, kTopLeft, {kShowcaseCentre.x - 105, kFootY}, {200, 60});
+    ww::SceneObject& price = widget(scene, "WeaponPrice", &screenObject, kBodyAnchor,
+                                    {kShowcaseCentre.x - 105, kFootY}, {200, 60});
     ww::Text& amount = shopui::pricePill(scene, price, "Pill", 0, 0, 0);
     amount.fontSize = 40.0f;
     price.transform().setLocalScale({1.25f, 1.25f, 1.0f});
     shop.WeaponPriceObject = &price;
     shop.priceLabel = &amount;
 
-    ww::SceneObject& grenades =
-        widget(scene, "TotalGrenades", &screenObject, kTopLeft, {kShowcaseCentre.x - 105, kFootY}, {200, 60});
+    ww::SceneObject& grenades = widget(scene, "TotalGrenades", &screenObject, kBodyAnchor,
+                                       {kShowcaseCentre.x - 105, kFootY}, {200, 60});
     panel(grenades, {0.0f, 0.0f, 0.0f, 0.6f}, 30.0f).shadowSize = 0.0f;
     label(widget(scene, "Label", &grenades, {0.0f, 0.5f}, {62, 0}, {110, 40}), "YOU HAVE",
           ww::Text::Font::Hud, 28.0f);
@@ -236,7 +238,7 @@ void showcaseFoot(ww::Scene& scene, ww::SceneObject& screenObject, Shop& shop) {
         const Tab& tab = kTabs[size_t(int(item.tab) - 1)];
         // A weapon's price stands beside its button; a grenade pack's (bought again and again) is on it.
         const std::string text = item.tab == ShopTab::Grenade ? "BUY " + std::to_string(item.price) : "BUY";
-        ww::Button& buy = button(scene, std::string("Buy") + item.id, &screenObject, kTopLeft,
+        ww::Button& buy = button(scene, std::string("Buy") + item.id, &screenObject, kBodyAnchor,
                                  {kShowcaseCentre.x + 115, kFootY}, {190, 72}, text, kAmber,
                                  call(shop, tab.buy, item.index));
         buyButtons(shop, item.tab)[size_t(item.index)] = &buy.sceneObject();
@@ -303,12 +305,14 @@ WeaponSelectionController& buildWeaponShopScreen(ww::Scene& scene, ww::SceneObje
         ->getComponent<ww::Text>()
         ->fontSize = 56.0f;
 
-    ww::SceneObject& tabs = widget(scene, "Tabs", &screenObject, kTopLeft, {kItemsCentre.x, 138}, {700, 64});
+    ww::SceneObject& tabs =
+        widget(scene, "Tabs", &screenObject, kBodyAnchor, {kItemsCentre.x, -222}, {700, 64});
     for (int t = 0; t < 3; ++t)
         tabButton(scene, tabs, kTabs[size_t(t)], t, shop);
-    panel(widget(scene, "Items", &screenObject, kTopLeft, kItemsCentre, kItemsSize), kPanel, 26.0f)
+    panel(widget(scene, "Items", &screenObject, kBodyAnchor, kItemsCentre, kItemsSize), kPanel, 26.0f)
         .outlineWidth = 3.0f;
-    panel(widget(scene, "Showcase", &screenObject, kTopLeft, kShowcaseCentre, kShowcaseSize), kPanel, 26.0f)
+    panel(widget(scene, "Showcase", &screenObject, kBodyAnchor, kShowcaseCentre, kShowcaseSize), kPanel,
+          26.0f)
         .outlineWidth = 3.0f;
     const std::array<const char*, 3> panelNames = {"PrimaryItems", "SecondaryItems", "GrenadeItems"};
     for (int t = 0; t < 3; ++t) {
