@@ -28,7 +28,10 @@ T clamped(T value, T low, T high) {
     return value < low ? low : value > high ? high : value;
 }
 
-std::optional<int> intFrom(const std::string& key, const json& value, WarningBudget& warnings) {
+// What a section's reader gives: the store's kinds of value.
+using Value = std::variant<int, float, std::string>;
+
+std::optional<Value> intFrom(const std::string& key, const json& value, WarningBudget& warnings) {
     if (!value.is_number_integer()) {
         warnings.warn("dropped entry", "SettingsStore: ints.{} holds {}, not a whole number; dropped", key,
                       described(value));
@@ -49,7 +52,7 @@ std::optional<int> intFrom(const std::string& key, const json& value, WarningBud
     return int(kept);
 }
 
-std::optional<float> floatFrom(const std::string& key, const json& value, WarningBudget& warnings) {
+std::optional<Value> floatFrom(const std::string& key, const json& value, WarningBudget& warnings) {
     if (!value.is_number()) {
         warnings.warn("dropped entry", "SettingsStore: floats.{} holds {}, not a number; dropped", key,
                       described(value));
@@ -66,13 +69,20 @@ std::optional<float> floatFrom(const std::string& key, const json& value, Warnin
     return float(kept);
 }
 
-std::optional<std::string> stringFrom(const std::string& key, const json& value, WarningBudget& warnings) {
+std::optional<Value> stringFrom(const std::string& key, const json& value, WarningBudget& warnings) {
     if (value.is_string())
         return value.get<std::string>();
     warnings.warn("dropped entry", "SettingsStore: strings.{} holds {}, not a text; dropped", key,
                   described(value));
     return std::nullopt;
 }
+
+// The file's sections, each with the reader of its entries.
+struct Section {
+    const char* name;
+    std::optional<Value> (*read)(const std::string& key, const json& value, WarningBudget& warnings);
+};
+constexpr Section kSections[] = {{"ints", intFrom}, {"floats", floatFrom}, {"strings", stringFrom}};
 
 // Text the store keeps is valid UTF-8, so its file can always be written.
 std::string storable(std::string_view text, std::string_view what) {
@@ -110,27 +120,18 @@ void SettingsStore::read(const std::string& text) {
         return;
     }
     WarningBudget warnings("SettingsStore");
-    for (const char* section : {"ints", "floats", "strings"}) {
-        const auto it = doc.find(section);
+    for (const Section& section : kSections) {
+        const auto it = doc.find(section.name);
         if (it == doc.end())
             continue;
         if (!it->is_object()) {
             Log::warning("SettingsStore: \"{}\" in {} is a JSON {}, not an object; its entries are dropped",
-                         section, m_path, it->type_name());
+                         section.name, m_path, it->type_name());
             continue;
         }
-        for (const auto& item : it->items()) {
-            const std::string& key = item.key();
-            std::optional<Entry> entry;
-            if (section[0] == 'i')
-                entry = intFrom(key, item.value(), warnings);
-            else if (section[0] == 'f')
-                entry = floatFrom(key, item.value(), warnings);
-            else
-                entry = stringFrom(key, item.value(), warnings);
-            if (entry)
-                m_values[key] = std::move(*entry);
-        }
+        for (const auto& item : it->items())
+            if (std::optional<Value> value = section.read(item.key(), item.value(), warnings))
+                m_values[item.key()] = std::move(*value);
     }
 }
 
