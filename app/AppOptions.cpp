@@ -10,22 +10,29 @@
 
 namespace {
 
+// `text` as a whole number of type T, all of it: "-1" is no unsigned number and "12x" no number at all.
+template <class T>
+std::optional<T> wholeNumber(std::string_view text) {
+    T v{};
+    auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || at != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
 // The values CLI11 lets through that the game cannot use: it reads "-1" into an unsigned seed by wrapping,
 // and NaN passes every range check. Each check returns why the value is bad, or nothing.
 std::optional<std::string> seedError(const std::string& text, uint64_t& seed) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || ec != std::errc() || at != end)
+    const auto v = wholeNumber<uint64_t>(text);
+    if (!v)
         return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"";
+    seed = *v;
     return std::nullopt;
 }
 
 std::optional<int> dimension(std::string_view text) {
-    int v = 0;
-    auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || at != text.data() + text.size() || v < 1 || v > 16384)
-        return std::nullopt;
-    return v;
+    const auto v = wholeNumber<int>(text);
+    return v && *v >= 1 && *v <= 16384 ? v : std::nullopt;
 }
 
 std::optional<std::string> windowError(const std::string& text, AppOptions& o) {
