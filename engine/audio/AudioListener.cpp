@@ -1,29 +1,24 @@
 #include "engine/audio/AudioListener.h"
 
-#include <algorithm>
+#include "engine/scene/Engine.h"
 
 namespace ww {
 
-std::vector<AudioListener*>& AudioListener::enabledListeners() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
+AudioListener* AudioListener::active(Engine& engine) {
+    const auto& enabled = all(engine);
+    return enabled.empty() ? nullptr : enabled.back();
 }
 
-AudioListener::~AudioListener() {
-    std::erase(enabledListeners(), this);
-}
-
-AudioListener* AudioListener::active() {
-    auto& all = enabledListeners();
-    return all.empty() ? nullptr : all.back();
+const std::vector<AudioListener*>& AudioListener::all(Engine& engine) {
+    return engine.live().of<AudioListener>();
 }
 
 void AudioListener::onEnable() {
-    enabledListeners().push_back(this);
+    Engine::of(*this).live().add(*this);
 }
 
 void AudioListener::onDisable() {
-    std::erase(enabledListeners(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
 }  // namespace ww

@@ -15,26 +15,18 @@
 namespace ww {
 
 namespace {
-std::vector<AudioSource*>& registry() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
 uint64_t g_nextVoiceId = 1;
 // Game time is summed from float frame steps; a clip that ends on a frame boundary must count as ended.
 constexpr double kEndSlack = 1e-5;
 constexpr float kMaxPitch = 10.0f;
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::enabledSources() {
-    return registry();
-}
-
-AudioSource::~AudioSource() {
-    std::erase(registry(), this);
+const std::vector<AudioSource*>& AudioSource::enabledSources(Engine& engine) {
+    return engine.live().of<AudioSource>();
 }
 
 void AudioSource::onEnable() {
-    registry().push_back(this);
+    Engine::of(*this).live().add(*this);
     m_anchor = now();
     if (playOnEnable && m_clip)
         play();
@@ -42,7 +34,7 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() {
     stop();
-    std::erase(registry(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
 double AudioSource::now() const {

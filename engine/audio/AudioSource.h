@@ -8,6 +8,8 @@
 
 namespace ww {
 
+class Engine;
+
 /// Which volume control of the audio system a source follows.
 enum class AudioGroup { Effects, Music };
 
@@ -39,8 +41,6 @@ public:
     AudioGroup group = AudioGroup::Effects;
     /// Starts the clip each time the component becomes enabled (ambience, music).
     bool playOnEnable = false;
-
-    ~AudioSource() override;
 
     const AudioClipPtr& clip() const { return m_clip; }
     /// Sets the main clip. A different clip stops the main clip (one-shots go on).
@@ -87,7 +87,7 @@ public:
     float playbackRate() const;
 
     /// Every enabled source, in the order they were enabled.
-    static const std::vector<AudioSource*>& enabledSources();
+    static const std::vector<AudioSource*>& enabledSources(Engine& engine);
 
     void onEnable() override;
     void onDisable() override;

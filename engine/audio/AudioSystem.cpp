@@ -69,9 +69,9 @@ Placement place(const AudioSource& source, const Listener& listener) {
     return {gain, direction};
 }
 
-Listener currentListener() {
+Listener currentListener(Engine& engine) {
     Listener l;
-    if (AudioListener* a = AudioListener::active()) {
+    if (AudioListener* a = AudioListener::active(engine)) {
         l.position = a->transform().position();
         l.inverseRotation = glm::inverse(a->transform().rotation());
     }
@@ -240,14 +240,14 @@ void AudioSystem::Impl::sweepBuffers() {
 }
 
 void AudioSystem::Impl::gather(std::vector<Wanted>& wanted) {
-    const Listener listener = currentListener();
-    for (AudioSource* source : AudioSource::enabledSources()) {
+    const Listener listener = currentListener(engine);
+    for (AudioSource* source : AudioSource::enabledSources(engine)) {
         if (!source->isActiveAndEnabled())
             continue;
         const std::vector<AudioSource::Voice> voices = source->voices();
         if (voices.empty())
             continue;
-        if (source->spatialBlend > 0.0f && !AudioListener::active() && !warnedNoListener) {
+        if (source->spatialBlend > 0.0f && !AudioListener::active(engine) && !warnedNoListener) {
             warnedNoListener = true;
             Log::warning(
                 "Audio: a 3D source plays but no AudioListener is enabled; hearing from the origin. "

@@ -12,32 +12,28 @@
 namespace ww {
 
 namespace {
-std::vector<Camera*>& enabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
 // The size screen points refer to in headless runs: the UI's reference resolution.
 constexpr glm::ivec2 kHeadlessSize{1280, 720};
 }  // namespace
 
 void Camera::onEnable() {
-    enabledCameras().push_back(this);
+    Engine::of(*this).live().add(*this);
 }
 
 void Camera::onDisable() {
-    std::erase(enabledCameras(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
-Camera* Camera::main() {
-    const auto& cameras = enabledCameras();
+Camera* Camera::main(Engine& engine) {
+    const auto& cameras = engine.live().of<Camera>();
     for (Camera* c : cameras)
         if (c->sceneObject().compareTag("MainCamera"))
             return c;
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> sorted = enabledCameras();
+std::vector<Camera*> Camera::allCameras(Engine& engine) {
+    std::vector<Camera*> sorted = engine.live().of<Camera>();
     std::stable_sort(sorted.begin(), sorted.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return sorted;
 }

@@ -14,6 +14,8 @@
 
 namespace ww {
 
+class Engine;
+
 class RenderTexture;
 
 /// A ray in world space; `direction` has unit length.
@@ -57,10 +59,10 @@ public:
     /// When set, the camera draws into this texture instead of the screen (before the screen cameras).
     std::shared_ptr<RenderTexture> targetTexture;
 
-    /// The enabled camera tagged "MainCamera", else the first enabled camera, else null.
-    static Camera* main();
-    /// Every enabled camera, in order of `depth`.
-    static std::vector<Camera*> allCameras();
+    /// The enabled camera of `engine` tagged "MainCamera", else its first enabled camera, else null.
+    static Camera* main(Engine& engine);
+    /// Every enabled camera of `engine`, in order of `depth`.
+    static std::vector<Camera*> allCameras(Engine& engine);
 
     /// Pixel size of what the camera draws into: its target texture, else the window's drawable area
     /// (1280x720 headless).

@@ -4,15 +4,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Material.h"
+#include "engine/scene/Engine.h"
 
 namespace ww {
-
-namespace {
-std::vector<InstancedMeshRenderer*>& enabledRenderers() {
-    static std::vector<InstancedMeshRenderer*> renderers;
-    return renderers;
-}
-}  // namespace
 
 InstancedMeshRenderer::InstancedMeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
     : mesh(std::move(m)), material(std::move(mat)) {}
@@ -54,16 +48,16 @@ const std::vector<glm::vec4>& InstancedMeshRenderer::instanceSpheres() const {
     return m_spheres;
 }
 
-const std::vector<InstancedMeshRenderer*>& InstancedMeshRenderer::all() {
-    return enabledRenderers();
+const std::vector<InstancedMeshRenderer*>& InstancedMeshRenderer::all(Engine& engine) {
+    return engine.live().of<InstancedMeshRenderer>();
 }
 
 void InstancedMeshRenderer::onEnable() {
-    enabledRenderers().push_back(this);
+    Engine::of(*this).live().add(*this);
 }
 
 void InstancedMeshRenderer::onDisable() {
-    std::erase(enabledRenderers(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
 }  // namespace ww

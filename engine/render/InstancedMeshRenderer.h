@@ -10,6 +10,8 @@
 
 namespace ww {
 
+class Engine;
+
 struct Material;
 
 /// Draws one mesh many times in one call (trees, grass, rocks). Each instance has a matrix in the object's
@@ -50,7 +52,7 @@ public:
     const std::vector<glm::vec4>& instanceSpheres() const;
 
     /// Every enabled instanced renderer, in the order they were enabled.
-    static const std::vector<InstancedMeshRenderer*>& all();
+    static const std::vector<InstancedMeshRenderer*>& all(Engine& engine);
 
     /// Enabled renderers on active objects are drawn.
     void onEnable() override;

@@ -1,26 +1,20 @@
 #include "engine/render/Light.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 
 namespace ww {
 
-namespace {
-std::vector<Light*>& enabledLights() {
-    static std::vector<Light*> lights;
-    return lights;
-}
-}  // namespace
-
-const std::vector<Light*>& Light::all() {
-    return enabledLights();
+const std::vector<Light*>& Light::all(Engine& engine) {
+    return engine.live().of<Light>();
 }
 
 void Light::onEnable() {
-    enabledLights().push_back(this);
+    Engine::of(*this).live().add(*this);
 }
 
 void Light::onDisable() {
-    std::erase(enabledLights(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
 }  // namespace ww

@@ -8,6 +8,8 @@
 
 namespace ww {
 
+class Engine;
+
 /// A light in the scene. A directional light is the sun: it shines along its object's forward axis (-Z) and
 /// casts the shadows; the first enabled one is used (the scene's RenderSettings sun stands in when there is
 /// none). Point lights shine from their object's position up to `range` metres; the four nearest the camera
@@ -28,7 +30,7 @@ public:
     bool shadows = true;
 
     /// Every enabled light, in the order they were enabled.
-    static const std::vector<Light*>& all();
+    static const std::vector<Light*>& all(Engine& engine);
 
     /// Enabled lights shine; a disabled one is ignored.
     void onEnable() override;

@@ -4,29 +4,23 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Engine.h"
 
 namespace ww {
-
-namespace {
-std::vector<MeshRenderer*>& enabledRenderers() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
-}  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
     : mesh(std::move(m)), material(std::move(mat)) {}
 
-const std::vector<MeshRenderer*>& MeshRenderer::all() {
-    return enabledRenderers();
+const std::vector<MeshRenderer*>& MeshRenderer::all(Engine& engine) {
+    return engine.live().of<MeshRenderer>();
 }
 
 void MeshRenderer::onEnable() {
-    enabledRenderers().push_back(this);
+    Engine::of(*this).live().add(*this);
 }
 
 void MeshRenderer::onDisable() {
-    std::erase(enabledRenderers(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
 }  // namespace ww

@@ -8,6 +8,8 @@
 
 namespace ww {
 
+class Engine;
+
 class Mesh;
 struct Material;
 
@@ -30,7 +32,7 @@ public:
     bool receiveShadows = true;
 
     /// Every enabled mesh renderer, in the order they were enabled.
-    static const std::vector<MeshRenderer*>& all();
+    static const std::vector<MeshRenderer*>& all(Engine& engine);
 
     /// Enabled renderers on active objects are drawn.
     void onEnable() override;

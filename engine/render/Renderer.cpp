@@ -250,7 +250,7 @@ const RenderSettings& Renderer::Impl::look() {
 }
 
 void Renderer::Impl::findSun(const RenderSettings& look) {
-    for (const Light* light : Light::all()) {
+    for (const Light* light : Light::all(engine)) {
         if (light->type != Light::Type::Directional)
             continue;
         sun = {-light->transform().forward(), toLinear(light->color) * light->intensity, light->shadows};
@@ -270,7 +270,7 @@ void Renderer::Impl::drawFrame() {
     if (ready) {
         const RenderSettings& settings = look();
         findSun(settings);
-        const std::vector<Camera*> cameras = Camera::allCameras();
+        const std::vector<Camera*> cameras = Camera::allCameras(engine);
         // Texture cameras first, so the UI can show their pictures in this very frame.
         for (const Camera* c : cameras)
             if (c->targetTexture)
@@ -342,7 +342,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     const Cull cull{Frustum(pass.viewProjection), pass.cameraPosition, fogLimit(settings), true};
     // Instanced foliage first: it hides much of the ground, which the depth test then skips.
     mesh[1].use();
-    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
+    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine))
         if (r->mesh && r->material && onLayer(*r, mask))
             drawInstanced(mesh[1], *r, cull, true);
     gatherMeshes(cull.frustum, mask, pass.cameraPosition, false);
@@ -443,7 +443,7 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
     }
     gatherMeshes(cull.frustum, mask, centre, true);
     drawMeshes(depth, false);
-    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all())
+    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine))
         if (r->castShadows && r->mesh && r->material && onLayer(*r, mask))
             drawInstanced(depth[1], *r, cull, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -451,7 +451,7 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
 
 PointLightSet Renderer::Impl::pointLights(glm::vec3 cameraPosition) const {
     std::vector<std::pair<float, const Light*>> candidates;
-    for (const Light* l : Light::all()) {
+    for (const Light* l : Light::all(engine)) {
         if (l->type != Light::Type::Point || l->intensity <= 0.0f || l->range <= 0.0f)
             continue;
         const float gap = glm::length(l->transform().position() - cameraPosition) - l->range;
@@ -514,7 +514,7 @@ void Renderer::Impl::setMaterial(ShaderProgram& p, const Material& m, bool recei
 void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters) {
     visibleMeshes.clear();
     transparentMeshes.clear();
-    for (const MeshRenderer* r : MeshRenderer::all()) {
+    for (const MeshRenderer* r : MeshRenderer::all(engine)) {
         if (!r->mesh || !r->material || !onLayer(*r, mask))
             continue;
         if (casters && (!r->castShadows || r->material->transparent))

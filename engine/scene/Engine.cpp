@@ -32,8 +32,7 @@ Engine::Engine(Options options)
       m_scheduler(m_time),
       m_routines(m_time),
       m_scenes(*this) {
-    assert(!g_current && "only one Engine at a time");
-    g_current = this;
+    m_guard.previous = std::exchange(g_current, this);
     Random::seed(m_options.seed);
     if (!m_options.dataDir.empty())
         Paths::setPersistentDataDir(m_options.dataDir);
@@ -41,7 +40,7 @@ Engine::Engine(Options options)
 }
 
 Engine::CurrentGuard::~CurrentGuard() {
-    g_current = nullptr;
+    g_current = previous;
 }
 
 Engine::~Engine() {
@@ -78,6 +77,10 @@ bool Engine::isInvoking(const Component& target, std::string_view name) const {
 Engine& Engine::current() {
     assert(g_current && "no Engine is running");
     return *g_current;
+}
+
+Engine& Engine::of(const Component& component) {
+    return component.sceneObject().scene().engine();
 }
 
 bool Engine::exists() {

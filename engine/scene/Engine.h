@@ -14,6 +14,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePhase.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/LiveLists.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Scheduler.h"
@@ -28,7 +29,9 @@ class SceneObject;
 class Scene;
 
 /// The runtime: time, scenes, the component lifecycle, routines, delayed calls, input, settings and the
-/// device, and the frame that drives them. There is one engine at a time; `Engine::current()` reaches it.
+/// device, and the frame that drives them. A game runs one engine; `Engine::current()` reaches it. A test may
+/// make a second while a first is alive: the newest is current until it is destroyed, then the one before
+/// is again. Each engine keeps its own lists of live components (see LiveLists).
 ///
 /// A frame, in this order:
 ///  1. poll: systems feed input;
@@ -61,10 +64,15 @@ public:
 
     /// The running engine. [Limit: one must exist]
     static Engine& current();
+    /// The engine that runs `component` (through its object's scene).
+    static Engine& of(const Component& component);
     static bool exists();
 
     Time& time() { return m_time; }
     SceneManager& scenes() { return m_scenes; }
+    /// The enabled components of each kind that the systems walk (renderers, lights, cameras, canvases,
+    /// audio listeners and sources).
+    LiveLists& live() { return m_live; }
     Input& input() { return m_input; }
     /// The named virtual axes and buttons gameplay reads (fed by on-screen controls, keys, mouse, pads).
     VirtualInput& virtualInput() { return m_virtualInput; }
@@ -142,6 +150,7 @@ private:
     // First member, so it is destroyed last: components may reach Engine::current() while the scenes
     // below are torn down.
     struct CurrentGuard {
+        Engine* previous = nullptr;  // current again once this engine is gone
         ~CurrentGuard();
     } m_guard;
     Options m_options;
@@ -171,6 +180,7 @@ private:
         std::vector<std::unique_ptr<EngineSystem>> list;
         ~Systems();
     } m_systems;
+    LiveLists m_live;
     // Last: its scenes destroy their objects through the members above.
     SceneManager m_scenes;
 };

@@ -1,27 +1,19 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
+#include "engine/scene/Engine.h"
 
 namespace ww {
-namespace {
 
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
-}  // namespace
-
-const std::vector<Canvas*>& Canvas::all() {
-    return registry();
+const std::vector<Canvas*>& Canvas::all(Engine& engine) {
+    return engine.live().of<Canvas>();
 }
 
 void Canvas::onEnable() {
-    registry().push_back(this);
+    Engine::of(*this).live().add(*this);
 }
 
 void Canvas::onDisable() {
-    std::erase(registry(), this);
+    Engine::of(*this).live().remove(*this);
 }
 
 }  // namespace ww

@@ -7,6 +7,8 @@
 
 namespace ww {
 
+class Engine;
+
 class Camera;
 
 /// The root of a widget tree. Every active widget below a canvas is laid out, drawn and hit-tested each
@@ -26,7 +28,7 @@ public:
     int sortingOrder = 0;
 
     /// Every enabled canvas on an active object, in the order they were enabled.
-    static const std::vector<Canvas*>& all();
+    static const std::vector<Canvas*>& all(Engine& engine);
 
     void onEnable() override;
     void onDisable() override;

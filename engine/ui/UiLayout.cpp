@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,7 +24,7 @@ UiRect scaledAbout(const UiRect& r, glm::vec2 pivot, glm::vec2 factor) {
 
 UiRect canvasRect(const Canvas& canvas, glm::vec2 windowSize) {
     if (canvas.renderMode == Canvas::RenderMode::CameraSpace) {
-        const Camera* cam = canvas.camera ? canvas.camera.get() : Camera::main();
+        const Camera* cam = canvas.camera ? canvas.camera.get() : Camera::main(Engine::of(canvas));
         if (cam) {
             const glm::ivec4 px = cam->pixelRect();
             const float top = windowSize.y - float(px.y + px.w);
@@ -174,12 +175,12 @@ bool drawnBefore(const Canvas* a, const Canvas* b) {
 
 }  // namespace
 
-void UiLayout::build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out,
+void UiLayout::build(Engine& engine, glm::vec2 windowSize, float scale, std::vector<UiNode>& out,
                      std::vector<Graphic*>& graphics) {
     out.clear();
     graphics.clear();
     std::vector<Canvas*> canvases;
-    for (Canvas* c : Canvas::all()) {
+    for (Canvas* c : Canvas::all(engine)) {
         // A canvas inside another canvas is laid out as part of its parent's tree.
         const SceneObject* parent = c->sceneObject().parent();
         if (c->enabled() && !(parent && parent->getComponentInParent<Canvas>()))

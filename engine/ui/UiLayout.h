@@ -6,8 +6,9 @@
 #include "engine/ui/UiNode.h"
 
 namespace ww {
+class Engine;
 class Graphic;
-}
+}  // namespace ww
 
 namespace ww {
 
@@ -15,10 +16,10 @@ namespace ww {
 /// first, then overlay canvases, each group by sorting order. Writes each RectTransform's rectangle.
 class UiLayout {
 public:
-    /// Lays out at window size `windowSize` (pixels) and scale `scale` into `out` (cleared first), in
-    /// drawing order, with the nodes' graphics in `graphics`. Plain objects without widgets are listed too,
-    /// so their children are reached.
-    static void build(glm::vec2 windowSize, float scale, std::vector<UiNode>& out,
+    /// Lays out `engine`'s canvases at window size `windowSize` (pixels) and scale `scale` into `out`
+    /// (cleared first), in drawing order, with the nodes' graphics in `graphics`. Plain objects without
+    /// widgets are listed too, so their children are reached.
+    static void build(Engine& engine, glm::vec2 windowSize, float scale, std::vector<UiNode>& out,
                       std::vector<Graphic*>& graphics);
 };
 

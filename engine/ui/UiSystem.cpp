@@ -101,7 +101,7 @@ void UiSystem::updateWindowSize() {
 
 void UiSystem::layout() {
     updateWindowSize();
-    UiLayout::build(m_windowSize, m_scale, m_nodes, m_graphics);
+    UiLayout::build(m_engine, m_windowSize, m_scale, m_nodes, m_graphics);
 }
 
 SceneObject* UiSystem::hitTest(glm::vec2 point) const {

@@ -9,7 +9,7 @@
 
 void MyUICameraSettings::findCamera() {
     if (!cam)
-        cam = ww::Camera::main();
+        cam = ww::Camera::main(ww::Engine::of(*this));
 }
 
 void MyUICameraSettings::onStart() {

@@ -33,23 +33,23 @@ protected:
 };
 
 TEST_F(CameraHeadless, MainIsTheTaggedCameraElseTheFirstEnabled) {
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(world.engine()), nullptr);
     Camera& first = camera("First");
     Camera& tagged = camera("Tagged");
-    EXPECT_EQ(Camera::main(), &first);
+    EXPECT_EQ(Camera::main(world.engine()), &first);
     tagged.sceneObject().setTag("MainCamera");
-    EXPECT_EQ(Camera::main(), &tagged);
+    EXPECT_EQ(Camera::main(world.engine()), &tagged);
     tagged.setEnabled(false);
-    EXPECT_EQ(Camera::main(), &first);
+    EXPECT_EQ(Camera::main(world.engine()), &first);
     first.sceneObject().setActive(false);
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(world.engine()), nullptr);
 }
 
 TEST_F(CameraHeadless, AllCamerasComeInDepthOrder) {
     Camera& weapon = camera("Weapon", 1.0f);
     Camera& card = camera("Card", -1.0f);
     Camera& main = camera("Main", 0.0f);
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&card, &main, &weapon}));
+    EXPECT_EQ(Camera::allCameras(world.engine()), (std::vector<Camera*>{&card, &main, &weapon}));
 }
 
 TEST_F(CameraHeadless, ScreenPointsAndRaysAgree) {
@@ -95,7 +95,7 @@ TEST_F(CameraHeadless, ScenesBuildAndRunWithoutARenderer) {
     EXPECT_EQ(c.targetSize(), glm::ivec2(1280, 720));
     EXPECT_EQ(mesh->gpu(), nullptr) << "nothing is uploaded headless";
     EXPECT_EQ(Texture::solid(1, 2, 3)->glId(), 0u);
-    EXPECT_EQ(MeshRenderer::all().size(), 1u);
+    EXPECT_EQ(MeshRenderer::all(world.engine()).size(), 1u);
     EXPECT_EQ(trees.instanceSpheres().size(), 1u);
 }
 
