@@ -15,15 +15,6 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-Text& text(SceneObject& o, const std::string& value, Text::Font font, float size, glm::vec4 color) {
-    auto& t = o.addComponent<Text>();
-    t.setText(value);
-    t.font = font;
-    t.fontSize = size;
-    t.setColor(color);
-    return t;
-}
-
 /// A dark rounded track with a faint rim, as bars and sliders run in.
 void track(SceneObject& o, glm::vec2 size) {
     auto& t = UiBuilder::shape(o, Image::Shape::RoundedRect, {0.0f, 0.0f, 0.0f, 0.45f});
@@ -59,6 +50,16 @@ Image& UiBuilder::shape(SceneObject& o, Image::Shape s, glm::vec4 color) {
     image.shape = s;
     image.setColor(color);
     return image;
+}
+
+Text& UiBuilder::text(SceneObject& o, const std::string& value, Text::Font font, float size,
+                      glm::vec4 color) {
+    auto& t = o.addComponent<Text>();
+    t.setText(value);
+    t.font = font;
+    t.fontSize = size;
+    t.setColor(color);
+    return t;
 }
 
 Text& UiBuilder::label(SceneObject& parent, const std::string& name, const std::string& value,

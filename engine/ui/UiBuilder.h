@@ -33,6 +33,9 @@ public:
     static SceneObject& fill(SceneObject& parent, const std::string& name, float inset = 0.0f);
     /// An Image of `shape` and `color` on `object`.
     static Image& shape(SceneObject& object, Image::Shape shape, glm::vec4 color);
+    /// A Text of `value` on `object`.
+    static Text& text(SceneObject& object, const std::string& value, Text::Font font, float fontSize,
+                      glm::vec4 color);
     /// A text filling a widget.
     static Text& label(SceneObject& parent, const std::string& name, const std::string& text,
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size,

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/widgets/GameUiKit.h"
 
 namespace sceneui {
@@ -37,11 +38,7 @@ ww::Image& panel(ww::SceneObject& object, glm::vec4 color, float radius) {
 
 ww::Text& label(ww::SceneObject& object, const std::string& text, ww::Text::Font font, float size,
                 glm::vec4 color) {
-    auto& t = object.addComponent<ww::Text>();
-    t.setText(text);
-    t.font = font;
-    t.fontSize = size;
-    t.setColor(color);
+    ww::Text& t = ww::UiBuilder::text(object, text, font, size, color);
     t.shadowOffset = {0.0f, 2.0f};
     return t;
 }

@@ -25,15 +25,6 @@ constexpr glm::vec4 creamRim(float alpha) {
     return {1.0f, 0.95f, 0.8f, alpha};
 }
 
-Text& text(SceneObject& o, const std::string& value, Text::Font font, float size, glm::vec4 color) {
-    auto& t = o.addComponent<Text>();
-    t.setText(value);
-    t.font = font;
-    t.fontSize = size;
-    t.setColor(color);
-    return t;
-}
-
 void star(SceneObject& parent, glm::vec2 position) {
     SceneObject& o = UiBuilder::widget(parent, "Star", {0.0f, 0.5f}, position, {54, 54});
     auto& s = UiBuilder::shape(o, Image::Shape::Star, theme::kAmber);
@@ -81,7 +72,8 @@ ww::Button& GameUiKit::bigButton(SceneObject& parent, const std::string& name, c
     // Room at the sides, so a long label shrinks before its outline touches the edge.
     SceneObject& labelObject = UiBuilder::fill(o, "Label");
     labelObject.getComponent<ww::RectTransform>()->setOffsets({14.0f, 0.0f}, {-14.0f, 0.0f});
-    Text& t = text(labelObject, value, Text::Font::Heading, std::min(size.y * 0.42f, 40.0f), theme::kCream);
+    Text& t = UiBuilder::text(labelObject, value, Text::Font::Heading, std::min(size.y * 0.42f, 40.0f),
+                              theme::kCream);
     t.outlineWidth = 2.0f;
     t.outlineColor = {0.25f, 0.13f, 0.04f, 0.85f};
     t.shadowOffset = {0.0f, 3.0f};
@@ -102,7 +94,7 @@ SceneObject& GameUiKit::coin(SceneObject& parent, const std::string& name, glm::
                                   {1.0f, 0.92f, 0.55f, 1.0f});
     face.outlineWidth = 2.0f * k;
     face.outlineColor = {0.85f, 0.6f, 0.15f, 1.0f};
-    text(UiBuilder::fill(o, "Mark"), "$", Text::Font::Hud, 30.0f * k, {0.62f, 0.38f, 0.06f, 1.0f});
+    UiBuilder::text(UiBuilder::fill(o, "Mark"), "$", Text::Font::Hud, 30.0f * k, {0.62f, 0.38f, 0.06f, 1.0f});
     return o;
 }
 
@@ -123,7 +115,7 @@ Text& GameUiKit::badge(SceneObject& parent, const std::string& name, BadgeIcon i
         star(o, {34.0f, 0.0f});
     SceneObject& v = UiBuilder::fill(o, "Value");
     v.getComponent<ww::RectTransform>()->setOffsets({72.0f, 4.0f}, {-18.0f, 0.0f});
-    Text& t = text(v, value, Text::Font::Hud, 46.0f, theme::kCream);
+    Text& t = UiBuilder::text(v, value, Text::Font::Hud, 46.0f, theme::kCream);
     t.align = Text::Align::Right;
     t.shadowOffset = {0.0f, 2.0f};
     return t;
