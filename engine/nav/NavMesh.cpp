@@ -1,5 +1,5 @@
-// The navigation mesh: the scene's static triangles baked (on a worker thread, see NavBake) into one
-// untiled Detour mesh, nearest-point and path queries on it, and the DetourCrowd that moves the scene's
+// The navigation mesh: the scene's static triangles baked (off the main thread, see NavBake) into one
+// tiled Detour mesh, nearest-point and path queries on it, and the DetourCrowd that moves the scene's
 // NavAgents. Only the copy of the geometry and the take-over of the result run on the main thread.
 //
 // Crowd notes that matter: an agent must be added on a mesh point (an agent off the mesh stays invalid),
@@ -224,20 +224,14 @@ void NavMesh::takeOver() {
     m_impl->query.reset();
     m_impl->nav.reset();
     m_impl->polygons = 0;
-    if (out.tile.empty()) {
+    if (out.mesh.empty()) {
         Log::error("NavMesh of scene \"{}\": {}", m_scene.name(), out.error);
         return;
     }
-    // Detour takes the tile data over and frees it with dtFree.
-    auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<int>(out.tile.size()), DT_ALLOC_PERM));
-    std::copy(out.tile.begin(), out.tile.end(), owned);
     NavPtr nav(dtAllocNavMesh());
     QueryPtr query(dtAllocNavMeshQuery());
     CrowdPtr crowd(dtAllocCrowd());
-    const dtStatus loaded = nav->init(owned, static_cast<int>(out.tile.size()), DT_TILE_FREE_DATA);
-    if (dtStatusFailed(loaded))
-        dtFree(owned);
-    if (dtStatusFailed(loaded) || dtStatusFailed(query->init(nav.get(), kQueryNodes)) ||
+    if (!NavBake::load(out.mesh, *nav) || dtStatusFailed(query->init(nav.get(), kQueryNodes)) ||
         !crowd->init(m_settings.maxAgents, std::max(2.0f * m_settings.agentRadius, 1.0f), nav.get())) {
         if (out.fromCache && readCache) {
             Log::warning("NavMesh of scene \"{}\": Detour refused the cached mesh; baking again",
@@ -255,7 +249,10 @@ void NavMesh::takeOver() {
     avoid.adaptiveDepth = 2;
     crowd->setObstacleAvoidanceParams(0, &avoid);
     crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
-    m_impl->polygons = static_cast<const dtNavMesh&>(*nav).getTile(0)->header->polyCount;
+    const dtNavMesh& baked = *nav;
+    for (int i = 0; i < baked.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = baked.getTile(i); tile->header)
+            m_impl->polygons += tile->header->polyCount;
     m_impl->surface = std::move(out.surface);
     // Voxel tops lie up to a cell height above the ground and the height detail strays by its error.
     m_impl->surfaceReach = m_settings.cellHeight * (2.0f + m_settings.detailSampleMaxError) + 0.2f;
@@ -310,7 +307,7 @@ NavMesh::PathStatus NavMesh::findPath(glm::vec3 from, glm::vec3 to, std::vector<
     int count = 0;
     q.findStraightPath(&start.x, &end.x, polys, npolys, straight, nullptr, nullptr, &count, kMaxPathPolys);
     for (int i = 0; i < count; ++i)
-        corners.push_back(toVec(straight + 3 * i));
+        corners.push_back(m_impl->ground(toVec(straight + 3 * i)));
     return complete ? PathStatus::Complete : PathStatus::Partial;
 }
 

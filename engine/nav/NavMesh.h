@@ -47,10 +47,10 @@ struct NavMeshSettings {
 
 /// The walkable surface of one scene and the crowd of agents moving on it.
 ///
-/// Baked with Recast (one untiled mesh) from the scene's static geometry: every collider marked
-/// `navigationStatic`, plus triangles given with addTriangles. The bake runs on a worker thread: the
-/// geometry is copied out of the scene on the main thread, the worker bakes it (or reads it from the
-/// cache), and the main thread takes the result over in the navigation phase, making the Detour mesh, the
+/// Baked with Recast (square tiles joined into one Detour mesh) from the scene's static geometry: every
+/// collider marked `navigationStatic`, plus triangles given with addTriangles. The bake runs on a worker
+/// thread: the geometry is copied out of the scene on the main thread, the worker bakes it (or reads it from
+/// the cache), and the main thread takes the result over in the navigation phase, making the Detour mesh, the
 /// query and the crowd there. A scene builder queues bakeDuringLoad so the level's first frame has the
 /// mesh; otherwise the first request that needs one (a query, or an agent in the navigation phase) starts
 /// the bake. Change the geometry or settings after a bake and call invalidate() to bake again.
@@ -118,8 +118,8 @@ public:
     /// How far a path query got.
     enum class PathStatus { None, Partial, Complete };
     /// The corners of the shortest path over the mesh from `from` to `to` (both snapped onto the mesh
-    /// within a few metres), start and end included. Partial when `to` cannot be reached: the path then
-    /// ends at the reachable point nearest to it.
+    /// within a few metres), start and end included, each on the ground it was baked from. Partial when `to`
+    /// cannot be reached: the path then ends at the reachable point nearest to it.
     PathStatus findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& corners);
 
     void runPhase(FramePhase phase) override;

@@ -17,7 +17,7 @@ class NavMeshCache {
 public:
     /// The format of the files; raise it whenever the tile data or the bake changes meaning, so old files
     /// read as stale.
-    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t kVersion = 2;
 
     /// A 64-bit hash (FNV-1a) of the bake's input: the settings that shape the mesh and the triangles.
     static uint64_t hash(const NavMeshSettings& settings, const std::vector<float>& vertices,
