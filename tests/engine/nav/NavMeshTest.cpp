@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/nav/NavBake.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/nav/NavGeometry.h"
@@ -90,6 +91,21 @@ TEST_F(NavMeshTest, PathToAWalledOffPlaceIsPartial) {
               NavMesh::PathStatus::Partial);
     ASSERT_FALSE(corners.empty());
     EXPECT_GT(glm::distance(corners.back(), glm::vec3(10, terrain(10, 10), 10)), 2.0f);
+}
+
+TEST(NavMeshBake, APathCrossesTileEdgesAsStraightAsOverOneTile) {
+    // 100 m of flat ground is three tiles a side at the default cell size.
+    test::TestEngine world;
+    NavMesh& mesh = world.scene().service<NavMesh>();
+    test::groundGrid(100.0f, 2.0f, [](float, float) { return 0.0f; }).addTo(mesh);
+    ASSERT_TRUE(mesh.bake());
+    ASSERT_GT(100.0f / (mesh.settings().cellSize * NavBake::kTileCells), 2.0f);
+    std::vector<glm::vec3> corners;
+    ASSERT_EQ(mesh.findPath({-45, 0, -45}, {45, 0, 45}, corners), NavMesh::PathStatus::Complete);
+    float length = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
+    EXPECT_NEAR(length, std::sqrt(2.0f) * 90.0f, 0.5f);
 }
 
 TEST(NavMeshBake, WithoutGeometryItLogsHowToGiveSome) {
