@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/Presets.h"
 #include "engine/audio/synth/Synth.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -328,8 +329,28 @@ raycastfire& buildFirer(Scene& scene, SceneObject& player) {
     return ray;
 }
 
+/// The smoke a shot leaves at the muzzle: grey puffs that rise, spread and fade, drawn with the weapon.
+ParticleEmitter& muzzleSmoke(Scene& scene, SceneObject& rig, glm::vec3 at) {
+    SceneObject& o = scene.createObject("MuzzleSmoke", &rig);
+    o.setLayer(HunterLayers::FirstPerson);
+    o.transform().setLocalPosition(at);
+    auto& smoke = o.addComponent<ParticleEmitter>();
+    smoke.burst = 0;
+    smoke.speed = {0.1f, 0.4f};
+    smoke.spread = 60.0f;
+    smoke.gravity = -0.4f;
+    smoke.drag = 1.5f;
+    smoke.particleLife = {0.5f, 0.9f};
+    smoke.startSize = 0.008f;
+    smoke.endSize = 0.025f;
+    smoke.startColor = {0.62f, 0.62f, 0.6f, 1};
+    smoke.endColor = {0.8f, 0.82f, 0.84f, 1};
+    return smoke;
+}
+
 void wireGun(HitscanGun& g, raycastfire& firer, int slot, SceneObject& muzzle, SceneObject& shellPos) {
     const Weapon& row = figures(slot);
+    g.muzzlesmoke = muzzleSmoke(muzzle.scene(), *muzzle.parent(), muzzle.transform().localPosition());
     g.weaponfirer = firer;
     g.damage = row.damage;
     g.range = row.range;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Routine.h"
@@ -56,6 +57,8 @@ void HitscanGun::shoot(float kickNear, float kickFar, float pitchSpread) {
 }
 
 Routine HitscanGun::flash() {
+    if (muzzlesmoke)
+        muzzlesmoke->emit(1);
     if (!muzzle)
         co_return;
     muzzle->transform().setLocalEulerAngles({0.0f, 0.0f, Random::range(0.0f, 359.9f)});

@@ -3,8 +3,9 @@
 #include "game/player/FirstPersonWeapon.h"
 
 namespace ww {
+class ParticleEmitter;
 struct Template;
-}
+}  // namespace ww
 class raycastfire;
 
 /// What the machine gun and the spinning-barrel gun share: hit-scan bullets through their `raycastfire`,
@@ -23,8 +24,9 @@ public:
     const ww::Template* shell = nullptr;
     ww::Ref<ww::SceneObject> shellPos;
     float shellejectdelay = 0.05f;
-    /// The muzzle flash, shown for a moment at a random roll.
+    /// The muzzle flash, shown for a moment at a random roll, and the smoke puffed with it.
     ww::Ref<ww::SceneObject> muzzle;
+    ww::Ref<ww::ParticleEmitter> muzzlesmoke;
 
 protected:
     void onReady() override;
