@@ -12,8 +12,9 @@ set(may_services "")
 set(may_widgets "")
 set(may_level "")
 set(may_player level)                        # the weapons read the level master's control flags
-set(may_content widgets player)              # the menu clearing carries the fox and the slow camera turn;
-                                             # the hunter template carries its body, look and weapons
+set(may_content widgets player wildlife)     # the menu clearing carries the fox and the slow camera turn;
+                                             # the hunter template carries its body, look and weapons;
+                                             # the forest props carry their flickering lights and vanes
 set(may_wildlife widgets)                    # the bird choice reads the unlock flags
 set(may_menus ads content services)          # screens show ads, paint pictures, open the leaderboard
 set(may_economy ads content menus widgets)   # shop screens: menu controllers of screen parts, priced

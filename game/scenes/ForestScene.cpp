@@ -1,23 +1,29 @@
-// A forest stage: rolling ground from two crossed waves (the shape the physics and navigation benchmarks
-// measure), 1,500 of the forest's trees scattered with its seed outside a glade where the hunter stands,
-// their trunks colliders for the navigation mesh and the weapons, the trees drawn instanced. Every heavy
-// part is a step of its own so an asynchronous load spreads it over frames.
+// A forest stage: the forest's ground (rolling hills inside steep ridges, its water sunk below the banks,
+// footpaths worn into the grass), its landmarks (the footbridge, the cabin or the campfire, and a hunting
+// stand), its trees, rocks, logs, bushes and grass, the level's points from its layout set on the ground,
+// and the hunter at the start point. Every heavy part is a step of its own so an asynchronous load spreads
+// it over frames; the navigation mesh is baked last, from the ground, trunks, rocks and buildings.
 
 #include "game/scenes/ForestScene.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/noise.hpp>
 #include <memory>
-#include <random>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/synth/Presets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -26,147 +32,330 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSteps.h"
+#include "engine/scene/Template.h"
+#include "game/content/ForestFlora.h"
+#include "game/content/ForestGround.h"
 #include "game/content/ForestModels.h"
+#include "game/content/ForestProps.h"
 #include "game/content/Forests.h"
+#include "game/content/Hunter.h"
+#include "game/content/HuntingStand.h"
+#include "game/content/LevelLayout.h"
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
 #include "game/menus/LevelHomeKey.h"
+#include "game/scenes/ForestPlanting.h"
+
+using namespace ww;
+using ForestPlanting::Floor;
+using ForestPlanting::Plant;
 
 namespace {
 
-constexpr float kSize = 256.0f;
+/// Ground cells per side and tiles per side: 1.25 m cells over the 320 m square.
 constexpr int kCells = 256;
-/// Ground tiles per side.
 constexpr int kTiles = 4;
-constexpr int kTrees = 1500;
 /// Trees planted per build step: a few milliseconds each.
-constexpr int kTreesPerStep = 300;
-constexpr float kTrunkHeight = 10.0f;
-/// No tree within this many metres of where the hunter stands.
-constexpr float kGladeRadius = 7.0f;
-const glm::vec3 kStandAt{0.0f, 0.0f, 0.0f};
-/// The trunk radius of the game's tree meshes, which a tree's instance is widened from.
-constexpr float kMeshTrunkRadius = 0.2f;
+constexpr size_t kTreesPerStep = 300;
+constexpr float kTrunkHeight = 9.0f;
+/// Start points keep this much open ground round them; the other level points a little.
+constexpr float kStartClearance = 4.0f;
+constexpr float kPointClearance = 1.5f;
 
-float groundHeight(float x, float z) {
-    return 2.0f * std::sin(x / 23.0f) * std::cos(z / 31.0f) + 0.6f * std::sin((x + z) / 9.0f);
+/// Colours of the water and the worn ground of each forest.
+struct Waters {
+    glm::vec4 water;
+    glm::vec3 dirt, mud;
+};
+Waters watersOf(int forest) {
+    static const Waters all[] = {{{0.26f, 0.44f, 0.5f, 1}, {0.52f, 0.42f, 0.3f}, {0.42f, 0.38f, 0.28f}},
+                                 {{0.3f, 0.42f, 0.44f, 1}, {0.56f, 0.42f, 0.28f}, {0.46f, 0.38f, 0.24f}},
+                                 {{0.16f, 0.2f, 0.16f, 1}, {0.3f, 0.26f, 0.2f}, {0.2f, 0.2f, 0.14f}}};
+    return all[forest - 1];
 }
 
-/// Where the trees stand and how thick their trunks are, the same on every run of a forest.
-struct Tree {
-    glm::vec3 base;
-    float radius;
+/// The layout of the level being played, and the places every level of the forest keeps clear.
+struct Levels {
+    std::optional<LevelLayout> current;
+    std::vector<glm::vec3> keepClear;
 };
 
-std::vector<Tree> scatterTrees(uint32_t seed) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> pos(-kSize * 0.5f + 2.0f, kSize * 0.5f - 2.0f), radius(0.2f, 0.5f);
-    std::vector<Tree> trees;
-    while (int(trees.size()) < kTrees) {
-        const float x = pos(rng), z = pos(rng), r = radius(rng);
-        if (std::hypot(x - kStandAt.x, z - kStandAt.z) > kGladeRadius)
-            trees.push_back({{x, groundHeight(x, z), z}, r});
+Levels readLevels(int forest) {
+    Levels levels;
+    for (int level = 1; level <= LevelLayout::kLevelsPerForest; ++level) {
+        LoadedLevelLayout loaded = LevelLayout::load(forest, level);
+        if (!loaded.layout) {
+            Log::error("{}", loaded.error);
+            continue;
+        }
+        const LevelLayout& l = *loaded.layout;
+        levels.keepClear.push_back({l.start.position.x, l.start.position.z, kStartClearance});
+        for (const auto* points : {&l.spawnPoints, &l.innocentPoints})
+            for (const LevelPoint& p : *points)
+                levels.keepClear.push_back({p.position.x, p.position.z, kPointClearance});
+        if (level == DataCentre::CurrentLevel + 1)
+            levels.current = l;
     }
-    return trees;
+    return levels;
 }
 
-/// Builds ground tile (tx, tz) of the kTiles x kTiles that make the forest floor: a heightfield collider
-/// and its terrain mesh. Tiles keep each step short (the collider's edge smoothing is the slow part) and
-/// let the renderer cull the ground piece by piece.
-void buildGroundTile(ww::Scene& scene, const Forest& forest, int tx, int tz) {
-    constexpr int cells = kCells / kTiles;
-    constexpr float size = kSize / kTiles;
-    const glm::vec3 centre{-kSize * 0.5f + size * (float(tx) + 0.5f), 0.0f,
-                           -kSize * 0.5f + size * (float(tz) + 0.5f)};
-    ww::SceneObject& ground = scene.createObject("Terrain");
-    ground.transform().setPosition(centre);
-    auto& field = ground.addComponent<ww::HeightfieldCollider>();
-    field.cells = cells;
-    field.size = {size, size};
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x)
-            field.heights.push_back(
-                groundHeight(centre.x + float(x) - size * 0.5f, centre.z + float(z) - size * 0.5f));
-    field.navigationStatic = true;
-    const ForestPalette palette = forest.palette;
-    auto colour = [palette, centre](glm::vec3 p, float up) {
-        const glm::vec3 at = p + centre;
-        const float patch = 0.5f + 0.5f * std::sin(at.x * 0.07f) * std::cos(at.z * 0.05f);
-        const glm::vec3 grass = glm::mix(palette.grass, palette.grassPatch, patch);
-        return glm::vec4(glm::mix(palette.rock, grass, glm::smoothstep(0.8f, 0.93f, up)), 1.0f);
-    };
-    ground.addComponent<ww::MeshRenderer>(
-        std::make_shared<ww::Mesh>(ww::MeshBuilder::terrain(field.heights, cells, {size, size}, colour)),
-        ww::Material::makeLit());
+glm::vec3 onGround(const ForestGround& ground, glm::vec3 p) {
+    return {p.x, ground.height(p.x, p.z) + p.y, p.z};
+}
+
+glm::mat4 placed(const Plant& p) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), p.base);
+    m = glm::rotate(m, glm::radians(p.yaw), {0.0f, 1.0f, 0.0f});
+    return glm::scale(m, glm::vec3(p.scale));
+}
+
+InstancedMeshRenderer& drawn(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh,
+                             std::shared_ptr<Mesh> lod, float lodDistance,
+                             std::shared_ptr<Material> material) {
+    auto& r =
+        scene.createObject(name).addComponent<InstancedMeshRenderer>(std::move(mesh), std::move(material));
+    r.lodMesh = std::move(lod);
+    r.lodDistance = lodDistance;
+    return r;
 }
 
 /// Builds the colliders the last step made, so their cost stays in the step after it rather than piling
 /// up in the next physics step (a step's components are created only when it returns).
-void buildColliders(ww::Scene& scene) {
-    scene.service<ww::PhysicsWorld>().buildPending();
+void buildColliders(Scene& scene) {
+    scene.service<PhysicsWorld>().buildPending();
 }
 
-/// Plants trees [first, last): a trunk collider each, and an instance of the forest's tree.
-void plantTrees(ww::Scene& scene, const std::vector<Tree>& trees, size_t first, size_t last) {
-    ww::SceneObject* crowns = scene.find("Trees");
-    auto* drawn = crowns ? crowns->getComponent<ww::InstancedMeshRenderer>() : nullptr;
+/// Ground tile (tx, tz) of the kTiles x kTiles that make the forest floor: a heightfield collider and its
+/// terrain mesh, coloured by grass, worn paths, mud at the water and rock on the steep ridges.
+void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
+    constexpr int cells = kCells / kTiles;
+    constexpr float size = 2.0f * ForestGround::kHalf / kTiles;
+    constexpr float cell = size / cells;
+    const ForestGround& ground = ForestGround::of(forest);
+    const glm::vec3 centre{-ForestGround::kHalf + size * (float(tx) + 0.5f), 0.0f,
+                           -ForestGround::kHalf + size * (float(tz) + 0.5f)};
+    SceneObject& tile = scene.createObject("Terrain");
+    tile.transform().setPosition(centre);
+    auto& field = tile.addComponent<HeightfieldCollider>();
+    field.cells = cells;
+    field.size = {size, size};
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x)
+            field.heights.push_back(ground.height(centre.x + float(x) * cell - size * 0.5f,
+                                                  centre.z + float(z) * cell - size * 0.5f));
+    field.navigationStatic = true;
+    const ForestPalette palette = Forests::of(forest).palette;
+    const Waters waters = watersOf(forest);
+    auto colour = [&ground, palette, waters, centre](glm::vec3 p, float up) {
+        const glm::vec3 at = p + centre;
+        const float patch = glm::clamp(0.5f + 0.8f * glm::perlin(glm::vec2(at.x, at.z) * 0.045f), 0.0f, 1.0f);
+        glm::vec3 c = glm::mix(palette.grass, palette.grassPatch, patch);
+        c = glm::mix(waters.dirt, c, glm::smoothstep(0.9f, 1.6f, ground.pathDistance(at.x, at.z)));
+        c = glm::mix(waters.mud, c, glm::smoothstep(0.0f, 2.5f, ground.waterDistance(at.x, at.z)));
+        return glm::vec4(glm::mix(palette.rock, c, glm::smoothstep(0.72f, 0.86f, up)), 1.0f);
+    };
+    tile.addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::terrain(field.heights, cells, {size, size}, colour)),
+        Material::makeLit());
+}
+
+/// The water's surface over the whole square at the water's level: the ground stands above it everywhere
+/// but where the water is sunk, so only the stream, pond or pools show. Its collider is "water" for the
+/// impact effects; the hunter wades through it (its layer does not touch the hunter's body).
+void buildWater(Scene& scene, int forest) {
+    const ForestGround& ground = ForestGround::of(forest);
+    if (ground.plan().water.empty())
+        return;
+    constexpr int kWaterLayer = 4;
+    SceneObject& water = scene.createObject("Water");
+    water.setTag("water");
+    water.setLayer(kWaterLayer);
+    water.transform().setPosition({0.0f, ground.waterLevel(), 0.0f});
+    const float side = 2.0f * ForestGround::kHalf;
+    water.addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::plane({side, side}, 8, watersOf(forest).water)),
+        Material::makeLit());
+    auto& surface = water.addComponent<BoxCollider>();
+    surface.size = {side, 0.1f, side};
+    surface.center = {0.0f, -0.05f, 0.0f};
+    scene.service<PhysicsWorld>().setLayerCollision(kWaterLayer, HunterLayers::Body, false);
+}
+
+void buildLandmarks(Scene& scene, int forest) {
+    const ForestGround& ground = ForestGround::of(forest);
+    const auto& plan = ground.plan();
+    const glm::vec3 landmark{plan.landmark.x, ground.height(plan.landmark.x, plan.landmark.y),
+                             plan.landmark.y};
+    if (forest == 1)
+        ForestProps::footbridge(scene, landmark, plan.landmarkYaw);
+    else if (forest == 2)
+        ForestProps::cabin(scene, landmark, plan.landmarkYaw);
+    else
+        ForestProps::campfire(scene, landmark);
+    SceneObject& stand = huntingStandTemplate().build(scene);
+    stand.transform().setPosition(
+        {plan.stand.x, ForestPlanting::restHeight(ground, plan.stand.x, plan.stand.y, 1.5f), plan.stand.y});
+    stand.transform().setEulerAngles({0.0f, plan.standYaw, 0.0f});
+}
+
+/// Plants trees [first, last): an instance each, and for those inside the ridges a "wood" trunk collider.
+void plantTrees(Scene& scene, int forest, const Floor& floor, size_t first, size_t last) {
+    const auto& kinds = ForestPlanting::species(forest);
+    std::vector<InstancedMeshRenderer*> renderers;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        renderers.push_back(scene.find("Trees" + std::to_string(k))->getComponent<InstancedMeshRenderer>());
+    SceneObject* trunks = scene.find("Trunks");
     for (size_t i = first; i < last; ++i) {
-        const Tree& t = trees[i];
-        ww::SceneObject& trunk = scene.createObject("Trunk", crowns);
-        // Sunk half a metre so no gap opens under the trunk on a slope.
-        trunk.transform().setPosition(t.base + glm::vec3(0.0f, kTrunkHeight * 0.5f - 0.5f, 0.0f));
-        auto& c = trunk.addComponent<ww::CylinderCollider>();
-        c.radius = t.radius;
+        const Plant& t = floor.trees[i];
+        renderers[size_t(t.species)]->addInstance(placed(t), t.tint);
+        if (!t.solid)
+            continue;
+        SceneObject& trunk = scene.createObject("Trunk", trunks);
+        trunk.setTag("wood");
+        trunk.transform().setPosition(t.base + glm::vec3(0.0f, kTrunkHeight * 0.5f, 0.0f));
+        auto& c = trunk.addComponent<CylinderCollider>();
+        c.radius = kinds[size_t(t.species)].trunkRadius * t.scale;
         c.height = kTrunkHeight;
         c.navigationStatic = true;
-        if (drawn) {
-            // As wide as its collider; thicker trees are a little taller too.
-            const float wide = t.radius / kMeshTrunkRadius;
-            glm::mat4 m = glm::translate(glm::mat4(1.0f), t.base - glm::vec3(0.0f, 0.2f, 0.0f));
-            m = glm::rotate(m, float(i) * 2.4f, {0.0f, 1.0f, 0.0f});
-            drawn->addInstance(glm::scale(m, {wide, 1.0f + t.radius, wide}), glm::vec4(1.0f));
-        }
     }
 }
 
-void placeView(ww::Scene& scene) {
-    ww::SceneObject& eye = scene.createObject("Main Camera");
-    eye.setTag("MainCamera");
-    const glm::vec3 at = kStandAt + glm::vec3(0.0f, groundHeight(kStandAt.x, kStandAt.z) + 1.7f, 0.0f);
-    eye.transform().setPosition(at);
-    eye.transform().lookAt(at + glm::vec3(0.0f, -0.05f, -1.0f));
-    auto& camera = eye.addComponent<ww::Camera>();
-    camera.farClip = 160.0f;
+/// The rocks, drawn instanced, each a "concrete" collider of the rock's own shape; and the fallen logs.
+void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
+    auto& rocks = drawn(scene, "Rocks", ForestModels::rock(), nullptr, 1000.0f, Material::makeLit(stone));
+    const Mesh& shape = *ForestModels::rock();
+    for (const Plant& r : floor.rocks) {
+        rocks.addInstance(placed(r), r.tint);
+        SceneObject& rock = scene.createObject("Rock", &rocks.sceneObject());
+        rock.setTag("concrete");
+        rock.transform().setPosition(r.base);
+        rock.transform().setEulerAngles({0.0f, r.yaw, 0.0f});
+        rock.transform().setLocalScale(glm::vec3(r.scale));
+        auto& c = rock.addComponent<MeshCollider>();
+        for (const Vertex& v : shape.vertices)
+            c.vertices.push_back(v.position);
+        for (uint32_t i : shape.indices)
+            c.indices.push_back(int(i));
+        c.navigationStatic = true;
+    }
+    for (const ForestPlanting::Log& log : floor.logs)
+        ForestProps::fallenLog(scene, log.from, log.to, log.radius);
+}
 
-    ww::SceneObject& sun = scene.createObject("Sun");
-    sun.transform().setEulerAngles({-40.0f, 30.0f, 0.0f});
-    sun.addComponent<ww::Light>().type = ww::Light::Type::Directional;
+/// Bushes, grass and reeds: many small instances, not drawn far off (their far mesh is empty).
+void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
+    const ForestPalette& palette = Forests::of(forest).palette;
+    const glm::vec4 leaf[] = {{1.0f, 1.0f, 1.0f, 1}, {2.4f, 1.3f, 0.5f, 1}, {0.75f, 0.8f, 0.75f, 1}};
+    auto& bushes =
+        drawn(scene, "Bushes", ForestModels::bush(), nullptr, 1000.0f, Material::makeLit(leaf[forest - 1]));
+    for (const Plant& b : floor.bushes)
+        bushes.addInstance(placed(b), b.tint);
+    auto blades = Material::makeLit(glm::vec4(palette.grassPatch * 1.35f, 1.0f));
+    blades->doubleSided = true;
+    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), ForestFlora::nothing(), 45.0f, blades);
+    grass.castShadows = false;
+    for (const Plant& g : floor.grass)
+        grass.addInstance(placed(g), g.tint);
+    auto stems = Material::makeLit();
+    stems->doubleSided = true;
+    auto& reeds = drawn(scene, "Reeds", ForestFlora::reeds(), ForestFlora::nothing(), 60.0f, stems);
+    for (const Plant& r : floor.reeds)
+        reeds.addInstance(placed(r), r.tint);
+}
+
+/// The level's points from its layout, set on the ground under "LevelPoints": "Start", and
+/// "SpawnPoints", "InnocentPoints" and "WayPoints" with one child each. The level master reads them.
+void placeLevelPoints(Scene& scene, const ForestGround& ground, const LevelLayout& layout) {
+    SceneObject& root = scene.createObject("LevelPoints");
+    auto point = [&](const char* name, SceneObject& parent, glm::vec3 at, float yaw) {
+        SceneObject& p = scene.createObject(name, &parent);
+        p.transform().setPosition(onGround(ground, at));
+        p.transform().setEulerAngles({0.0f, yaw, 0.0f});
+    };
+    point("Start", root, layout.start.position, layout.start.yaw);
+    SceneObject& spawns = scene.createObject("SpawnPoints", &root);
+    for (const LevelPoint& p : layout.spawnPoints)
+        point("SpawnPoint", spawns, p.position, p.yaw);
+    SceneObject& innocents = scene.createObject("InnocentPoints", &root);
+    for (const LevelPoint& p : layout.innocentPoints)
+        point("InnocentPoint", innocents, p.position, p.yaw);
+    SceneObject& ways = scene.createObject("WayPoints", &root);
+    for (const glm::vec3& p : layout.wayPoints)
+        point("WayPoint", ways, p, 0.0f);
+}
+
+/// The hunter at the level's start point, facing its way.
+void placeHunter(Scene& scene, const ForestGround& ground, const LevelPoint& start) {
+    SceneObject& hunter = hunterTemplate().build(scene);
+    hunter.transform().setPosition(onGround(ground, start.position) + glm::vec3(0.0f, 0.05f, 0.0f));
+    hunter.transform().setEulerAngles({0.0f, start.yaw, 0.0f});
+}
+
+void placeSun(Scene& scene) {
+    SceneObject& sun = scene.createObject("Sun");
+    sun.addComponent<Light>().type = Light::Type::Directional;
+    sun.transform().lookAt(scene.service<RenderSettings>().sunDirection);
+}
+
+void createRenderers(Scene& scene, int forest) {
+    const auto& kinds = ForestPlanting::species(forest);
+    for (size_t k = 0; k < kinds.size(); ++k)
+        drawn(scene, ("Trees" + std::to_string(k)).c_str(), kinds[k].mesh, kinds[k].lod, 35.0f,
+              Material::makeLit());
+    scene.createObject("Trunks");
 }
 
 }  // namespace
 
-void buildForestScene(ww::Scene& scene, ww::SceneSteps& steps, int forest) {
+void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     const Forest& look = Forests::of(forest);
-    scene.service<ww::RenderSettings>().apply(look.look);
-    placeView(scene);
+    const ForestGround& ground = ForestGround::of(forest);
+    scene.service<RenderSettings>().apply(look.look);
+    placeSun(scene);
     scene.createObject("Home").addComponent<LevelHomeKey>();
-    auto& trees = scene.createObject("Trees").addComponent<ww::InstancedMeshRenderer>(
-        ForestModels::tree(look.trees.front()), ww::Material::makeLit());
-    trees.lodMesh = ForestModels::treeLod(look.trees.front());
-    trees.lodDistance = 30.0f;
+    createRenderers(scene, forest);
+    auto levels = std::make_shared<Levels>();
+    auto floor = std::make_shared<Floor>();
+    steps.add([forest, levels, floor](Scene&) {
+        *levels = readLevels(forest);
+        *floor = ForestPlanting::plant(forest, levels->keepClear);
+    });
     for (int tz = 0; tz < kTiles; ++tz)
         for (int tx = 0; tx < kTiles; ++tx)
-            steps.add([&look, tx, tz](ww::Scene& s) {
+            steps.add([forest, tx, tz](Scene& s) {
                 buildColliders(s);
-                buildGroundTile(s, look, tx, tz);
+                buildGroundTile(s, forest, tx, tz);
             });
-    auto placed = std::make_shared<std::vector<Tree>>(scatterTrees(look.seed));
-    for (size_t first = 0; first < placed->size(); first += kTreesPerStep)
-        steps.add([placed, first](ww::Scene& s) {
+    steps.add([forest](Scene& s) {
+        buildColliders(s);
+        buildWater(s, forest);
+        buildLandmarks(s, forest);
+    });
+    for (size_t first = 0; first < size_t(ForestPlanting::treeCount(forest)); first += kTreesPerStep)
+        steps.add([forest, floor, first](Scene& s) {
             buildColliders(s);
-            plantTrees(s, *placed, first, std::min(first + kTreesPerStep, placed->size()));
+            if (first < floor->trees.size())
+                plantTrees(s, forest, *floor, first, std::min(first + kTreesPerStep, floor->trees.size()));
         });
+    steps.add([floor, &look](Scene& s) {
+        buildColliders(s);
+        placeRocksAndLogs(s, *floor, glm::vec4(look.palette.rock / 0.5f, 1.0f));
+    });
+    steps.add([forest, floor](Scene& s) {
+        buildColliders(s);
+        growUndergrowth(s, forest, *floor);
+    });
+    steps.add([&ground, levels](Scene& s) {
+        buildColliders(s);
+        if (!levels->current) {
+            Log::error("Forest: no layout for level {}; the hunter starts in the middle",
+                       DataCentre::CurrentLevel + 1);
+            levels->current.emplace();
+        }
+        placeLevelPoints(s, ground, *levels->current);
+        placeHunter(s, ground, levels->current->start);
+    });
     steps.add(buildColliders);
-    ww::NavMesh::bakeDuringLoad(steps);
-    ww::Log::info("{}, level {}", SceneNames::forest(forest), DataCentre::CurrentLevel + 1);
+    NavMesh::bakeDuringLoad(steps);
+    Log::info("{}, level {}", SceneNames::forest(forest), DataCentre::CurrentLevel + 1);
 }

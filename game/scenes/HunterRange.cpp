@@ -31,8 +31,9 @@
 #include "game/content/ForestModels.h"
 #include "game/content/Forests.h"
 #include "game/content/Hunter.h"
+#include "game/content/HuntingStand.h"
+#include "game/content/SurfaceBlock.h"
 #include "game/level/GameMaster.h"
-#include "game/player/Ladder.h"
 #include "game/player/weaponselector.h"
 
 using namespace ww;
@@ -70,17 +71,6 @@ float groundHeight(float x, float z) {
 
 std::shared_ptr<Mesh> share(Mesh mesh) {
     return std::make_shared<Mesh>(std::move(mesh));
-}
-
-/// A static box of `size` at `at` (its centre), drawn in `colour` and tagged with its surface.
-SceneObject& block(Scene& scene, const char* name, SceneObject* parent, glm::vec3 at, glm::vec3 size,
-                   glm::vec4 colour, const char* surface) {
-    SceneObject& o = scene.createObject(name, parent);
-    o.setTag(surface);
-    o.transform().setLocalPosition(at);
-    o.addComponent<MeshRenderer>(share(MeshBuilder::box(size, colour)), Material::makeLit());
-    o.addComponent<BoxCollider>().size = size;
-    return o;
 }
 
 void buildGround(Scene& scene) {
@@ -131,59 +121,11 @@ void plantTrees(Scene& scene) {
     }
 }
 
-/// A hunting stand: four posts, a platform 3 m up with a rail, and a ladder on its front (+Z) side that
-/// reaches just above the platform.
-void buildStand(Scene& scene, glm::vec3 at) {
-    constexpr float kDeck = 3.0f, kHalf = 1.3f;
-    const glm::vec4 timber(0.45f, 0.31f, 0.18f, 1), plank(0.55f, 0.4f, 0.24f, 1);
-    SceneObject& stand = scene.createObject("HuntingStand");
-    stand.transform().setPosition(at);
-    for (float x : {-kHalf, kHalf})
-        for (float z : {-kHalf, kHalf})
-            block(scene, "Post", &stand, {x, kDeck / 2 + 0.5f, z}, {0.16f, kDeck + 1.0f, 0.16f}, timber,
-                  "wood");
-    block(scene, "Deck", &stand, {0, kDeck - 0.06f, 0}, {2 * kHalf + 0.2f, 0.12f, 2 * kHalf + 0.2f}, plank,
-          "wood");
-    block(scene, "RailBack", &stand, {0, kDeck + 0.9f, -kHalf}, {2 * kHalf, 0.08f, 0.08f}, timber, "wood");
-    for (float x : {-kHalf, kHalf})
-        block(scene, "RailSide", &stand, {x, kDeck + 0.9f, 0}, {0.08f, 0.08f, 2 * kHalf}, timber, "wood");
-
-    // The ladder's axis stands clear of the deck's edge by more than the hunter's radius, so the climb
-    // never scrapes it; its forward axis faces away from the stand.
-    const float axisZ = kHalf + 0.1f + 0.5f;
-    SceneObject& ladder = scene.createObject("Ladder", &stand);
-    ladder.transform().setLocalPosition({0, 0, axisZ});
-    ladder.transform().setLocalEulerAngles({0, 180, 0});
-    const float top = kDeck + 0.3f;
-    for (float x : {-0.3f, 0.3f}) {
-        SceneObject& rail = scene.createObject("LadderRail", &ladder);
-        rail.transform().setLocalPosition({x, top / 2, 0});
-        rail.addComponent<MeshRenderer>(share(MeshBuilder::box({0.07f, top, 0.07f}, timber)),
-                                        Material::makeLit());
-    }
-    for (float y = 0.3f; y < top; y += 0.35f) {
-        SceneObject& rung = scene.createObject("Rung", &ladder);
-        rung.transform().setLocalPosition({0, y, 0});
-        rung.addComponent<MeshRenderer>(share(MeshBuilder::box({0.6f, 0.05f, 0.05f}, plank)),
-                                        Material::makeLit());
-    }
-    auto& zone = ladder.addComponent<BoxCollider>();
-    zone.isTrigger = true;
-    zone.size = {1.0f, top, 0.9f};
-    zone.center = {0, top / 2, 0};
-    SceneObject& bottom = scene.createObject("Bottom", &ladder);
-    SceneObject& head = scene.createObject("Top", &ladder);
-    head.transform().setLocalPosition({0, top, 0});
-    auto& rungs = ladder.addComponent<Ladder>();
-    rungs.bottom = bottom;
-    rungs.top = head;
-}
-
 void stackCrates(Scene& scene, glm::vec3 at) {
     const glm::vec4 crate(0.72f, 0.52f, 0.28f, 1);
     for (int i = 0; i < 6; ++i) {
         const glm::vec3 p = at + glm::vec3((i % 3) * 0.9f - (i / 3) * 0.45f, 0.4f + (i / 3) * 0.8f, 0.0f);
-        SceneObject& box = block(scene, "Crate", nullptr, p, {0.8f, 0.8f, 0.8f}, crate, "wood");
+        SceneObject& box = surfaceBlock(scene, "Crate", nullptr, p, {0.8f, 0.8f, 0.8f}, crate, "wood");
         box.transform().setEulerAngles({0, float(i) * 11.0f, 0});
         box.addComponent<Rigidbody>().mass = 8.0f;
     }
@@ -191,29 +133,33 @@ void stackCrates(Scene& scene, glm::vec3 at) {
 
 /// A row of targets, one per surface, at `z`.
 void buildTargets(Scene& scene, float z) {
-    block(scene, "Board", nullptr, {-6, 1.0f, z}, {1.2f, 1.2f, 0.1f}, {0.8f, 0.66f, 0.42f, 1}, "wood");
-    block(scene, "BoardPost", nullptr, {-6, 0.2f, z}, {0.12f, 0.4f, 0.12f}, {0.45f, 0.31f, 0.18f, 1}, "wood");
-    block(scene, "SteelPlate", nullptr, {-2, 0.9f, z}, {1.0f, 1.4f, 0.05f}, {0.55f, 0.58f, 0.62f, 1},
-          "metal");
-    block(scene, "ConcreteBlock", nullptr, {2, 0.6f, z}, {1.6f, 1.2f, 0.8f}, {0.66f, 0.65f, 0.62f, 1},
-          "concrete");
+    surfaceBlock(scene, "Board", nullptr, {-6, 1.0f, z}, {1.2f, 1.2f, 0.1f}, {0.8f, 0.66f, 0.42f, 1}, "wood");
+    surfaceBlock(scene, "BoardPost", nullptr, {-6, 0.2f, z}, {0.12f, 0.4f, 0.12f}, {0.45f, 0.31f, 0.18f, 1},
+                 "wood");
+    surfaceBlock(scene, "SteelPlate", nullptr, {-2, 0.9f, z}, {1.0f, 1.4f, 0.05f}, {0.55f, 0.58f, 0.62f, 1},
+                 "metal");
+    surfaceBlock(scene, "ConcreteBlock", nullptr, {2, 0.6f, z}, {1.6f, 1.2f, 0.8f}, {0.66f, 0.65f, 0.62f, 1},
+                 "concrete");
     // A standing dummy of a deer: body, neck and head, all of it "flesh".
-    SceneObject& dummy = block(scene, "DeerDummy", nullptr, {6, 1.1f, z}, {1.4f, 0.6f, 0.5f},
-                               {0.58f, 0.37f, 0.22f, 1}, "flesh");
-    block(scene, "Neck", &dummy, {0.75f, 0.45f, 0}, {0.25f, 0.6f, 0.25f}, {0.58f, 0.37f, 0.22f, 1}, "flesh");
-    block(scene, "Head", &dummy, {0.95f, 0.75f, 0}, {0.45f, 0.25f, 0.22f}, {0.5f, 0.32f, 0.19f, 1}, "flesh");
+    SceneObject& dummy = surfaceBlock(scene, "DeerDummy", nullptr, {6, 1.1f, z}, {1.4f, 0.6f, 0.5f},
+                                      {0.58f, 0.37f, 0.22f, 1}, "flesh");
+    surfaceBlock(scene, "Neck", &dummy, {0.75f, 0.45f, 0}, {0.25f, 0.6f, 0.25f}, {0.58f, 0.37f, 0.22f, 1},
+                 "flesh");
+    surfaceBlock(scene, "Head", &dummy, {0.95f, 0.75f, 0}, {0.45f, 0.25f, 0.22f}, {0.5f, 0.32f, 0.19f, 1},
+                 "flesh");
     for (float x : {-0.55f, 0.55f})
-        block(scene, "Leg", &dummy, {x, -0.7f, 0}, {0.12f, 0.8f, 0.12f}, {0.35f, 0.22f, 0.13f, 1}, "flesh");
+        surfaceBlock(scene, "Leg", &dummy, {x, -0.7f, 0}, {0.12f, 0.8f, 0.12f}, {0.35f, 0.22f, 0.13f, 1},
+                     "flesh");
 }
 
 /// A shallow pond: a "water" slab in a frame of stones.
 void buildPond(Scene& scene, glm::vec3 at) {
-    block(scene, "Pond", nullptr, at + glm::vec3(0, 0.02f, 0), {5.0f, 0.04f, 3.5f}, {0.2f, 0.42f, 0.55f, 1},
-          "water");
+    surfaceBlock(scene, "Pond", nullptr, at + glm::vec3(0, 0.02f, 0), {5.0f, 0.04f, 3.5f},
+                 {0.2f, 0.42f, 0.55f, 1}, "water");
     for (int i = 0; i < 10; ++i) {
         const float a = float(i) * 0.628f;
-        block(scene, "Stone", nullptr, at + glm::vec3(2.7f * std::cos(a), 0.1f, 1.95f * std::sin(a)),
-              {0.5f, 0.25f, 0.4f}, {0.5f, 0.5f, 0.48f, 1}, "concrete");
+        surfaceBlock(scene, "Stone", nullptr, at + glm::vec3(2.7f * std::cos(a), 0.1f, 1.95f * std::sin(a)),
+                     {0.5f, 0.25f, 0.4f}, {0.5f, 0.5f, 0.48f, 1}, "concrete");
     }
 }
 
@@ -254,7 +200,7 @@ void buildHunterRange(ww::Scene& scene) {
     scene.service<RenderSettings>().apply(Forests::of(1).look);
     buildGround(scene);
     plantTrees(scene);
-    buildStand(scene, {-7, 0, -6});
+    instantiate(huntingStandTemplate(), {-7, 0, -6});
     stackCrates(scene, {4, 0, -5});
     buildTargets(scene, -16.0f);
     buildPond(scene, {9, 0, 4});

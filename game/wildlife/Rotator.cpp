@@ -1,0 +1,5 @@
+#include "game/wildlife/Rotator.h"
+
+void Rotator::onUpdate() {
+    transform().rotate(speed * direction);
+}
