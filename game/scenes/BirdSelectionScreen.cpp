@@ -71,7 +71,7 @@ ww::Carousel& forestGroup(ww::Scene& scene, ww::SceneObject& screenObject, int f
     label(widget(scene, "Forest", &group, {0.5f, 0.0f}, {0, 130}, {900, 50}), Forests::of(forest).name,
           ww::Text::Font::Hud, 44.0f, kAmber)
         .outlineWidth = 2.0f;
-    ww::SceneObject& window = widget(scene, "Window", &group, {0.5f, 0.0f}, {0, 395}, {760, 470});
+    ww::SceneObject& window = widget(scene, "Window", &group, {0.5f, 0.5f}, {0, 35}, {760, 470});
     window.addComponent<ww::RectMask>();
     ww::SceneObject& column = fill(scene, "Carousel", &window);
     auto& carousel = column.addComponent<ww::Carousel>();
