@@ -15,7 +15,9 @@ set(may_player level)                        # the weapons read the level master
 set(may_content widgets player wildlife)     # the menu clearing carries the fox and the slow camera turn;
                                              # the hunter template carries its body, look and weapons;
                                              # the forest props carry their flickering lights and vanes
-set(may_wildlife widgets)                    # the bird choice reads the unlock flags
+set(may_wildlife widgets level player)       # the bird choice reads the unlock flags; the animals walk the
+                                             # level master's way points, see its fire flag, fail its level
+                                             # and wound the hunter's body
 set(may_menus ads content services)          # screens show ads, paint pictures, open the leaderboard
 set(may_economy ads content menus widgets)   # shop screens: menu controllers of screen parts, priced
                                              # from the catalogue
