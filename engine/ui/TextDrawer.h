@@ -19,7 +19,9 @@ public:
     /// The letter height (window pixels) `text` is drawn at in `rect` at UI scale `scale`, and whether it
     /// fits there at that size.
     struct Fit {
+        /// Letter height to draw at, in window pixels.
         float pixels = 0.0f;
+        /// False when even `minFontSize` overflows the rectangle (the text is drawn at that size anyway).
         bool fits = true;
     };
     static Fit fit(const Text& text, const UiRect& rect, float scale, const UiFonts& fonts);

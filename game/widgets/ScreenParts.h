@@ -29,13 +29,16 @@ void setNumber(const ww::Ref<ww::Text>& text, int value);
 ///   screenparts::PartCheck(*this)("playButton", playButton)("buyPrimaryButtons", buyPrimaryButtons);
 class PartCheck {
 public:
+    /// Checks parts of `screen`, named in its errors by the screen's object path.
     explicit PartCheck(const ww::Component& screen) : m_screen(screen) {}
+    /// Logs an error when `part` (the field named `name`) is unset.
     template <class T>
     PartCheck& operator()(const char* name, const ww::Ref<T>& part) {
         if (!part)
             missing(name);
         return *this;
     }
+    /// Logs an error for each unset entry of `parts`, named "name[i]".
     template <class T, size_t N>
     PartCheck& operator()(const char* name, const std::array<ww::Ref<T>, N>& parts) {
         for (size_t i = 0; i < N; ++i)
