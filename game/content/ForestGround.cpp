@@ -93,9 +93,8 @@ ForestGround::ForestGround(Plan plan)
     // ends the banks' level ground already.
     m_pads.push_back({m_plan.stand, 3.0f});
     m_pads.push_back({m_plan.landmark, 8.0f});
-    for (const Pad& pad : m_pads) {
+    for (const Pad& pad : m_pads)
         m_padHeights.push_back(hillHeight(pad.at.x, pad.at.y));
-    }
 }
 
 float ForestGround::hillHeight(float x, float z) const {
@@ -103,9 +102,14 @@ float ForestGround::hillHeight(float x, float z) const {
     // Never below zero, so only the carved water lies under the water's surface.
     const float rolling = m_plan.hills * (0.5f + 0.5f * glm::perlin(p * 0.011f)) +
                           0.5f * m_plan.hills * (0.5f + 0.5f * glm::perlin(p * 0.037f));
+    return rolling;
+}
+
+float ForestGround::ridgeHeight(float x, float z) const {
+    const glm::vec2 p = glm::vec2(x, z) + m_noiseOffset;
     const float out = std::max(std::abs(x), std::abs(z)) - kOpen;
     const float ridge = kRidgeHeight * (0.8f + 0.4f * (0.5f + 0.5f * glm::perlin(p * 0.02f)));
-    return rolling + ridge * smooth(0.0f, kRidgeWidth, out);
+    return ridge * smooth(0.0f, kRidgeWidth, out);
 }
 
 float ForestGround::height(float x, float z) const {
@@ -116,7 +120,9 @@ float ForestGround::height(float x, float z) const {
     }
     const float w = waterDistance(x, z);
     h *= smooth(2.0f, kBankWidth, w);  // level banks at height 0
-    return h - kWaterDepth * smooth(1.5f, -2.5f, w);
+    // The ridges rise over everything, water too: a stream comes out of the hills rather than cutting a
+    // way out through them.
+    return h - kWaterDepth * smooth(1.5f, -2.5f, w) + ridgeHeight(x, z);
 }
 
 float ForestGround::waterDistance(float x, float z) const {

@@ -65,8 +65,10 @@ public:
     const Plan& plan() const { return m_plan; }
 
 private:
-    /// The rolling hills and the ridges, before the water and pads shape them.
+    /// The rolling hills, before the water and pads shape them.
     float hillHeight(float x, float z) const;
+    /// The ridges round the open square, over all the rest.
+    float ridgeHeight(float x, float z) const;
 
     Plan m_plan;
     glm::vec2 m_noiseOffset;

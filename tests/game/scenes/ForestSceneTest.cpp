@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/HeightfieldCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Ui.h"
+#include "game/content/ForestGround.h"
+#include "game/content/LevelLayout.h"
+#include "game/core/DataCentre.h"
+#include "game/core/SceneNames.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace ww;
+
+namespace {
+
+/// Every point of every level's layout lies on dry open ground: not in the water, not on a path, inside
+/// the ridges, with room round it for an animal.
+TEST(ForestLayouts, EveryPointOfEveryLevelStandsOnDryOpenGround) {
+    test::TestEngine world;
+    for (int forest = 1; forest <= SceneNames::kForests; ++forest) {
+        const ForestGround& ground = ForestGround::of(forest);
+        for (int level = 1; level <= LevelLayout::kLevelsPerForest; ++level) {
+            const LoadedLevelLayout loaded = LevelLayout::load(forest, level);
+            ASSERT_TRUE(loaded.layout) << loaded.error;
+            std::vector<glm::vec3> points = loaded.layout->wayPoints;
+            points.push_back(loaded.layout->start.position);
+            for (const auto* list : {&loaded.layout->spawnPoints, &loaded.layout->innocentPoints})
+                for (const LevelPoint& p : *list)
+                    points.push_back(p.position);
+            for (const glm::vec3& p : points)
+                EXPECT_TRUE(ground.isOpenGround(p.x, p.z, 1.0f))
+                    << "forest " << forest << " level " << level << " point " << p.x << ", " << p.z;
+        }
+    }
+}
+
+/// The ground keeps the hunter in: flat enough to walk inside the open square, ridges too steep to climb
+/// all round it.
+TEST(ForestLayouts, RidgesAreTooSteepToClimbAndTheOpenSquareIsWalkable) {
+    for (int forest = 1; forest <= SceneNames::kForests; ++forest) {
+        const ForestGround& ground = ForestGround::of(forest);
+        auto slope = [&](float x, float z, glm::vec2 dir) {
+            return (ground.height(x + dir.x, z + dir.y) - ground.height(x, z)) / 1.0f;
+        };
+        for (float along = -120.0f; along <= 120.0f; along += 15.0f) {
+            // Somewhere on the way out of the square, every edge gets steeper than the hunter's 45 degrees.
+            float steepest = 0.0f;
+            for (float out = ForestGround::kOpen; out < ForestGround::kHalf - 2.0f; out += 1.0f)
+                steepest = std::max(steepest, slope(out, along, {1.0f, 0.0f}));
+            EXPECT_GT(steepest, 1.1f) << "forest " << forest << " east edge at " << along;
+            steepest = 0.0f;
+            for (float out = ForestGround::kOpen; out < ForestGround::kHalf - 2.0f; out += 1.0f)
+                steepest = std::max(steepest, slope(along, -out, {0.0f, -1.0f}));
+            EXPECT_GT(steepest, 1.1f) << "forest " << forest << " north edge at " << along;
+        }
+        float steepest = 0.0f;
+        for (float x = -ForestGround::kOpen; x < ForestGround::kOpen; x += 2.0f)
+            for (float z = -ForestGround::kOpen; z < ForestGround::kOpen; z += 2.0f)
+                for (glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
+                    steepest = std::max(steepest, slope(x, z, dir));
+        EXPECT_LT(steepest, 0.8f) << "forest " << forest;
+    }
+}
+
+/// One forest built headless at the level it is played at.
+class ForestScene : public test::ProfileFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        startUi(world.engine());
+        registerGameScenes(world.engine().scenes());
+        DataCentre::CurrentLevel = 2;
+        world.engine().scenes().loadNow(SceneNames::forest(GetParam()));
+        world.step(2);
+    }
+
+    /// The height of the terrain collider under (x, z), whatever stands there.
+    static float terrainUnder(float x, float z) {
+        for (const RaycastHit& hit : Physics::raycastAll({x, 100.0f, z}, {0, -1, 0}, 200.0f))
+            if (dynamic_cast<HeightfieldCollider*>(hit.collider))
+                return hit.point.y;
+        ADD_FAILURE() << "no terrain under " << x << ", " << z;
+        return 0.0f;
+    }
+
+    test::TestEngine world;
+};
+
+TEST_P(ForestScene, TheLevelsPointsStandOnTheNavigationMesh) {
+    auto& nav = world.scene().service<NavMesh>();
+    ASSERT_TRUE(nav.isBaked());
+    std::vector<SceneObject*> points = {world.scene().find("LevelPoints/Start")};
+    for (const char* list : {"LevelPoints/SpawnPoints", "LevelPoints/InnocentPoints"})
+        for (Transform* child : world.scene().find(list)->transform().children())
+            points.push_back(&child->sceneObject());
+    EXPECT_GE(points.size(), 11u);
+    for (SceneObject* p : points) {
+        const glm::vec3 at = p->transform().position();
+        const auto onMesh = nav.samplePosition(at, 2.0f);
+        ASSERT_TRUE(onMesh) << p->name() << " at " << at.x << ", " << at.z;
+        EXPECT_LT(glm::distance(glm::vec2(onMesh->x, onMesh->z), glm::vec2(at.x, at.z)), 0.3f) << p->name();
+        EXPECT_NEAR(at.y, terrainUnder(at.x, at.z), 0.3f) << p->name();
+    }
+}
+
+/// Trunks and rocks sit on the terrain (their bases at or a little under it, never above), and no tree
+/// stands in the water or on a path.
+TEST_P(ForestScene, NothingFloatsAndNoTreeStandsInWaterOrOnAPath) {
+    const ForestGround& ground = ForestGround::of(GetParam());
+    int trunks = 0;
+    for (Transform* t : world.scene().find("Trunks")->transform().children()) {
+        const glm::vec3 base = t->position() - glm::vec3(0.0f, 4.5f, 0.0f);
+        const float under = terrainUnder(base.x, base.z);
+        EXPECT_LE(base.y, under + 0.02f) << "trunk at " << base.x << ", " << base.z;
+        EXPECT_GE(base.y, under - 0.8f) << "trunk at " << base.x << ", " << base.z;
+        EXPECT_TRUE(ground.isOpenGround(base.x, base.z, 0.5f)) << "trunk at " << base.x << ", " << base.z;
+        ++trunks;
+    }
+    EXPECT_GT(trunks, 1000);
+    for (Transform* r : world.scene().find("Rocks")->transform().children()) {
+        const glm::vec3 base = r->position();
+        const float under = terrainUnder(base.x, base.z);
+        EXPECT_LE(base.y, under + 0.02f) << "rock at " << base.x << ", " << base.z;
+        EXPECT_GE(base.y, under - 0.6f * r->localScale().x) << "rock at " << base.x << ", " << base.z;
+    }
+}
+
+/// The hunter stands at the start point and is still on the ground there a second later.
+TEST_P(ForestScene, TheHunterStandsOnTheGroundAtTheStartPoint) {
+    const glm::vec3 start = world.scene().find("LevelPoints/Start")->transform().position();
+    world.stepSeconds(1.0);
+    SceneObject* hunter = findWithTag("Player");
+    ASSERT_NE(hunter, nullptr);
+    const glm::vec3 at = hunter->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(start.x, start.z)), 0.2f);
+    EXPECT_NEAR(at.y, terrainUnder(at.x, at.z), 0.15f);
+}
+
+/// Every forest has the surfaces the impact effects tell apart; the cabin brings metal and glass.
+TEST_P(ForestScene, HasTheSurfacesOfTheImpactEffects) {
+    std::vector<std::string> tags = {"wood", "concrete", "water"};
+    if (GetParam() == 2)
+        tags.insert(tags.end(), {"metal", "glass"});
+    for (const std::string& tag : tags)
+        EXPECT_NE(findWithTag(tag), nullptr) << tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forests, ForestScene, ::testing::Values(1, 2, 3));
+
+}  // namespace
