@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -35,6 +36,10 @@
 #include "game/content/Hunter.h"
 #include "game/content/Impacts.h"
 #include "game/content/Weapons.h"
+#include "game/core/DataCentre.h"
+#include "game/player/Grenade.h"
+#include "game/player/GrenadeThrow.h"
+#include "game/player/KnifeMelee.h"
 #include "game/player/ManageBullets.h"
 #include "game/player/MyWeaponSettings.h"
 #include "game/player/arrow.h"
@@ -456,6 +461,118 @@ void buildSpinningGun(Scene& scene, SceneObject& root, SceneObject& player, rayc
     addCommonClips(clips, fireClipLength(w, 3), 1.0f, 2.2f);
 }
 
+// --- grenade and knife -------------------------------------------------------------------------------
+
+/// The blast: a burst of fire, a cloud of smoke rising after it, and the bang's source.
+const Template& blastTemplate() {
+    static const Template t{"Blast", [](Scene& scene) -> SceneObject& {
+                                SceneObject& root = scene.createObject("Blast");
+                                auto& fire = root.addComponent<ParticleEmitter>();
+                                fire.burst = 60;
+                                fire.spread = 180.0f;
+                                fire.speed = {3.0f, 9.0f};
+                                fire.gravity = 2.0f;
+                                fire.drag = 3.0f;
+                                fire.particleLife = {0.2f, 0.5f};
+                                fire.startSize = 0.5f;
+                                fire.endSize = 0.15f;
+                                fire.startColor = {1.0f, 0.92f, 0.55f, 1};
+                                fire.endColor = {0.95f, 0.35f, 0.08f, 1};
+                                SceneObject& cloud = scene.createObject("Smoke", &root);
+                                auto& smoke = cloud.addComponent<ParticleEmitter>();
+                                smoke.burst = 25;
+                                smoke.spread = 70.0f;
+                                smoke.speed = {0.5f, 2.5f};
+                                smoke.gravity = -0.6f;
+                                smoke.drag = 1.0f;
+                                smoke.particleLife = {1.5f, 3.0f};
+                                smoke.startSize = 0.4f;
+                                smoke.endSize = 1.2f;
+                                smoke.startColor = {0.35f, 0.33f, 0.3f, 1};
+                                smoke.endColor = {0.75f, 0.76f, 0.78f, 1};
+                                auto& sound = root.addComponent<AudioSource>();
+                                sound.spatialBlend = 1.0f;
+                                sound.minDistance = 8.0f;
+                                Engine::current().destroy(root, 4.0f);
+                                return root;
+                            }};
+    return t;
+}
+
+const Template& grenadeTemplate() {
+    static const Template t{"Grenade", [](Scene& scene) -> SceneObject& {
+                                const Weapon& row = *Weapons::find(ShopTab::Grenade, 0);
+                                SceneObject& g = scene.createObject("Grenade");
+                                g.setLayer(kDebrisLayer);
+                                g.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::sphere(
+                                                                 0.045f, 8, 6, {0.24f, 0.3f, 0.16f, 1})),
+                                                             Material::makeLit());
+                                g.addComponent<SphereCollider>().radius = 0.045f;
+                                auto& body = g.addComponent<Rigidbody>();
+                                body.mass = 0.4f;
+                                body.angularDrag = 1.0f;
+                                auto& fuse = g.addComponent<Grenade>();
+                                fuse.damage = row.damage;
+                                fuse.radius = row.range;
+                                fuse.blast = &blastTemplate();
+                                fuse.bang = synth::preset("gunshot");
+                                return g;
+                            }};
+    return t;
+}
+
+/// The companions the weapons call for a grenade and a knife swipe, inactive until then: an arm that
+/// swings a grenade over, and a hand that sweeps a knife across the view.
+void buildCompanions(Scene& scene, SceneObject& root, SceneObject& player, weaponselector& selector) {
+    SceneObject& view = *player.findChild("Head/ViewCamera");
+    SceneObject& arm = scene.createObject("GrenadeThrow", &root);
+    SceneObject& armRig = scene.createObject("Rig", &arm);
+    piece(scene, armRig, "Grenade", MeshBuilder::sphere(0.045f, 8, 6, {0.24f, 0.3f, 0.16f, 1}),
+          {0, 0.05f, 0});
+    hand(scene, armRig, {0, 0, 0});
+    auto& armClips = arm.addComponent<AnimationPlayer>();
+    auto swing = std::make_shared<AnimationClip>("throwstuff", 0.6f, WrapMode::Once);
+    swing->positionKey("Rig", 0.0f, {0.25f, -0.35f, -0.5f})
+        .positionKey("Rig", 0.25f, {0.22f, 0.05f, -0.45f})
+        .positionKey("Rig", 0.6f, {0.05f, -0.3f, -0.8f});
+    swing->rotationKeyEuler("Rig", 0.0f, {-30, 0, 0})
+        .rotationKeyEuler("Rig", 0.25f, {40, 0, 0})
+        .rotationKeyEuler("Rig", 0.6f, {-60, 0, 0});
+    armClips.addClip(swing);
+    auto& thrower = arm.addComponent<GrenadeThrow>();
+    thrower.grenade = &grenadeTemplate();
+    thrower.view = view;
+    thrower.inventory = selector;
+
+    SceneObject& knife = scene.createObject("Knife", &root);
+    SceneObject& knifeRig = scene.createObject("Rig", &knife);
+    piece(scene, knifeRig, "Blade", MeshBuilder::box({0.012f, 0.03f, 0.2f}, {0.75f, 0.77f, 0.8f, 1}),
+          {0, 0.02f, -0.12f});
+    piece(scene, knifeRig, "Handle", MeshBuilder::box({0.022f, 0.03f, 0.09f}, kDarkWood), {0, 0.02f, 0.02f});
+    hand(scene, knifeRig, {0, 0, 0.03f});
+    auto& knifeClips = knife.addComponent<AnimationPlayer>();
+    auto swipe = std::make_shared<AnimationClip>("melee", 0.45f, WrapMode::Once);
+    swipe->positionKey("Rig", 0.0f, {0.3f, -0.15f, -0.45f})
+        .positionKey("Rig", 0.2f, {-0.1f, -0.1f, -0.55f})
+        .positionKey("Rig", 0.45f, {0.25f, -0.35f, -0.45f});
+    swipe->rotationKeyEuler("Rig", 0.0f, {0, 50, 20})
+        .rotationKeyEuler("Rig", 0.2f, {0, -40, -10})
+        .rotationKeyEuler("Rig", 0.45f, {0, 50, 20});
+    knifeClips.addClip(swipe);
+    auto& blade = knife.addComponent<KnifeMelee>();
+    blade.view = view;
+    blade.mask = ~(LayerMask::of(HunterLayers::Body) | LayerMask::of(HunterLayers::FirstPerson) |
+                   LayerMask::of(kDebrisLayer));
+
+    for (Ref<SceneObject>& slot : selector.Weapons) {
+        auto* w = slot->getComponent<FirstPersonWeapon>();
+        w->throwCompanion = arm;
+        w->meleeCompanion = knife;
+    }
+    arm.setActive(false);
+    knife.setActive(false);
+}
+
 }  // namespace
 
 void equipHunter(Scene& scene, SceneObject& player) {
@@ -481,4 +598,7 @@ void equipHunter(Scene& scene, SceneObject& player) {
     }
     selector.switchsound = synth::preset("weaponSwitch");
     selector.switchSource = player.getComponents<AudioSource>().back();
+    // The grenade packs bought in the shop are what the hunter carries into the level.
+    selector.grenade = DataCentre::totalGrenades;
+    buildCompanions(scene, root, player, selector);
 }

@@ -4,6 +4,7 @@
 
 #include "game/scenes/HunterRange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
@@ -58,6 +59,8 @@ private:
 };
 
 constexpr float kSize = 120.0f;
+/// Grenades the range hands out, whatever the shop sold.
+constexpr int kRangeGrenades = 5;
 constexpr int kCells = 96;
 /// Metres from the middle within which the ground is flat.
 constexpr float kFlat = 22.0f;
@@ -180,16 +183,22 @@ void buildOverlay(Scene& scene, SceneObject& hunter) {
     Text& help =
         UiBuilder::label(canvas, "Help",
                          "WASD walk  Shift run  C crouch  Space jump (also onto the ladder)  Q/E weapons  "
-                         "Left fire  Right aim  R reload",
+                         "Left fire  Right aim  R reload  G grenade  V knife",
                          {0, 0}, {24, 16}, {1232, 40}, Text::Font::Hud, 26.0f);
     help.align = Text::Align::Left;
     help.shadowOffset = {0.0f, 2.0f};
     Text& ammo = UiBuilder::label(canvas, "Ammo", "", {0, 1}, {32, -80}, {260, 56}, Text::Font::Hud, 44.0f);
     ammo.align = Text::Align::Left;
     ammo.shadowOffset = {0.0f, 2.0f};
+    Text& grenades =
+        UiBuilder::label(canvas, "Grenades", "", {0, 1}, {32, -136}, {260, 48}, Text::Font::Hud, 36.0f);
+    grenades.align = Text::Align::Left;
+    grenades.shadowOffset = {0.0f, 2.0f};
     if (auto* selector = hunter.getComponent<weaponselector>()) {
         selector->AIM = crosshair;
         selector->ammotext = ammo;
+        selector->grenadetext = grenades;
+        selector->grenade = std::max(selector->grenade, kRangeGrenades);
     }
     canvas.addComponent<RangeControls>();
 }
