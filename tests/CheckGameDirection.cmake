@@ -7,10 +7,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/IncludeEdges.cmake)
 
 # folder                 what it may use besides game/core (and itself)
 set(may_core "")                             # the save store and profile stand on the engine alone
-set(may_ads "")
+set(may_ads economy)                         # an earned rewarded video is credited by the reward manager
 set(may_services "")
 set(may_widgets "")
-set(may_level "")
+set(may_level content menus player ads services)  # the level master reads the layouts, raises the HUD's
+                                             # events, reads the hunter's hit points, sets the switch
+                                             # delay, shows the banner and reports achievements
 set(may_player level)                        # the weapons read the level master's control flags
 set(may_content widgets player wildlife)     # the menu clearing carries the fox and the slow camera turn;
                                              # the hunter template carries its body, look and weapons;
@@ -18,9 +20,11 @@ set(may_content widgets player wildlife)     # the menu clearing carries the fox
 set(may_wildlife widgets level player)       # the bird choice reads the unlock flags; the animals walk the
                                              # level master's way points, see its fire flag, fail its level
                                              # and wound the hunter's body
-set(may_menus ads content services)          # screens show ads, paint pictures, open the leaderboard
-set(may_economy ads content menus widgets)   # shop screens: menu controllers of screen parts, priced
-                                             # from the catalogue
+set(may_menus ads content services level player)  # screens show ads, paint pictures, open the
+                                             # leaderboard; the HUD sets the level master's flags and
+                                             # reads the hunter's hit points and look
+set(may_economy ads content menus widgets level)  # shop screens: menu controllers of screen parts,
+                                             # priced from the catalogue; extra time sets the level clock
 set(may_scenes *)                            # the builders wire every folder together
 
 # Rules no row may bend.

@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "game/core/DataCentre.h"
 #include "game/core/GameSettings.h"
+#include "game/economy/RewardManager.h"
 
 namespace {
 
@@ -105,6 +106,13 @@ void AdManager::HideAdmobBannerRectangle() {
 
 void AdManager::ShowSequence(int sequence) {
     ww::Log::info("AdManager: ShowSequence({})", sequence);
+    // Without an ad network on this build a rewarded video counts as watched at once, so the offers that
+    // pay for videos can be played through.
+    if (sequence == kRewardedVideo1 || sequence == kRewardedVideo2)
+        if (RewardManager* rewards = RewardManager::Instance()) {
+            ww::Log::info("AdManager: no video network on this build; the rewarded video counts as watched");
+            rewards->ManageAllRewards();
+        }
 }
 
 bool AdManager::ShowAdsForTimeCheck() const {

@@ -44,7 +44,11 @@ public:
     void HideBanner02();
     void ShowAdmobBannerRectangle();
     void HideAdmobBannerRectangle();
-    /// Asks ad sequence `sequence` (0-3) for its next interstitial; logged here.
+    /// The sequences that show rewarded videos (the free-cash and extra-time offers).
+    static constexpr int kRewardedVideo1 = 2;
+    static constexpr int kRewardedVideo2 = 3;
+    /// Asks ad sequence `sequence` (0-3) for its next interstitial or rewarded video; logged here. Without a
+    /// network a rewarded video is earned at once: `RewardManager::ManageAllRewards` credits it.
     void ShowSequence(int sequence);
     /// True once the configured release date has passed (today's date on or after it).
     bool ShowAdsForTimeCheck() const;

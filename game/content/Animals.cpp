@@ -32,6 +32,26 @@ ww::QuadrupedShape stagShape() {
     return s;
 }
 
+ww::QuadrupedShape hindShape() {
+    ww::QuadrupedShape s;
+    s.name = "Hind";
+    s.shoulderHeight = 1.05f;
+    s.bodyLength = 1.35f;
+    s.bodyDepth = 0.5f;
+    s.bodyWidth = 0.38f;
+    s.neckLength = 0.58f;
+    s.neckThickness = 0.15f;
+    s.headLength = 0.44f;
+    s.headThickness = 0.18f;
+    s.earLength = 0.2f;
+    s.tines = 0;
+    s.coat = {0.72f, 0.50f, 0.30f, 1.0f};
+    s.neck = {0.64f, 0.44f, 0.27f, 1.0f};
+    s.legs = {0.52f, 0.37f, 0.24f, 1.0f};
+    s.rump = {0.94f, 0.88f, 0.76f, 1.0f};
+    return s;
+}
+
 /// Builds `rig` with a player holding its clips, "idle" first.
 ww::SceneObject& buildAnimal(ww::Scene& scene, const ww::QuadrupedRig& rig) {
     ww::SceneObject& root = rig.build(scene);
@@ -52,6 +72,17 @@ const ww::QuadrupedRig& stagRig() {
 const ww::Template& stag() {
     static const ww::Template t{
         "Stag", [](ww::Scene& scene) -> ww::SceneObject& { return buildAnimal(scene, stagRig()); }};
+    return t;
+}
+
+const ww::QuadrupedRig& hindRig() {
+    static const ww::QuadrupedRig rig(hindShape());
+    return rig;
+}
+
+const ww::Template& hind() {
+    static const ww::Template t{
+        "Hind", [](ww::Scene& scene) -> ww::SceneObject& { return buildAnimal(scene, hindRig()); }};
     return t;
 }
 

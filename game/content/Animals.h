@@ -14,5 +14,9 @@ const ww::QuadrupedRig& stagRig();
 /// The stag's hierarchy with an AnimationPlayer holding its six clips, "idle" (grazing) playing from the
 /// start. The root is named "Stag" and faces -Z with its hooves at its origin.
 const ww::Template& stag();
+/// A hind: smaller and paler than the stag, without antlers.
+const ww::QuadrupedRig& hindRig();
+/// The hind's hierarchy, built like the stag's; the root is named "Hind".
+const ww::Template& hind();
 
 }  // namespace Animals

@@ -29,3 +29,11 @@ void GPGManager::ShowLeaderboard() {
 void GPGManager::ShowAchievement() {
     ww::Log::info("GPGManager: ShowAchievement skipped: not signed in");
 }
+
+void GPGManager::postScore(int score) {
+    ww::Log::info("GPGManager: postScore({}) skipped: not signed in", score);
+}
+
+void GPGManager::UnlockAchievment(int number) {
+    ww::Log::info("GPGManager: UnlockAchievment{:02} skipped: not signed in", number);
+}

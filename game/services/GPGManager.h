@@ -21,6 +21,11 @@ public:
     void ShowLeaderboard();
     /// Opens the achievements view when signed in; logs the skipped call here.
     void ShowAchievement();
+    /// Posts `score` (the hunt total) to the leaderboard when signed in; logs the skipped call here.
+    void postScore(int score);
+    /// Reports achievement `number` (1-23: `UnlockAchievment01` to `UnlockAchievment23`, entry number - 1 of
+    /// the achievement ids) as complete when signed in; logs the skipped call here.
+    void UnlockAchievment(int number);
 
 private:
     bool m_signInTried = false;
