@@ -1,6 +1,9 @@
 // The runtime's per-frame and per-load costs: one engine frame with 1,000 objects carrying one trivial
-// component each, finding the animals by tag among many objects, and unloading a big scene.
+// component each, finding the animals by tag among many objects, unloading a big scene, and reading the
+// world poses of deep rigs.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/scene/Find.h"
@@ -58,6 +61,35 @@ void BM_UnloadScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UnloadScene)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+/// Physics, rendering and AI each read every bone of twenty five-bone rigs once a frame, and one bone of
+/// each rig moves between frames (an animation key).
+void BM_DeepRigWorldReads(benchmark::State& state) {
+    ww::test::TestEngine world;
+    std::vector<std::vector<ww::Transform*>> rigs(20);
+    for (auto& rig : rigs) {
+        ww::SceneObject* bone = &world.make("hips");
+        for (int depth = 0; depth < 5; ++depth) {
+            bone->transform().setLocalPosition({0.1f, 0.4f, 0.0f});
+            bone->transform().setLocalEulerAngles({5.0f, 10.0f, 0.0f});
+            rig.push_back(&bone->transform());
+            bone = &world.make("bone", bone);
+        }
+    }
+    float angle = 0.0f;
+    for (auto _ : state) {
+        angle += 1.0f;
+        for (auto& rig : rigs)
+            rig[1]->setLocalEulerAngles({angle, 0.0f, 0.0f});
+        glm::vec3 sum(0.0f);
+        for (int reader = 0; reader < 3; ++reader)
+            for (auto& rig : rigs)
+                for (ww::Transform* t : rig)
+                    sum += t->position() + t->forward();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DeepRigWorldReads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

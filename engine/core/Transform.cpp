@@ -27,6 +27,30 @@ void Transform::detachChild(Transform* child) {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 
+void Transform::markDirty() {
+    if (m_dirty)
+        return;
+    m_dirty = true;
+    for (Transform* child : m_children)
+        child->markDirty();
+}
+
+void Transform::refreshWorld() const {
+    if (!m_dirty)
+        return;
+    if (m_parent) {
+        m_parent->refreshWorld();
+        m_world = m_parent->m_world * localMatrix();
+        m_worldRotation = m_parent->m_worldRotation * m_rotation;
+        m_worldScale = m_parent->m_worldScale * m_scale;
+    } else {
+        m_world = localMatrix();
+        m_worldRotation = m_rotation;
+        m_worldScale = m_scale;
+    }
+    m_dirty = false;
+}
+
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent || parent == this || (parent && parent->isChildOf(*this)))
         return;
@@ -38,11 +62,12 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     m_parent = parent;
     if (parent)
         parent->m_children.push_back(this);
+    markDirty();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.0f);
-        m_scale = worldScale / ps;
+        setLocalScale(worldScale / ps);
     }
     m_owner.onParentChanged();
 }
@@ -51,7 +76,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return toEuler(m_rotation);
 }
 void Transform::setLocalEulerAngles(glm::vec3 degrees) {
-    m_rotation = fromEuler(degrees);
+    setLocalRotation(fromEuler(degrees));
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -60,10 +85,8 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = localMatrix();
-    for (const Transform* t = m_parent; t; t = t->m_parent)
-        m = t->localMatrix() * m;
-    return m;
+    refreshWorld();
+    return m_world;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -71,23 +94,26 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    return m_parent ? glm::vec3(m_parent->localToWorldMatrix() * glm::vec4(m_position, 1.0f)) : m_position;
+    refreshWorld();
+    return glm::vec3(m_world[3]);
 }
 
 glm::quat Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_rotation : m_rotation;
+    refreshWorld();
+    return m_worldRotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return m_parent ? m_parent->lossyScale() * m_scale : m_scale;
+    refreshWorld();
+    return m_worldScale;
 }
 
 void Transform::setPosition(glm::vec3 p) {
-    m_position = m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    setLocalPosition(m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
 void Transform::setRotation(glm::quat r) {
-    m_rotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * r : r);
+    setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * r : r);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -109,7 +135,7 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
 }
 
 void Transform::rotate(glm::vec3 degrees) {
-    m_rotation = glm::normalize(m_rotation * fromEuler(degrees));
+    setLocalRotation(m_rotation * fromEuler(degrees));
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {

@@ -15,6 +15,10 @@ class SceneObject;
 /// Axes: right-handed, +Y up, +X right, forward is -Z (as in OpenGL). Euler angles are in degrees, applied
 /// as roll (Z), then pitch (X), then yaw (Y): a positive pitch tilts the forward axis up, a positive yaw
 /// turns it to the left.
+///
+/// The world pose (matrix, rotation, scale) is cached: a change to the local pose or the parent marks this
+/// transform and everything under it dirty, and the next world read recomputes it from the nearest clean
+/// ancestor down, so a rig read many times a frame is composed once per change. Main thread only.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : m_owner(owner) {}
@@ -32,9 +36,18 @@ public:
     glm::vec3 localPosition() const { return m_position; }
     glm::quat localRotation() const { return m_rotation; }
     glm::vec3 localScale() const { return m_scale; }
-    void setLocalPosition(glm::vec3 p) { m_position = p; }
-    void setLocalRotation(glm::quat r) { m_rotation = glm::normalize(r); }
-    void setLocalScale(glm::vec3 s) { m_scale = s; }
+    void setLocalPosition(glm::vec3 p) {
+        m_position = p;
+        markDirty();
+    }
+    void setLocalRotation(glm::quat r) {
+        m_rotation = glm::normalize(r);
+        markDirty();
+    }
+    void setLocalScale(glm::vec3 s) {
+        m_scale = s;
+        markDirty();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -77,6 +90,10 @@ private:
     friend class SceneObject;
     friend class Engine;
     void detachChild(Transform* child);
+    /// Marks the cached world pose of this transform and of everything under it stale.
+    void markDirty();
+    /// Recomputes the cached world pose, and its ancestors' first, if it is stale.
+    void refreshWorld() const;
 
     SceneObject& m_owner;
     Transform* m_parent = nullptr;
@@ -84,6 +101,12 @@ private:
     glm::vec3 m_position{0.0f};
     glm::quat m_rotation{1, 0, 0, 0};
     glm::vec3 m_scale{1.0f};
+    // The world pose as of the last read; a clean transform always has clean ancestors, so a dirty one
+    // has dirty descendants and marking can stop at the first that already is.
+    mutable glm::mat4 m_world{1.0f};
+    mutable glm::quat m_worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 m_worldScale{1.0f};
+    mutable bool m_dirty = true;
 };
 
 }  // namespace ww
