@@ -59,7 +59,6 @@ void ParticleEmitter::onCreate() {
 
 void ParticleEmitter::onEnable() {
     m_emitting = 0.0f;
-    m_owed = 0.0f;
     emit(burst);
 }
 
