@@ -105,7 +105,7 @@ void cabinRoof(Scene& scene, SceneObject& cabin, float w, float d, float h) {
     for (float s : {-1.0f, 1.0f}) {
         SceneObject& roof = surfaceBlock(scene, "Roof", &cabin, {0, h + d / 4 + 0.15f, s * d / 4},
                                          {w + 0.8f, 0.1f, slope}, {0.46f, 0.5f, 0.54f, 1}, "metal");
-        roof.transform().setLocalEulerAngles({-s * 45.0f, 0.0f, 0.0f});
+        roof.transform().setLocalEulerAngles({s * 45.0f, 0.0f, 0.0f});
     }
     // The weather vane on the ridge: a pole, and an arrow with a tail fin that turns on it.
     const float ridge = h + d / 2 + 0.3f;
@@ -164,12 +164,21 @@ SceneObject& campfire(Scene& scene, glm::vec3 at) {
         log.setTag("wood");
         log.transform().setLocalEulerAngles({35.0f, float(i) * 90.0f, 0.0f});
     }
-    const glm::vec4 flames[] = {{1.0f, 0.45f, 0.1f, 1}, {1.0f, 0.7f, 0.2f, 1}, {1.0f, 0.9f, 0.5f, 1}};
-    for (int i = 0; i < 3; ++i)
-        shown(scene, "Flame", &fire, {0.05f * float(i - 1), 0.05f, 0.04f * float(i % 2)},
-              MeshBuilder::cone(0.32f - 0.08f * float(i), 0.9f - 0.2f * float(i), 6, flames[i]),
-              Material::makeUnlit());
-    flickeringLight(scene, fire, {0, 0.9f, 0}, {1.0f, 0.55f, 0.25f}, 16.0f, 1.0f, 2.6f);
+    // Glowing embers, then tongues of flame round a bright core, each its own height and lean.
+    shown(scene, "Embers", &fire, {0, 0.02f, 0},
+          MeshBuilder::cylinder(0.55f, 0.5f, 0.06f, 9, {1.0f, 0.3f, 0.05f, 1}), Material::makeUnlit());
+    const glm::vec4 flames[] = {
+        {1.0f, 0.36f, 0.06f, 1}, {1.0f, 0.55f, 0.12f, 1}, {1.0f, 0.75f, 0.25f, 1}, {1.0f, 0.92f, 0.55f, 1}};
+    for (int i = 0; i < 7; ++i) {
+        const float a = float(i) * 2.4f, r = i == 0 ? 0.0f : 0.22f;
+        SceneObject& flame =
+            shown(scene, "Flame", &fire, {r * std::cos(a), 0.05f, r * std::sin(a)},
+                  MeshBuilder::cone(i == 0 ? 0.3f : 0.16f, i == 0 ? 1.3f : 0.7f + 0.08f * float(i), 5,
+                                    flames[i == 0 ? 3 : i % 3]),
+                  Material::makeUnlit());
+        flame.transform().setLocalEulerAngles({8.0f * std::sin(a), 0.0f, 8.0f * std::cos(a)});
+    }
+    flickeringLight(scene, fire, {0, 1.0f, 0}, {1.0f, 0.55f, 0.25f}, 22.0f, 1.6f, 3.2f);
     return fire;
 }
 

@@ -51,7 +51,7 @@ RenderLook dusk() {
     l.skyBottom = {0.16f, 0.16f, 0.19f};
     l.fogMode = RenderLook::FogMode::Exponential;
     l.fogColor = {0.34f, 0.32f, 0.38f};
-    l.fogDensity = 0.022f;
+    l.fogDensity = 0.028f;
     l.ambientSky = {0.3f, 0.32f, 0.44f};
     l.ambientGround = {0.15f, 0.14f, 0.14f};
     l.sunDirection = RenderLook::sunTravel(9.0f, 20.0f);
@@ -85,7 +85,7 @@ const std::array<Forest, 3>& table() {
         {2,
          "BIRCH HOLLOW",
          afternoon(),
-         {{0.62f, 0.58f, 0.28f}, {0.72f, 0.56f, 0.3f}, kRock},
+         {{0.5f, 0.54f, 0.25f}, {0.7f, 0.5f, 0.24f}, kRock},
          kBirchTrees,
          2202,
          {{0.36f, 0.56f, 0.82f},

@@ -102,18 +102,20 @@ void plantTrees(int envId, const ForestGround& ground, Draw& draw, const std::ve
 /// Boulders heaped in the forest's outcrops, and a few lying alone.
 void placeRocks(const ForestGround& ground, Draw& draw, const std::vector<glm::vec3>& keepClear,
                 Floor& floor) {
-    auto place = [&](glm::vec2 p, float scale) {
-        const float y = restHeight(ground, p.x, p.y, 0.9f * scale) - 0.12f * scale;
+    auto place = [&](glm::vec2 p, float scale, float tall) {
+        const float y = restHeight(ground, p.x, p.y, 0.9f * scale) - 0.12f * scale * tall;
         const float shade = draw(0.85f, 1.1f);
-        floor.rocks.push_back({{p.x, y, p.y}, scale, draw(0.0f, 360.0f), {shade, shade, shade, 1}});
+        floor.rocks.push_back(
+            {{p.x, y, p.y}, scale, draw(0.0f, 360.0f), {shade, shade, shade, 1}, 0, true, tall});
     };
+    // An outcrop: a tall crag with smaller blocks heaped round it.
     for (glm::vec2 centre : ground.plan().outcrops) {
-        place(centre, draw(2.6f, 3.6f));
-        for (int i = 0; i < 6; ++i) {
-            const float a = draw(0.0f, 6.2831853f), r = draw(2.5f, 5.5f);
+        place(centre, draw(3.0f, 4.2f), draw(1.5f, 2.0f));
+        for (int i = 0; i < 7; ++i) {
+            const float a = draw(0.0f, 6.2831853f), r = draw(2.8f, 6.0f);
             const glm::vec2 p = centre + r * glm::vec2(std::cos(a), std::sin(a));
             if (ground.waterDistance(p.x, p.y) > 2.0f)
-                place(p, draw(0.9f, 2.2f));
+                place(p, draw(1.0f, 2.6f), draw(0.9f, 1.6f));
         }
     }
     for (int i = 0; i < kRocks;) {
@@ -121,7 +123,7 @@ void placeRocks(const ForestGround& ground, Draw& draw, const std::vector<glm::v
         if (!clearAt(ground, p, 1.5f, keepClear))
             continue;
         ++i;
-        place(p, draw(0.35f, 1.0f));
+        place(p, draw(0.35f, 1.0f), 1.0f);
     }
 }
 

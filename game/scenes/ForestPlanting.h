@@ -36,6 +36,8 @@ struct Plant {
     int species = 0;
     /// Trees inside the ridges have a trunk collider; the ones on the ridges are only seen.
     bool solid = true;
+    /// Height over width, for crags that stand taller than the shared rock.
+    float tall = 1.0f;
 };
 
 struct Log {

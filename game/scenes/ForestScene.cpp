@@ -37,6 +37,7 @@
 #include "game/content/ForestGround.h"
 #include "game/content/ForestModels.h"
 #include "game/content/ForestProps.h"
+#include "game/content/ForestSounds.h"
 #include "game/content/Forests.h"
 #include "game/content/Hunter.h"
 #include "game/content/HuntingStand.h"
@@ -61,6 +62,10 @@ constexpr float kTrunkHeight = 9.0f;
 /// Start points keep this much open ground round them; the other level points a little.
 constexpr float kStartClearance = 4.0f;
 constexpr float kPointClearance = 1.5f;
+
+/// How light each forest's stone is against its palette's rock: Pinewood's pale granite, Duskmire's dark
+/// wet stone.
+const glm::vec3 kStoneLight[] = {{2.3f, 2.15f, 2.1f}, {2.0f, 1.95f, 1.9f}, {1.5f, 1.55f, 1.5f}};
 
 /// Colours of the water and the worn ground of each forest.
 struct Waters {
@@ -106,7 +111,7 @@ glm::vec3 onGround(const ForestGround& ground, glm::vec3 p) {
 glm::mat4 placed(const Plant& p) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), p.base);
     m = glm::rotate(m, glm::radians(p.yaw), {0.0f, 1.0f, 0.0f});
-    return glm::scale(m, glm::vec3(p.scale));
+    return glm::scale(m, glm::vec3(p.scale, p.scale * p.tall, p.scale));
 }
 
 InstancedMeshRenderer& drawn(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh,
@@ -150,7 +155,7 @@ void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
         const glm::vec3 at = p + centre;
         const float patch = glm::clamp(0.5f + 0.8f * glm::perlin(glm::vec2(at.x, at.z) * 0.045f), 0.0f, 1.0f);
         glm::vec3 c = glm::mix(palette.grass, palette.grassPatch, patch);
-        c = glm::mix(waters.dirt, c, glm::smoothstep(0.9f, 1.6f, ground.pathDistance(at.x, at.z)));
+        c = glm::mix(waters.dirt, c, glm::smoothstep(0.5f, 2.2f, ground.pathDistance(at.x, at.z)));
         c = glm::mix(waters.mud, c, glm::smoothstep(0.0f, 2.5f, ground.waterDistance(at.x, at.z)));
         return glm::vec4(glm::mix(palette.rock, c, glm::smoothstep(0.72f, 0.86f, up)), 1.0f);
     };
@@ -230,7 +235,7 @@ void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
         rock.setTag("concrete");
         rock.transform().setPosition(r.base);
         rock.transform().setEulerAngles({0.0f, r.yaw, 0.0f});
-        rock.transform().setLocalScale(glm::vec3(r.scale));
+        rock.transform().setLocalScale({r.scale, r.scale * r.tall, r.scale});
         auto& c = rock.addComponent<MeshCollider>();
         for (const Vertex& v : shape.vertices)
             c.vertices.push_back(v.position);
@@ -250,7 +255,10 @@ void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
         drawn(scene, "Bushes", ForestModels::bush(), nullptr, 1000.0f, Material::makeLit(leaf[forest - 1]));
     for (const Plant& b : floor.bushes)
         bushes.addInstance(placed(b), b.tint);
-    auto blades = Material::makeLit(glm::vec4(palette.grassPatch * 1.35f, 1.0f));
+    // Blades a little lighter than the ground they grow from; the dusk's darker still.
+    const float light[] = {1.25f, 1.2f, 0.8f};
+    auto blades = Material::makeLit(
+        glm::vec4(glm::mix(palette.grass, palette.grassPatch, 0.4f) * light[forest - 1], 1.0f));
     blades->doubleSided = true;
     auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), ForestFlora::nothing(), 45.0f, blades);
     grass.castShadows = false;
@@ -289,6 +297,43 @@ void placeHunter(Scene& scene, const ForestGround& ground, const LevelPoint& sta
     SceneObject& hunter = hunterTemplate().build(scene);
     hunter.transform().setPosition(onGround(ground, start.position) + glm::vec3(0.0f, 0.05f, 0.0f));
     hunter.transform().setEulerAngles({0.0f, start.yaw, 0.0f});
+}
+
+/// A looping sound at `at`: `spread` 0 plays everywhere alike, 1 from the spot, loudest within `near` metres.
+void loopSound(Scene& scene, const char* name, glm::vec3 at, AudioClipPtr clip, float volume, float spread,
+               float near, float far) {
+    SceneObject& o = scene.createObject(name);
+    o.transform().setPosition(at);
+    auto& source = o.addComponent<AudioSource>();
+    source.setClip(std::move(clip));
+    source.setLoop(true);
+    source.volume = volume;
+    source.spatialBlend = spread;
+    source.minDistance = near;
+    source.maxDistance = far;
+    source.playOnEnable = true;
+}
+
+/// Wind and birds everywhere; running water along the stream, at the pond and the marsh's pools; the
+/// campfire's crackle.
+void placeAmbience(Scene& scene, int forest) {
+    const ForestGround& ground = ForestGround::of(forest);
+    loopSound(scene, "Ambience", {}, synth::preset("forestAmbience"), forest == 3 ? 0.35f : 0.5f, 0.0f, 1.0f,
+              200.0f);
+    for (const ForestGround::Water& w : ground.plan().water) {
+        const float length = glm::distance(w.from, w.to);
+        for (float t = 0.0f; t <= length; t += 30.0f) {
+            const glm::vec2 p = length > 0.0f ? glm::mix(w.from, w.to, t / length) : w.from;
+            if (std::max(std::abs(p.x), std::abs(p.y)) < ForestGround::kOpen)
+                loopSound(scene, "WaterSound", {p.x, ground.waterLevel(), p.y}, ForestSounds::water(),
+                          forest == 3 ? 0.35f : 0.6f, 1.0f, std::max(3.0f, w.radius), 40.0f);
+        }
+    }
+    if (forest == 3) {
+        const glm::vec2 fire = ground.plan().landmark;
+        loopSound(scene, "FireSound", {fire.x, ground.height(fire.x, fire.y) + 0.5f, fire.y},
+                  ForestSounds::fire(), 0.9f, 1.0f, 2.0f, 30.0f);
+    }
 }
 
 void placeSun(Scene& scene) {
@@ -337,15 +382,15 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
             if (first < floor->trees.size())
                 plantTrees(s, forest, *floor, first, std::min(first + kTreesPerStep, floor->trees.size()));
         });
-    steps.add([floor, &look](Scene& s) {
+    steps.add([forest, floor, &look](Scene& s) {
         buildColliders(s);
-        placeRocksAndLogs(s, *floor, glm::vec4(look.palette.rock / 0.5f, 1.0f));
+        placeRocksAndLogs(s, *floor, glm::vec4(look.palette.rock * kStoneLight[forest - 1], 1.0f));
     });
     steps.add([forest, floor](Scene& s) {
         buildColliders(s);
         growUndergrowth(s, forest, *floor);
     });
-    steps.add([&ground, levels](Scene& s) {
+    steps.add([forest, &ground, levels](Scene& s) {
         buildColliders(s);
         if (!levels->current) {
             Log::error("Forest: no layout for level {}; the hunter starts in the middle",
@@ -353,6 +398,7 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
             levels->current.emplace();
         }
         placeLevelPoints(s, ground, *levels->current);
+        placeAmbience(s, forest);
         placeHunter(s, ground, levels->current->start);
     });
     steps.add(buildColliders);
