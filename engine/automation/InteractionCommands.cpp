@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/render/Renderer.h"
@@ -76,6 +77,42 @@ Result checkKey(std::string_view name) {
     if (keyNamed(name))
         return std::nullopt;
     return "no key named " + std::string(name);
+}
+
+/// A message's value as typed: nothing, a number (sent as a float) or a text.
+Value messageValue(std::string_view text) {
+    if (text.empty())
+        return {};
+    if (const auto n = ScriptRunner::number(text))
+        return float(*n);
+    return std::string(text);
+}
+
+Result checkSend(std::string_view command, std::string_view args) {
+    const auto [target, rest] = ScriptRunner::firstWord(args);
+    if (target.empty() || ScriptRunner::firstWord(rest).first.empty())
+        return std::string(command) + " needs a target and a message, like: " + std::string(command) +
+               (command == "send" ? " Canvas/HUD Damage 10" : " Animal Damage 1000");
+    return std::nullopt;
+}
+
+Result checkTagCount(std::string_view args) {
+    const auto [tag, count] = ScriptRunner::firstWord(args);
+    const auto n = ScriptRunner::number(count);
+    if (tag.empty() || !n || *n < 0 || *n != int(*n))
+        return std::string(
+            "expect-tag-count needs a tag and a whole number, like: expect-tag-count Animal 4");
+    return std::nullopt;
+}
+
+/// Sends `message` with the value typed after it to every object in `targets`; fails when there is none.
+Result sendTo(const std::vector<SceneObject*>& targets, std::string_view what, std::string_view rest) {
+    if (targets.empty())
+        return "no live object " + std::string(what);
+    const auto [message, value] = ScriptRunner::firstWord(rest);
+    for (SceneObject* o : targets)
+        sendMessage(*o, message, messageValue(value));
+    return std::nullopt;
 }
 
 Result checkFile(std::string_view file) {
@@ -154,6 +191,34 @@ void addInteractionCommands(ScriptRunner& runner) {
             return std::nullopt;
         },
         checkKey);
+    // Messages act at once; the frames after them show what they did.
+    runner.addCommand(
+        "send",
+        [](std::string_view args) -> Result {
+            const auto [path, rest] = ScriptRunner::firstWord(args);
+            SceneObject* o = findObject(path);
+            return sendTo(
+                o && o->activeInHierarchy() ? std::vector<SceneObject*>{o} : std::vector<SceneObject*>{},
+                "at " + std::string(path), rest);
+        },
+        [](std::string_view args) { return checkSend("send", args); });
+    runner.addCommand(
+        "send-tag",
+        [](std::string_view args) -> Result {
+            const auto [tag, rest] = ScriptRunner::firstWord(args);
+            return sendTo(findAllWithTag(tag), "tagged " + std::string(tag), rest);
+        },
+        [](std::string_view args) { return checkSend("send-tag", args); });
+    runner.addCommand(
+        "expect-tag-count",
+        [](std::string_view args) -> Result {
+            const auto [tag, count] = ScriptRunner::firstWord(args);
+            const size_t live = findAllWithTag(tag).size();
+            if (live == size_t(*ScriptRunner::number(count)))
+                return std::nullopt;
+            return std::to_string(live) + " live objects are tagged " + std::string(tag);
+        },
+        checkTagCount);
     runner.addCommand(
         "screenshot",
         [&engine, &runner](std::string_view file) -> Result {

@@ -13,6 +13,10 @@ class ScriptRunner;
 ///   button NAME down|up   hold or release a virtual button
 ///   key NAME              tap a key (A-Z, 0-9, Space, Enter, Escape, Tab, Backspace, Left, Right, Up, Down,
 ///                         F1-F12, Back)
+///   send PATH MESSAGE [VALUE]      send a named message (a number goes as a float, else as text) to the
+///                                  object at PATH
+///   send-tag TAG MESSAGE [VALUE]   the same to every live object tagged TAG
+///   expect-tag-count TAG N         N live objects are tagged TAG
 ///   screenshot FILE       write a PNG of the next frame (needs a display)
 void addInteractionCommands(ScriptRunner& runner);
 

@@ -6,6 +6,7 @@
 #include "game/ads/AdManager.h"
 #include "game/content/ForestPainting.h"
 #include "game/core/GameManager.h"
+#include "game/economy/RewardManager.h"
 #include "game/menus/MenuPicturePainter.h"
 #include "game/menus/SplashScript.h"
 #include "game/scenes/SceneUi.h"
@@ -14,6 +15,7 @@ using namespace sceneui;
 
 void buildBootScene(ww::Scene& scene) {
     scene.createObject("AdManager").addComponent<AdManager>();
+    scene.createObject("RewardManager").addComponent<RewardManager>();
     scene.createObject("GameManager").addComponent<GameManager>();
 
     ww::SceneObject& canvas = scene.createObject("Canvas");

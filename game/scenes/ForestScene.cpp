@@ -42,9 +42,10 @@
 #include "game/content/Hunter.h"
 #include "game/content/HuntingStand.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/StandInAnimals.h"
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
-#include "game/menus/LevelHomeKey.h"
+#include "game/level/GameMaster.h"
 #include "game/scenes/ForestPlanting.h"
 
 using namespace ww;
@@ -293,10 +294,20 @@ void placeLevelPoints(Scene& scene, const ForestGround& ground, const LevelLayou
 }
 
 /// The hunter at the level's start point, facing its way.
-void placeHunter(Scene& scene, const ForestGround& ground, const LevelPoint& start) {
+SceneObject& placeHunter(Scene& scene, const ForestGround& ground, const LevelPoint& start) {
     SceneObject& hunter = hunterTemplate().build(scene);
     hunter.transform().setPosition(onGround(ground, start.position) + glm::vec3(0.0f, 0.05f, 0.0f));
     hunter.transform().setEulerAngles({0.0f, start.yaw, 0.0f});
+    return hunter;
+}
+
+/// The level master of the forest's levels, on the ground, with the level's animals (stand-ins for now).
+void addLevelMaster(Scene& scene, int forest, const ForestGround& ground, SceneObject& hunter) {
+    auto& master = scene.createObject("GameMaster").addComponent<GameMaster>();
+    master.player = hunter;
+    master.useLayouts(forest, [&ground](float x, float z) { return ground.height(x, z) + 0.02f; });
+    master.animals = {&StandInAnimals::huntable()};
+    master.innocentanimals = {&StandInAnimals::protectedAnimal(), &StandInAnimals::protectedAnimal()};
 }
 
 /// A looping sound at `at`: `spread` 0 plays everywhere alike, 1 from the spot, loudest within `near` metres.
@@ -357,7 +368,6 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     const ForestGround& ground = ForestGround::of(forest);
     scene.service<RenderSettings>().apply(look.look);
     placeSun(scene);
-    scene.createObject("Home").addComponent<LevelHomeKey>();
     createRenderers(scene, forest);
     auto levels = std::make_shared<Levels>();
     auto floor = std::make_shared<Floor>();
@@ -399,7 +409,7 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
         }
         placeLevelPoints(s, ground, *levels->current);
         placeAmbience(s, forest);
-        placeHunter(s, ground, levels->current->start);
+        addLevelMaster(s, forest, ground, placeHunter(s, ground, levels->current->start));
     });
     steps.add(buildColliders);
     NavMesh::bakeDuringLoad(steps);

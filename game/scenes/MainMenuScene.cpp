@@ -11,16 +11,21 @@
 #include "engine/ui/CarouselItem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/MenuClearing.h"
+#include "game/core/DataCentre.h"
+#include "game/core/SceneNames.h"
 #include "game/economy/BirdSelectionController.h"
 #include "game/economy/CashStoreScript.h"
 #include "game/economy/DailyRewardScript.h"
 #include "game/economy/WeaponSelectionController.h"
+#include "game/menus/HUDMenuController.h"
+#include "game/menus/LevelExits.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/menus/LoadingScript.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/SettingsMenuController.h"
 #include "game/scenes/EconomyScreens.h"
+#include "game/scenes/LevelScreens.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
 #include "game/widgets/BGMUSICScript.h"
@@ -92,14 +97,18 @@ LevelSelectionController& wireLevelStart(ww::Scene& scene, ww::SceneObject& root
             choice->levels->SwitchNextMenu(shopRef.get());
     });
     choice->levels = &levels;
-    // The shop leaves the screen as the level starts behind the loading screen, so no menu stays over
-    // the level's view.
+    // The shop leaves the screen as the level starts behind the loading screen, and the HUD comes up once
+    // the forest is built, so no menu stays over the level's view.
     if (ww::Button* play = shop.playButton ? shop.playButton->getComponent<ww::Button>() : nullptr)
         play->addListener([choice, shopRef] {
             if (choice->levels)
                 choice->levels->LoadLevel(choice->level);
             if (shopRef)
                 shopRef->Deactivate();
+            const int env = DataCentre::EnvID;
+            auto* hud = ww::findObjectOfType<HUDMenuController>(true);
+            if (hud && env >= 1 && env <= SceneNames::kForests)
+                LevelExits::showOnceBuilt(*hud, SceneNames::forestIndex(env));
         });
     return levels;
 }
@@ -123,6 +132,8 @@ void buildMainMenuScene(ww::Scene& scene) {
     CashStoreScript& cash = buildCashStoreScreen(scene, root);
     BirdSelectionController& birds = buildBirdSelectionScreen(scene, root);
     LevelSelectionController& levels = wireLevelStart(scene, root, shop);
+    std::vector<IMenuController*> levelScreens;
+    buildLevelScreens(scene, root, mainMenu, levels, levelScreens);
     LoadingScript& loading = buildLoadingScreen(scene, root);
 
     mainMenu.LegalMenus = {&levels, &settings, &daily, &cash};
@@ -143,4 +154,5 @@ void buildMainMenuScene(ww::Scene& scene) {
     manager.LoadingScreen = &loading;
     manager.TopStack = &mainMenu;
     manager.MenuControllers = {&mainMenu, &settings, &levels, &shop, &daily, &cash, &birds, &loading};
+    manager.MenuControllers.insert(manager.MenuControllers.end(), levelScreens.begin(), levelScreens.end());
 }
