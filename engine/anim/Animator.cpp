@@ -44,6 +44,12 @@ void Animator::addState(std::string name, std::shared_ptr<const AnimationClip> c
         m_current = 0;
 }
 
+void Animator::setStateSpeed(std::string_view state, float speed) {
+    assert(speed >= 0.0f);
+    if (const int i = stateIndex(state); i >= 0)
+        m_states[size_t(i)].cursor.setSpeed(speed);
+}
+
 Animator::Transition& Animator::addTransition(std::string_view from, std::string_view to, float duration,
                                               std::optional<float> exitTime) {
     assert(duration >= 0.0f);

@@ -54,6 +54,9 @@ public:
     /// Adds a state playing `clip` at `speed`; the first state added is where the controller starts.
     /// [Limit: clip not null, speed >= 0]
     void addState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
+    /// Changes the playback speed of a state at any time (a gait kept in step with its walker's speed).
+    /// [Limit: speed >= 0]
+    void setStateSpeed(std::string_view state, float speed);
     /// Adds a transition between two named states; `from` empty means from any state (not to itself).
     /// A transition without conditions must have an exit time; it gets 1 when none is given.
     Transition& addTransition(std::string_view from, std::string_view to, float duration,

@@ -1,17 +1,42 @@
 #include "game/content/Animals.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <memory>
+#include <string>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/procgen/QuadrupedRig.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/content/Hunter.h"
+#include "game/content/Impacts.h"
+#include "game/wildlife/AnimalGait.h"
+#include "game/wildlife/DamageManager.h"
+#include "game/wildlife/InnocentAI.h"
+#include "game/wildlife/InnocentDamageManager.h"
+#include "game/wildlife/SoldierAI.h"
+
+using namespace ww;
 
 namespace Animals {
 
 namespace {
 
-ww::QuadrupedShape stagShape() {
-    ww::QuadrupedShape s;
+// Shapes. The adults share a deer's build; the elk are bigger and paler, the young ones small and light.
+
+QuadrupedShape stagShape() {
+    QuadrupedShape s;
     s.name = "Stag";
     s.shoulderHeight = 1.22f;
     s.bodyLength = 1.55f;
@@ -32,8 +57,8 @@ ww::QuadrupedShape stagShape() {
     return s;
 }
 
-ww::QuadrupedShape hindShape() {
-    ww::QuadrupedShape s;
+QuadrupedShape hindShape() {
+    QuadrupedShape s;
     s.name = "Hind";
     s.shoulderHeight = 1.05f;
     s.bodyLength = 1.35f;
@@ -52,38 +77,344 @@ ww::QuadrupedShape hindShape() {
     return s;
 }
 
-/// Builds `rig` with a player holding its clips, "idle" first.
-ww::SceneObject& buildAnimal(ww::Scene& scene, const ww::QuadrupedRig& rig) {
-    ww::SceneObject& root = rig.build(scene);
-    auto& player = root.addComponent<ww::AnimationPlayer>();
+QuadrupedShape fawnShape() {
+    QuadrupedShape s = hindShape();
+    s.name = "Fawn";
+    s.shoulderHeight = 0.66f;
+    s.bodyLength = 0.82f;
+    s.bodyDepth = 0.32f;
+    s.bodyWidth = 0.24f;
+    s.neckLength = 0.36f;
+    s.neckThickness = 0.1f;
+    s.headLength = 0.3f;
+    s.headThickness = 0.14f;
+    s.earLength = 0.15f;
+    s.legThickness = 0.04f;
+    s.walkSpeed = 1.1f;
+    s.coat = {0.72f, 0.47f, 0.26f, 1.0f};
+    s.neck = {0.68f, 0.45f, 0.26f, 1.0f};
+    return s;
+}
+
+QuadrupedShape bullElkShape() {
+    QuadrupedShape s;
+    s.name = "BullElk";
+    s.shoulderHeight = 1.5f;
+    s.bodyLength = 1.9f;
+    s.bodyDepth = 0.72f;
+    s.bodyWidth = 0.55f;
+    s.neckLength = 0.72f;
+    s.neckAngle = 48.0f;
+    s.neckThickness = 0.26f;
+    s.headLength = 0.6f;
+    s.headThickness = 0.25f;
+    s.legThickness = 0.09f;
+    s.tines = 6;
+    s.antlerHeight = 1.0f;
+    s.antlerSpread = 0.5f;
+    s.walkSpeed = 1.8f;
+    s.coat = {0.72f, 0.6f, 0.42f, 1.0f};
+    s.neck = {0.32f, 0.22f, 0.14f, 1.0f};
+    s.legs = {0.3f, 0.21f, 0.14f, 1.0f};
+    s.rump = {0.9f, 0.84f, 0.68f, 1.0f};
+    return s;
+}
+
+QuadrupedShape cowElkShape() {
+    QuadrupedShape s = bullElkShape();
+    s.name = "CowElk";
+    s.shoulderHeight = 1.35f;
+    s.bodyLength = 1.7f;
+    s.bodyDepth = 0.64f;
+    s.bodyWidth = 0.5f;
+    s.neckThickness = 0.21f;
+    s.headLength = 0.55f;
+    s.headThickness = 0.22f;
+    s.earLength = 0.2f;
+    s.tines = 0;
+    s.walkSpeed = 1.7f;
+    s.neck = {0.45f, 0.33f, 0.22f, 1.0f};
+    return s;
+}
+
+QuadrupedShape calfShape() {
+    QuadrupedShape s = cowElkShape();
+    s.name = "Calf";
+    s.shoulderHeight = 0.85f;
+    s.bodyLength = 1.0f;
+    s.bodyDepth = 0.4f;
+    s.bodyWidth = 0.3f;
+    s.neckLength = 0.42f;
+    s.neckThickness = 0.13f;
+    s.headLength = 0.36f;
+    s.headThickness = 0.16f;
+    s.earLength = 0.17f;
+    s.legThickness = 0.05f;
+    s.walkSpeed = 1.25f;
+    s.coat = {0.66f, 0.5f, 0.33f, 1.0f};
+    return s;
+}
+
+QuadrupedShape wolfShape() {
+    QuadrupedShape s;
+    s.name = "Wolf";
+    s.shoulderHeight = 0.8f;
+    s.bodyLength = 1.1f;
+    s.bodyDepth = 0.4f;
+    s.bodyWidth = 0.3f;
+    s.neckLength = 0.32f;
+    s.neckAngle = 35.0f;
+    s.neckThickness = 0.15f;
+    s.headLength = 0.36f;
+    s.headThickness = 0.17f;
+    s.headDroop = 10.0f;
+    s.earLength = 0.12f;
+    s.hooves = false;
+    s.tailLength = 0.42f;
+    s.walkSpeed = 1.3f;
+    s.coat = {0.5f, 0.5f, 0.48f, 1.0f};
+    s.neck = {0.62f, 0.61f, 0.58f, 1.0f};
+    s.legs = {0.44f, 0.43f, 0.41f, 1.0f};
+    s.hoof = {0.2f, 0.19f, 0.18f, 1.0f};
+    s.rump = {0.72f, 0.71f, 0.68f, 1.0f};
+    return s;
+}
+
+/// One rig per shape, made on first use.
+template <QuadrupedShape (*Shape)()>
+const QuadrupedRig& rigOf() {
+    static const QuadrupedRig rig(Shape());
+    return rig;
+}
+
+/// Builds `rig` with a player holding its clips, `first` playing from the start.
+SceneObject& buildPosed(Scene& scene, const QuadrupedRig& rig, const char* first) {
+    SceneObject& root = rig.build(scene);
+    auto& player = root.addComponent<AnimationPlayer>();
     for (const auto& clip : rig.clips().all())
         player.addClip(clip);
-    player.defaultClip = "idle";
+    player.defaultClip = first;
     return root;
+}
+
+// The live animals.
+
+/// Seconds a dead body lies before it is removed, so a long level does not fill up with them.
+constexpr float kBodyLifetime = 40.0f;
+/// Sight range of the huntable animals, metres: beyond the run-at band's outer edge.
+constexpr float kSightRadius = 22.0f;
+
+/// What tells one animal from another in the hunt.
+struct Kind {
+    const char* name;
+    const QuadrupedRig& (*rig)();
+    bool huntable;
+    float hitpoints;
+};
+
+/// An animal's live template and its dead body, made once.
+struct KindTemplates {
+    Kind kind;
+    Template dead;
+    Template alive;
+};
+
+/// The dead body named `name`: the animal folding into its death pose, one rigid body the death push throws,
+/// resting on a low box so it settles on the ground.
+SceneObject& buildDeadBody(Scene& scene, const QuadrupedRig& rig, const std::string& name) {
+    const QuadrupedShape& s = rig.shape();
+    SceneObject& root = buildPosed(scene, rig, "death");
+    root.setName(name);
+    root.setLayer(AnimalLayers::Flesh);
+    auto& box = root.addComponent<BoxCollider>();
+    box.size = {s.bodyWidth * 1.6f, 0.3f * s.shoulderHeight, s.bodyLength};
+    box.center = {0.0f, 0.15f * s.shoulderHeight, 0.0f};
+    auto& body = root.addComponent<Rigidbody>();
+    body.mass = 2.0f;
+    body.angularDrag = 2.0f;
+    destroy(root, kBodyLifetime);
+    return root;
+}
+
+/// A hit box on joint `path`: the joint's object takes the collider and the "flesh" tag.
+void hitBox(SceneObject& root, const char* path, glm::vec3 size, glm::vec3 center) {
+    SceneObject& part = *root.findChild(path);
+    part.setTag("flesh");
+    part.setLayer(AnimalLayers::Flesh);
+    auto& box = part.addComponent<BoxCollider>();
+    box.size = size;
+    box.center = center;
+}
+
+/// Boxes round the body, the neck and the head, in each joint's frame (the legs are too thin to matter).
+void addHitBoxes(SceneObject& root, const QuadrupedShape& s) {
+    hitBox(root, "Body", {s.bodyWidth, s.bodyDepth, s.bodyLength}, glm::vec3(0.0f));
+    const float a = glm::radians(s.neckAngle), t = s.neckThickness, l = s.neckLength;
+    hitBox(root, "Body/Neck", {1.4f * t, l * std::sin(a) + t, l * std::cos(a) + t},
+           glm::vec3(0.0f, std::sin(a), -std::cos(a)) * (0.5f * l));
+    const float d = glm::radians(s.headDroop), h = s.headLength, ht = s.headThickness;
+    hitBox(root, "Body/Neck/Head", {1.1f * ht, h * std::sin(d) + ht, h * std::cos(d) + 0.5f * ht},
+           glm::vec3(0.0f, -std::sin(d), -std::cos(d)) * (0.45f * h));
+}
+
+/// The controller the patrol behaviours drive: grazing while it stands, the walk while it moves on patrol
+/// or at the hunter, and the lunge while it stands and attacks (lunge, recover, lunge).
+Animator& addController(SceneObject& root, const QuadrupedRig& rig) {
+    auto& a = root.addComponent<Animator>();
+    for (const char* p : {"StandPatrol", "CanWalk", "CanTurn"})
+        a.addParameter(p, Animator::Parameter::Bool);
+    a.addParameter("speed", Animator::Parameter::Float);
+    a.addState("idle", rig.clips().idle);
+    a.addState("walk", rig.clips().walk);
+    a.addState("attack", rig.clips().attack);
+    for (const char* moving : {"StandPatrol", "CanWalk"})
+        a.addTransition("idle", "walk", 0.25f)
+            .when(moving, Animator::Compare::If)
+            .when("speed", Animator::Compare::Greater, 0.4f);
+    a.addTransition("walk", "idle", 0.3f).when("speed", Animator::Compare::Less, 0.15f);
+    for (const char* from : {"idle", "walk"})
+        a.addTransition(from, "attack", 0.15f).when("CanTurn", Animator::Compare::If);
+    a.addTransition("attack", "idle", 0.2f, 1.0f);
+    return a;
+}
+
+SceneObject& buildAlive(Scene& scene, const KindTemplates& k) {
+    const QuadrupedRig& rig = k.kind.rig();
+    SceneObject& root = rig.build(scene);
+    addHitBoxes(root, rig.shape());
+    auto& agent = root.addComponent<NavAgent>();
+    agent.angularSpeed = 240.0f;
+    Animator& controller = addController(root, rig);
+    auto& gait = root.addComponent<AnimalGait>();
+    gait.agent = agent;
+    gait.animator = controller;
+    gait.walkSpeed = rig.shape().walkSpeed;
+    root.addComponent<AudioSource>();
+
+    PatrollingAnimal* behaviour = nullptr;
+    if (k.kind.huntable) {
+        root.setTag("Animal");
+        root.setLayer(AnimalLayers::Sight);
+        // The sight sphere only ever needs to meet the hunter's capsule.
+        auto& world = scene.service<PhysicsWorld>();
+        for (int layer = 0; layer < 32; ++layer)
+            world.setLayerCollision(AnimalLayers::Sight, layer, layer == HunterLayers::Body);
+        auto& sphere = root.addComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = kSightRadius;
+        auto& hp = root.addComponent<DamageManager>();
+        hp.hitpoints = k.kind.hitpoints;
+        hp.spawnobject = &k.dead;
+        hp.explosion = &Impacts::blood();
+        auto& ai = root.addComponent<SoldierAI>();
+        ai.head = *root.findChild("Body/Neck/Head");
+        // The hunter's capsule, and the ground, rocks and trunks (layer 0) that hide him.
+        ai.layermask = LayerMask::of(HunterLayers::Body) | LayerMask::of(0);
+        behaviour = &ai;
+    } else {
+        root.setTag("InnocentAnimal");
+        auto& hp = root.addComponent<InnocentDamageManager>();
+        hp.hitpoints = k.kind.hitpoints;
+        hp.spawnobject = &k.dead;
+        hp.explosion = &Impacts::blood();
+        behaviour = &root.addComponent<InnocentAI>();
+    }
+    behaviour->nav = agent;
+    behaviour->animatorController = controller;
+    return root;
+}
+
+std::unique_ptr<KindTemplates> makeKind(Kind kind) {
+    auto k = std::make_unique<KindTemplates>();
+    k->kind = kind;
+    const KindTemplates* self = k.get();
+    k->dead = {std::string(kind.name) + "Body", [self](Scene& s) -> SceneObject& {
+                   return buildDeadBody(s, self->kind.rig(), self->dead.name);
+               }};
+    k->alive = {kind.name, [self](Scene& s) -> SceneObject& { return buildAlive(s, *self); }};
+    return k;
 }
 
 }  // namespace
 
-const ww::QuadrupedRig& stagRig() {
-    static const ww::QuadrupedRig rig(stagShape());
-    return rig;
+const QuadrupedRig& stagRig() {
+    return rigOf<stagShape>();
 }
 
-const ww::Template& stag() {
-    static const ww::Template t{
-        "Stag", [](ww::Scene& scene) -> ww::SceneObject& { return buildAnimal(scene, stagRig()); }};
+const Template& stag() {
+    static const Template t{
+        "Stag", [](Scene& scene) -> SceneObject& { return buildPosed(scene, stagRig(), "idle"); }};
     return t;
 }
 
-const ww::QuadrupedRig& hindRig() {
-    static const ww::QuadrupedRig rig(hindShape());
-    return rig;
+const QuadrupedRig& hindRig() {
+    return rigOf<hindShape>();
 }
 
-const ww::Template& hind() {
-    static const ww::Template t{
-        "Hind", [](ww::Scene& scene) -> ww::SceneObject& { return buildAnimal(scene, hindRig()); }};
+const Template& hind() {
+    static const Template t{
+        "Hind", [](Scene& scene) -> SceneObject& { return buildPosed(scene, hindRig(), "idle"); }};
     return t;
+}
+
+const Template& redStag() {
+    static const auto k = makeKind({"RedStag", &rigOf<stagShape>, true, 100.0f});
+    return k->alive;
+}
+
+const Template& bullElk() {
+    static const auto k = makeKind({"BullElk", &rigOf<bullElkShape>, true, 150.0f});
+    return k->alive;
+}
+
+const Template& greyWolf() {
+    static const auto k = makeKind({"GreyWolf", &rigOf<wolfShape>, true, 80.0f});
+    return k->alive;
+}
+
+const Template& doe() {
+    static const auto k = makeKind({"Doe", &rigOf<hindShape>, false, 100.0f});
+    return k->alive;
+}
+
+const Template& fawn() {
+    static const auto k = makeKind({"Fawn", &rigOf<fawnShape>, false, 60.0f});
+    return k->alive;
+}
+
+const Template& cowElk() {
+    static const auto k = makeKind({"CowElk", &rigOf<cowElkShape>, false, 120.0f});
+    return k->alive;
+}
+
+const Template& calf() {
+    static const auto k = makeKind({"Calf", &rigOf<calfShape>, false, 70.0f});
+    return k->alive;
+}
+
+std::vector<const Template*> huntableIn(int forest) {
+    switch (forest) {
+        case 1:
+            return {&redStag()};
+        case 2:
+            return {&bullElk()};
+        case 3:
+            return {&greyWolf()};
+        default:
+            return {};
+    }
+}
+
+std::vector<const Template*> protectedIn(int forest) {
+    switch (forest) {
+        case 1:
+        case 3:
+            return {&doe(), &fawn()};
+        case 2:
+            return {&cowElk(), &calf()};
+        default:
+            return {};
+    }
 }
 
 }  // namespace Animals

@@ -1,6 +1,6 @@
 // The physics, navigation and animation sandbox: a patch of rolling ground with trunks and rocks, a
-// capsule walked with the movement keys (or the bot's axes), a dozen agents patrolling random points of
-// the navigation mesh round the obstacles, crates dropped from the sky and blown about with the grenade
+// capsule walked with the movement keys (or the bot's axes), a dozen of the hunt's animals patrolling way
+// points round the obstacles, crates dropped from the sky and blown about with the grenade
 // button (G), and the game's stag on show cycling its clips. Drawn when there is a display;
 // headless it runs the same.
 //
@@ -11,17 +11,15 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
-#include "engine/nav/NavAgent.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/CylinderCollider.h"
@@ -41,6 +39,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/content/Animals.h"
 #include "game/content/ForestModels.h"
+#include "game/content/Hunter.h"
+#include "game/level/GameMaster.h"
 
 using namespace ww;
 
@@ -114,51 +114,6 @@ public:
         transform().setPosition(at + offset);
         transform().lookAt(at);
     }
-};
-
-/// Sends its agent to random points of the mesh within `range` of the centre, a new one on arrival or
-/// after `patience` seconds, and walks or stands its animal's clips to match: the walk plays at the pace
-/// that keeps the hooves on the ground at the agent's speed.
-class SandboxPatrol : public Component {
-public:
-    float range = 30.0f;
-    float patience = 12.0f;
-
-    void onUpdate() override {
-        auto* agent = getComponent<NavAgent>();
-        m_timer += dt();
-        if (!agent->pathPending() && (m_timer > patience || agent->remainingDistance() < 1.0f))
-            pick(*agent);
-        animate(glm::length(agent->velocity()));
-    }
-
-    /// Ground speed, metres per second, at which the walk clip plays at its own pace.
-    float walkSpeed = 1.5f;
-
-private:
-    void animate(float speed) {
-        auto* player = getComponent<AnimationPlayer>();
-        const bool walking = speed > (m_walking ? 0.2f : 0.4f);
-        if (walking != m_walking)
-            player->crossFade(walking ? "walk" : "idle", 0.25f);
-        m_walking = walking;
-        player->setSpeed("walk", std::max(speed, 0.4f) / walkSpeed);
-    }
-
-    void pick(NavAgent& agent) {
-        NavMesh& mesh = sceneObject().scene().service<NavMesh>();
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const float x = Random::range(-range, range), z = Random::range(-range, range);
-            if (auto p = mesh.samplePosition({x, groundHeight(x, z), z}, 2.0f)) {
-                agent.setDestination(*p);
-                m_timer = 0.0f;
-                return;
-            }
-        }
-    }
-
-    float m_timer = 1e9f;  // pick at once
-    bool m_walking = false;
 };
 
 /// Cross-fades its player through every clip it has, `hold` seconds each.
@@ -269,6 +224,7 @@ void buildCrates(Scene& scene) {
 SceneObject& buildPlayer(Scene& scene) {
     SceneObject& player = scene.createObject("Player");
     player.setTag("Player");
+    player.setLayer(HunterLayers::Body);
     player.transform().setPosition({0, groundHeight(0, 0) + 0.2f, 2});
     auto& capsule = player.addComponent<CharacterCapsule>();
     capsule.radius = 0.4f;
@@ -283,16 +239,22 @@ SceneObject& buildPlayer(Scene& scene) {
     return player;
 }
 
-/// A dozen of the game's stags patrolling the navigation mesh.
+/// The hunt's animals, huntable and protected, patrolling a ring of way points under a level master: the
+/// huntable ones notice the capsule (it stands on the hunter's layer), walk at it and stand facing it.
 void buildAgents(Scene& scene) {
+    auto& master = scene.createObject("GameMaster").addComponent<GameMaster>();
+    for (int i = 0; i < 10; ++i) {
+        const float a = glm::two_pi<float>() * i / 10.0f;
+        const float x = 26.0f * std::cos(a), z = 26.0f * std::sin(a);
+        master.wayPoints.push_back({x, groundHeight(x, z), z});
+    }
+    const ww::Template* herd[] = {&Animals::redStag(), &Animals::bullElk(), &Animals::greyWolf(),
+                                  &Animals::doe(),     &Animals::fawn(),    &Animals::cowElk(),
+                                  &Animals::calf()};
     for (int i = 0; i < 12; ++i) {
         const float a = glm::two_pi<float>() * i / 12.0f;
-        const glm::vec3 at(18.0f * std::cos(a), 0, 18.0f * std::sin(a));
-        SceneObject& deer = Animals::stag().build(scene);
-        deer.transform().setPosition({at.x, groundHeight(at.x, at.z), at.z});
-        auto& agent = deer.addComponent<NavAgent>();
-        agent.speed = 2.0f + 0.2f * (i % 5);
-        deer.addComponent<SandboxPatrol>().walkSpeed = Animals::stagRig().shape().walkSpeed;
+        const float x = 18.0f * std::cos(a), z = 18.0f * std::sin(a);
+        instantiate(*herd[i % 7], {x, groundHeight(x, z), z}, glm::angleAxis(-a, glm::vec3(0, 1, 0)));
     }
 }
 

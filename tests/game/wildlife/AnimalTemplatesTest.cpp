@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterCapsule.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Template.h"
+#include "game/content/Animals.h"
+#include "game/content/Hunter.h"
+#include "game/content/HunterWeapons.h"
+#include "game/core/DataCentre.h"
+#include "game/level/GameMaster.h"
+#include "game/player/raycastfire.h"
+#include "game/wildlife/SoldierAI.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace ww;
+
+namespace {
+
+struct Kind {
+    const char* name;
+    const Template& (*make)();
+    bool huntable;
+};
+
+void PrintTo(const Kind& k, std::ostream* os) {
+    *os << k.name;
+}
+
+const Kind kKinds[] = {{"RedStag", &Animals::redStag, true},   {"BullElk", &Animals::bullElk, true},
+                       {"GreyWolf", &Animals::greyWolf, true}, {"Doe", &Animals::doe, false},
+                       {"Fawn", &Animals::fawn, false},        {"CowElk", &Animals::cowElk, false},
+                       {"Calf", &Animals::calf, false}};
+
+/// Flat ground 100 m wide with its top at y = 0, baked into a navigation mesh on first use, and a level
+/// master.
+class AnimalWorld : public test::ProfileFixture {
+protected:
+    AnimalWorld() {
+        SceneObject& ground = world.make("Ground");
+        ground.transform().setPosition({0, -0.5f, 0});
+        auto& box = ground.addComponent<BoxCollider>();
+        box.size = {100, 1, 100};
+        box.navigationStatic = true;
+        master = &world.make("GameMaster").addComponent<GameMaster>();
+    }
+
+    ~AnimalWorld() override { GameMaster::isFiring = false; }
+
+    GameMaster* master = nullptr;
+};
+
+class AnimalKinds : public AnimalWorld, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(AnimalKinds, DiesToTheHuntersBulletsOnItsFleshAndCountsOnlyWhenHuntable) {
+    SceneObject& animal = instantiate(GetParam().make(), {0, 0, -10});
+    EXPECT_EQ(animal.tag(), GetParam().huntable ? "Animal" : "InnocentAnimal");
+    // A hunter's bullet with the mask his guns use, from eye height at the animal's flank.
+    SceneObject& gun = world.make("Gun");
+    gun.transform().setPosition({3, 0.9f * animal.findChild("Body")->transform().position().y, -10});
+    gun.transform().lookAt({0, gun.transform().position().y, -10});
+    auto& ray = gun.addComponent<raycastfire>();
+    ray.mask = ~(LayerMask::of(HunterLayers::Body) | LayerMask::of(HunterLayers::FirstPerson) |
+                 LayerMask::of(kDebrisLayer));
+    ray.inaccuracy = 0.0f;
+    ray.damage = 200.0f;
+    world.step();
+    Ref<SceneObject> alive = animal;
+    DataCentre::BirdHunted = 0;
+    ray.firebullet();
+    world.step(2);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(DataCentre::BirdHunted, GetParam().huntable ? 1 : 0);
+    EXPECT_EQ(master->isGAmeOver, !GetParam().huntable);
+    EXPECT_NE(world.scene().find(std::string(GetParam().name) + "Body"), nullptr)
+        << "the dead body lies there";
+}
+
+TEST_P(AnimalKinds, WalksToItsWayPointOnTheGroundWithTheWalkInStepWithItsSpeed) {
+    master->wayPoints = {{0, 0, -30}};
+    SceneObject& animal = instantiate(GetParam().make(), {0, 0, 0});
+    world.stepSeconds(4.0);  // the protected ones start after 2 s
+    const glm::vec3 at = animal.transform().position();
+    EXPECT_LT(at.z, -1.5f);
+    EXPECT_NEAR(at.y, 0.0f, 0.05f);
+    EXPECT_GT(glm::dot(animal.transform().forward(), glm::vec3(0, 0, -1)), 0.9f) << "it faces where it walks";
+    auto* controller = animal.getComponent<Animator>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->isInState("walk"));
+    EXPECT_NEAR(controller->getFloat("speed"), glm::length(animal.getComponent<NavAgent>()->velocity()),
+                0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hunt, AnimalKinds, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnimalWorld, HuntableAnimalNoticesTheHunterOnHisLayerAndComesAtHim) {
+    SceneObject& hunter = world.make("Hunter");
+    hunter.setTag("Player");
+    hunter.setLayer(HunterLayers::Body);
+    auto& capsule = hunter.addComponent<CharacterCapsule>();
+    capsule.height = 1.8f;
+    capsule.radius = 0.4f;
+    capsule.center = {0, 0.9f, 0};
+    hunter.transform().setPosition({0, 0, -12.5f});
+    SceneObject& stag = instantiate(Animals::redStag());
+    world.step(3);
+    auto* ai = stag.getComponent<SoldierAI>();
+    EXPECT_TRUE(ai->PlayerFound);
+    EXPECT_EQ(ai->StateOfSoldier, 2);
+    world.stepSeconds(2.0);
+    EXPECT_LT(stag.transform().position().z, -1.0f);
+}
+
+TEST_F(AnimalWorld, EachForestHasOneHuntableAndTwoProtectedTemplates) {
+    for (int forest = 1; forest <= 3; ++forest) {
+        EXPECT_EQ(Animals::huntableIn(forest).size(), 1u);
+        EXPECT_EQ(Animals::protectedIn(forest).size(), 2u);
+    }
+    EXPECT_EQ(Animals::huntableIn(1).front(), &Animals::redStag());
+    EXPECT_EQ(Animals::huntableIn(2).front(), &Animals::bullElk());
+    EXPECT_EQ(Animals::huntableIn(3).front(), &Animals::greyWolf());
+    EXPECT_EQ(Animals::protectedIn(2).front(), &Animals::cowElk());
+    EXPECT_TRUE(Animals::huntableIn(4).empty());
+}
+
+}  // namespace
