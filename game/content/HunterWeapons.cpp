@@ -238,7 +238,9 @@ const Template& shellTemplate() {
 
 void buildBow(Scene& scene, SceneObject& root, SceneObject& player) {
     const WeaponParts parts = weaponObject(scene, root, "Bow");
-    SceneObject& rig = *parts.rig;
+    // Held canted, its top leaning left, as archers hold a bow; the clips key the rig above the cant.
+    SceneObject& rig = scene.createObject("Cant", parts.rig);
+    rig.transform().setLocalEulerAngles({0, 0, 14});
     piece(scene, rig, "Grip", MeshBuilder::box({0.035f, 0.13f, 0.045f}, kDarkWood), {0, 0, 0});
     // Each limb bends back towards the archer, then its tip curves away again: a recurve.
     for (float side : {1.0f, -1.0f}) {
@@ -256,13 +258,12 @@ void buildBow(Scene& scene, SceneObject& root, SceneObject& player) {
         piece(scene, nocked, "Fletch", MeshBuilder::box({0.002f, 0.025f, 0.08f}, kFletch), {0, 0, -0.05f},
               {0, 0, a});
     hand(scene, rig, {0.0f, -0.01f, 0.01f});
-    parts.model->transform().setLocalEulerAngles({0, 0, 12});
 
     auto& clips = parts.weapon->addComponent<AnimationPlayer>();
     auto& w = parts.weapon->addComponent<bow>();
     wireWeapon(w, parts, player, 0);
     w.normalposition = {0.26f, -0.2f, -1.05f};
-    w.aimposition = {0.02f, -0.06f, -0.95f};
+    w.aimposition = {-0.04f, -0.05f, -0.95f};
     w.runposition = {0.3f, -0.36f, -1.0f};
     w.retractPos = {0.26f, -0.8f, -1.05f};
     w.runYrotation = 25.0f;
@@ -274,13 +275,15 @@ void buildBow(Scene& scene, SceneObject& root, SceneObject& player) {
     addCommonClips(clips, fireClipLength(w, 0), 6.0f, 1.0f);
     // Drawing: the arrow and the string come back towards the eye; the bow cants upright.
     auto aim = std::make_shared<AnimationClip>("aim", 0.45f, WrapMode::Once);
-    aim->positionKey("Model/Rig/Arrow", 0, {0.015f, 0, 0.13f})
-        .positionKey("Model/Rig/Arrow", 0.45f, {0.015f, 0, 0.33f});
-    aim->scaleKey("Model/Rig/String", 0, {1, 1, 1}).scaleKey("Model/Rig/String", 0.45f, {1, 0.92f, 1});
+    aim->positionKey("Model/Rig/Cant/Arrow", 0, {0.015f, 0, 0.13f})
+        .positionKey("Model/Rig/Cant/Arrow", 0.45f, {0.015f, 0, 0.33f});
+    aim->scaleKey("Model/Rig/Cant/String", 0, {1, 1, 1})
+        .scaleKey("Model/Rig/Cant/String", 0.45f, {1, 0.92f, 1});
     auto unaim = std::make_shared<AnimationClip>("unaim", 0.35f, WrapMode::Once);
-    unaim->positionKey("Model/Rig/Arrow", 0, {0.015f, 0, 0.33f})
-        .positionKey("Model/Rig/Arrow", 0.35f, {0.015f, 0, 0.13f});
-    unaim->scaleKey("Model/Rig/String", 0, {1, 0.92f, 1}).scaleKey("Model/Rig/String", 0.35f, {1, 1, 1});
+    unaim->positionKey("Model/Rig/Cant/Arrow", 0, {0.015f, 0, 0.33f})
+        .positionKey("Model/Rig/Cant/Arrow", 0.35f, {0.015f, 0, 0.13f});
+    unaim->scaleKey("Model/Rig/Cant/String", 0, {1, 0.92f, 1})
+        .scaleKey("Model/Rig/Cant/String", 0.35f, {1, 1, 1});
     clips.addClip(aim);
     clips.addClip(unaim);
 }
@@ -408,7 +411,7 @@ void buildMachineGun(Scene& scene, SceneObject& root, SceneObject& player, rayca
     wireWeapon(w, parts, player, 2);
     wireGun(w, firer, 2, flash, ejection);
     w.normalposition = {0.2f, -0.18f, -0.62f};
-    w.aimposition = {0.0f, -0.085f, -0.5f};
+    w.aimposition = {0.0f, -0.095f, -0.7f};
     w.runposition = {0.26f, -0.3f, -0.58f};
     w.retractPos = {0.2f, -0.7f, -0.62f};
     w.runYrotation = 35.0f;
