@@ -1,14 +1,9 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/ui/ClickFeedback.h"
+
 namespace ww {
-namespace {
-
-std::function<void()>& clickFeedback() {
-    static std::function<void()> feedback;
-    return feedback;
-}
-
-}  // namespace
 
 void Button::addListener(std::function<void()> listener) {
     m_listeners.push_back(std::move(listener));
@@ -21,17 +16,12 @@ void Button::removeAllListeners() {
 bool Button::click() {
     if (!interactable() || !isActiveAndEnabled())
         return false;
-    if (clickFeedback())
-        clickFeedback()();
+    ClickFeedback::play(Engine::of(*this));
     // A listener may add listeners, or destroy this button: call a copy.
     const auto listeners = m_listeners;
     for (const auto& listener : listeners)
         listener();
     return true;
-}
-
-void Button::setClickFeedback(std::function<void()> feedback) {
-    clickFeedback() = std::move(feedback);
 }
 
 void Button::pressEnded(bool clicked) {

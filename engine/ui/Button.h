@@ -16,12 +16,9 @@ public:
     /// Removes every listener.
     void removeAllListeners();
 
-    /// Clicks the button from code: calls the listeners when it is interactable and active; returns
-    /// whether it did.
+    /// Clicks the button from code: runs the engine's ClickFeedback, then the listeners, when it is
+    /// interactable and active; returns whether it did.
     bool click();
-
-    /// Called on every click of any button (the UI click sound); empty by default.
-    static void setClickFeedback(std::function<void()> feedback);
 
 protected:
     void pressEnded(bool clicked) override;

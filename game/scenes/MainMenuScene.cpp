@@ -4,11 +4,11 @@
 #include "engine/audio/synth/Presets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CarouselItem.h"
+#include "engine/ui/ClickFeedback.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/MenuClearing.h"
 #include "game/core/DataCentre.h"
@@ -71,14 +71,13 @@ void addMenuAudio(ww::Scene& scene, ww::SceneObject& root) {
     music.addComponent<BGMUSICScript>();
 
     ww::SceneObject& clicks = scene.createObject("UiSounds", &root);
-    clicks.addComponent<ww::AudioSource>();
+    auto& source = clicks.addComponent<ww::AudioSource>();
     clicks.addComponent<SOUNDScript>();
-    // Looked up at each click: a later copy of the menu scene removes its own copy of this object.
-    ww::Button::setClickFeedback([] {
-        if (ww::SceneObject* o = ww::findObject("Canvas/UiSounds"))
-            if (auto* source = o->getComponent<ww::AudioSource>())
-                source->playOneShot(ww::synth::preset("uiClick"));
-    });
+    // Goes with this object: a later copy of the menu scene removes its own copy, feedback and all.
+    clicks.addComponent<ww::ClickFeedback>().onClick = [click = ww::Ref<ww::AudioSource>(source)] {
+        if (click)
+            click->playOneShot(ww::synth::preset("uiClick"));
+    };
 }
 
 /// The level selection screen wired to the shop: a tapped level card opens the shop for that level, and the
