@@ -33,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSteps.h"
 #include "engine/scene/Template.h"
+#include "game/content/Animals.h"
 #include "game/content/ForestFlora.h"
 #include "game/content/ForestGround.h"
 #include "game/content/ForestModels.h"
@@ -42,7 +43,6 @@
 #include "game/content/Hunter.h"
 #include "game/content/HuntingStand.h"
 #include "game/content/LevelLayout.h"
-#include "game/content/StandInAnimals.h"
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
 #include "game/level/GameMaster.h"
@@ -301,13 +301,13 @@ SceneObject& placeHunter(Scene& scene, const ForestGround& ground, const LevelPo
     return hunter;
 }
 
-/// The level master of the forest's levels, on the ground, with the level's animals (stand-ins for now).
+/// The level master of the forest's levels, on the ground, with the forest's huntable and protected animals.
 void addLevelMaster(Scene& scene, int forest, const ForestGround& ground, SceneObject& hunter) {
     auto& master = scene.createObject("GameMaster").addComponent<GameMaster>();
     master.player = hunter;
     master.useLayouts(forest, [&ground](float x, float z) { return ground.height(x, z) + 0.02f; });
-    master.animals = {&StandInAnimals::huntable()};
-    master.innocentanimals = {&StandInAnimals::protectedAnimal(), &StandInAnimals::protectedAnimal()};
+    master.animals = Animals::huntableIn(forest);
+    master.innocentanimals = Animals::protectedIn(forest);
 }
 
 /// A looping sound at `at`: `spread` 0 plays everywhere alike, 1 from the spot, loudest within `near` metres.
