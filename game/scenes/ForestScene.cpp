@@ -47,6 +47,8 @@
 #include "game/core/SceneNames.h"
 #include "game/level/GameMaster.h"
 #include "game/scenes/ForestPlanting.h"
+#include "game/wildlife/DrawGizmoz.h"
+#include "game/wildlife/DrawGizmozSmall.h"
 
 using namespace ww;
 using ForestPlanting::Floor;
@@ -160,9 +162,11 @@ void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
         c = glm::mix(waters.mud, c, glm::smoothstep(0.0f, 2.5f, ground.waterDistance(at.x, at.z)));
         return glm::vec4(glm::mix(palette.rock, c, glm::smoothstep(0.72f, 0.86f, up)), 1.0f);
     };
-    tile.addComponent<MeshRenderer>(
+    // The ground takes the trees' shadows but casts none: its gentle hills would only shade themselves.
+    auto& drawnGround = tile.addComponent<MeshRenderer>(
         std::make_shared<Mesh>(MeshBuilder::terrain(field.heights, cells, {size, size}, colour)),
         Material::makeLit());
+    drawnGround.castShadows = false;
 }
 
 /// The water's surface over the whole square at the water's level: the ground stands above it everywhere
@@ -178,9 +182,11 @@ void buildWater(Scene& scene, int forest) {
     water.setLayer(kWaterLayer);
     water.transform().setPosition({0.0f, ground.waterLevel(), 0.0f});
     const float side = 2.0f * ForestGround::kHalf;
-    water.addComponent<MeshRenderer>(
-        std::make_shared<Mesh>(MeshBuilder::plane({side, side}, 8, watersOf(forest).water)),
-        Material::makeLit());
+    water
+        .addComponent<MeshRenderer>(
+            std::make_shared<Mesh>(MeshBuilder::plane({side, side}, 8, watersOf(forest).water)),
+            Material::makeLit())
+        .castShadows = false;
     auto& surface = water.addComponent<BoxCollider>();
     surface.size = {side, 0.1f, side};
     surface.center = {0.0f, -0.05f, 0.0f};
@@ -273,24 +279,26 @@ void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
 }
 
 /// The level's points from its layout, set on the ground under "LevelPoints": "Start", and
-/// "SpawnPoints", "InnocentPoints" and "WayPoints" with one child each. The level master reads them.
+/// "SpawnPoints", "InnocentPoints" and "WayPoints" with one child each (the spawn and way points marked for
+/// whoever lays levels out). The level master reads them.
 void placeLevelPoints(Scene& scene, const ForestGround& ground, const LevelLayout& layout) {
     SceneObject& root = scene.createObject("LevelPoints");
-    auto point = [&](const char* name, SceneObject& parent, glm::vec3 at, float yaw) {
+    auto point = [&](const char* name, SceneObject& parent, glm::vec3 at, float yaw) -> SceneObject& {
         SceneObject& p = scene.createObject(name, &parent);
         p.transform().setPosition(onGround(ground, at));
         p.transform().setEulerAngles({0.0f, yaw, 0.0f});
+        return p;
     };
     point("Start", root, layout.start.position, layout.start.yaw);
     SceneObject& spawns = scene.createObject("SpawnPoints", &root);
     for (const LevelPoint& p : layout.spawnPoints)
-        point("SpawnPoint", spawns, p.position, p.yaw);
+        point("SpawnPoint", spawns, p.position, p.yaw).addComponent<DrawGizmoz>();
     SceneObject& innocents = scene.createObject("InnocentPoints", &root);
     for (const LevelPoint& p : layout.innocentPoints)
         point("InnocentPoint", innocents, p.position, p.yaw);
     SceneObject& ways = scene.createObject("WayPoints", &root);
     for (const glm::vec3& p : layout.wayPoints)
-        point("WayPoint", ways, p, 0.0f);
+        point("WayPoint", ways, p, 0.0f).addComponent<DrawGizmozSmall>();
 }
 
 /// The hunter at the level's start point, facing its way.
