@@ -60,14 +60,14 @@ Result checkDrag(std::string_view args) {
 }
 
 Result checkAxis(std::string_view args) {
-    const auto [name, value] = ScriptRunner::firstWord(args);
+    const auto [name, value] = ScriptRunner::lastWord(args);
     if (name.empty() || !ScriptRunner::number(value))
-        return std::string("axis needs a name and a value, like: axis Vertical 1");
+        return std::string("axis needs a name and a value, like: axis Vertical 1 or axis Mouse X 0.5");
     return std::nullopt;
 }
 
 Result checkButton(std::string_view args) {
-    const auto [name, state] = ScriptRunner::firstWord(args);
+    const auto [name, state] = ScriptRunner::lastWord(args);
     if (name.empty() || (state != "down" && state != "up"))
         return std::string("button needs a name and down or up, like: button Jump down");
     return std::nullopt;
@@ -168,7 +168,7 @@ void addInteractionCommands(ScriptRunner& runner) {
     runner.addCommand(
         "axis",
         [&engine](std::string_view args) -> Result {
-            const auto [name, value] = ScriptRunner::firstWord(args);
+            const auto [name, value] = ScriptRunner::lastWord(args);
             engine.virtualInput().setAxis(name, float(*ScriptRunner::number(value)));
             return std::nullopt;
         },
@@ -176,7 +176,7 @@ void addInteractionCommands(ScriptRunner& runner) {
     runner.addCommand(
         "button",
         [&engine](std::string_view args) -> Result {
-            const auto [name, state] = ScriptRunner::firstWord(args);
+            const auto [name, state] = ScriptRunner::lastWord(args);
             engine.virtualInput().setButton(name, state == "down");
             return std::nullopt;
         },

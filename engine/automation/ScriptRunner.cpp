@@ -101,6 +101,14 @@ std::pair<std::string_view, std::string_view> ScriptRunner::firstWord(std::strin
     return {text.substr(0, space), trim(text.substr(space + 1))};
 }
 
+std::pair<std::string_view, std::string_view> ScriptRunner::lastWord(std::string_view text) {
+    text = trim(text);
+    const auto space = text.find_last_of(" \t");
+    if (space == std::string_view::npos)
+        return {{}, text};
+    return {trim(text.substr(0, space)), text.substr(space + 1)};
+}
+
 bool ScriptRunner::sameValue(std::string_view actual, std::string_view expected) {
     const auto a = number(actual), e = number(expected);
     if (a && e)

@@ -45,6 +45,9 @@ public:
 
     /// Splits "KEY rest of line" into the first word and the rest (trimmed).
     static std::pair<std::string_view, std::string_view> firstWord(std::string_view text);
+    /// Splits "name of several words VALUE" into the text before the last word (trimmed) and the last
+    /// word, so input names with spaces ("Mouse X") can be given.
+    static std::pair<std::string_view, std::string_view> lastWord(std::string_view text);
     /// `text` as a finite number written in decimal ("12", "0.5", "-3"), or nothing when it is not one
     /// ("nan" and "inf" are not numbers here).
     static std::optional<double> number(std::string_view text);

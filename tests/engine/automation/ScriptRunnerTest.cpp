@@ -2,6 +2,7 @@
 
 #include "engine/automation/InteractionCommands.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/input/VirtualInput.h"
 #include "tests/support/TestEngine.h"
 
 using namespace ww;
@@ -32,6 +33,11 @@ TEST_F(ScriptRunnerTest, AnUnknownCommandStopsTheScriptBeforeAnyLineRuns) {
     EXPECT_FALSE(world.engine().settings().hasKey("Ran"));
 }
 
+TEST_F(ScriptRunnerTest, InputNamesMayHoldSpaces) {
+    ASSERT_TRUE(runner.run("axis Mouse X 0.5\n", failure)) << failure;
+    EXPECT_FLOAT_EQ(world.engine().virtualInput().axis("Mouse X"), 0.5f);
+}
+
 struct BadLine {
     const char* line;
     const char* why;
@@ -57,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"frames 99999999", "frames needs a count from 0 to 216000"},
                       BadLine{"frames lots", "frames needs a count"},
                       BadLine{"axis Vertical nan", "axis needs a name and a value"},
+                      BadLine{"axis 1", "axis needs a name and a value"},
                       BadLine{"button Jump sideways", "button needs a name and down or up"},
                       BadLine{"key Hyper", "no key named Hyper"},
                       BadLine{"drag Canvas/Row -300", "drag needs a path and two distances"},
