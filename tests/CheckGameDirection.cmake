@@ -13,7 +13,8 @@ set(may_widgets "")
 set(may_level content menus player ads services)  # the level master reads the layouts, raises the HUD's
                                              # events, reads the hunter's hit points, sets the switch
                                              # delay, shows the banner and reports achievements
-set(may_player level)                        # the weapons read the level master's control flags
+set(may_player level menus)                  # the weapons read the level master's control flags; the
+                                             # body and the selector take the HUD's widgets
 set(may_content widgets player wildlife)     # the menu clearing carries the fox and the slow camera turn;
                                              # the hunter template carries its body, look and weapons;
                                              # the forest props carry their flickering lights and vanes

@@ -42,6 +42,7 @@
 #include "game/player/KnifeMelee.h"
 #include "game/player/ManageBullets.h"
 #include "game/player/MyWeaponSettings.h"
+#include "game/player/TapOnZoomButton.h"
 #include "game/player/arrow.h"
 #include "game/player/bow.h"
 #include "game/player/camerarotate.h"
@@ -109,6 +110,8 @@ WeaponParts weaponObject(Scene& scene, SceneObject& root, const char* name) {
     SceneObject& weapon = scene.createObject(name, &root);
     SceneObject& model = scene.createObject("Model", &weapon);
     SceneObject& rig = scene.createObject("Rig", &model);
+    // Each weapon shows or hides the HUD's zoom button as it comes out.
+    weapon.addComponent<TapOnZoomButton>();
     return {&weapon, &model, &rig, &weapon.addComponent<AudioSource>()};
 }
 

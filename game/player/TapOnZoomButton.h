@@ -8,7 +8,7 @@
 /// it sits on the weapon objects that the selector activates.
 class TapOnZoomButton : public ww::Component {
 public:
-    /// The HUD's zoom button.
+    /// The HUD's zoom button; taken from the in-level HUD when left empty.
     ww::Ref<ww::SceneObject> zoomButton;
 
     void onEnable() override;

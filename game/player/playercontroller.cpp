@@ -18,8 +18,10 @@
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/menus/HUDMenuController.h"
 #include "game/player/weaponselector.h"
 
 using namespace ww;
@@ -53,10 +55,20 @@ void playercontroller::onCreate() {
         headanimator = head->getComponent<Animator>();
     controller = getComponent<CharacterCapsule>();
     inventory = getComponent<weaponselector>();
+    findHud();
+}
+
+void playercontroller::findHud() {
+    if (hudMenuController)
+        return;
+    hudMenuController = findObjectOfType<HUDMenuController>();
+    if (hudMenuController && hudMenuController->painflashtexture)
+        painflashtexture = hudMenuController->painflashtexture;
 }
 
 void playercontroller::onEnable() {
     speed = normalspeed;
+    findHud();
     if (painflashtexture) {
         glm::vec4 colour = painflashtexture->color();
         colour.a = 0.0f;
@@ -78,6 +90,7 @@ void playercontroller::onUpdate() {
     const float dt = engine.time().deltaTime();
     const float h = input.axis("Horizontal"), v = input.axis("Vertical");
 
+    findHud();
     followView();
     running = (h > 0.9f || v > 0.9f) && canrun && canrun2;
     speed = running ? runspeed : crouching ? crouchspeed : normalspeed;

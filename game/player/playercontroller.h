@@ -14,6 +14,7 @@ class AudioSource;
 class CharacterCapsule;
 class Image;
 }  // namespace ww
+class HUDMenuController;
 class weaponselector;
 
 /// The hunter's first-person body, on the object tagged "Player": walks and runs with the "Horizontal" and
@@ -72,6 +73,8 @@ public:
     ww::Ref<ww::SceneObject> weaponroot, head;
     /// Layers that block standing up.
     uint32_t mask = 0xffffffffu;
+    /// The in-level HUD, looked up again every frame until found; the source of the pain-flash image.
+    ww::Ref<HUDMenuController> hudMenuController;
     /// The HUD's pain-flash image, hidden when the body is enabled; null when there is none.
     ww::Ref<ww::Image> painflashtexture;
 
@@ -111,6 +114,7 @@ public:
     void onDestroy() override;
 
 private:
+    void findHud();
     void followView();
     void climb(float h, float v, float dt);
     void walk(float h, float v, float dt);

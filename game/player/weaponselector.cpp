@@ -8,8 +8,10 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Find.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/menus/HUDMenuController.h"
 
 using namespace ww;
 
@@ -22,14 +24,28 @@ float now() {
 }  // namespace
 
 void weaponselector::onCreate() {
+    findHud();
     canswitch = true;
 }
 
 void weaponselector::onEnable() {
+    findHud();
     startRoutine(selectWeapon(currentWeapon));
 }
 
+void weaponselector::findHud() {
+    if (hudMenuController)
+        return;
+    hudMenuController = findObjectOfType<HUDMenuController>();
+    if (!hudMenuController)
+        return;
+    AIM = hudMenuController->AIM;
+    ammotext = hudMenuController->ammoText;
+    grenadetext = hudMenuController->grenadeText;
+}
+
 void weaponselector::onUpdate() {
+    findHud();
     writeReadouts();
     trySwitch();
     if (hideweapons != oldhideweapons)

@@ -12,6 +12,7 @@ class AudioSource;
 class Routine;
 class Text;
 }  // namespace ww
+class HUDMenuController;
 
 /// The hunter's weapon slots: which weapon objects exist (`Weapons`, one per slot in slot order: bow,
 /// crossbow, machine gun, spinning-barrel gun), which are owned, the reserve of each, the grenades, and
@@ -47,6 +48,8 @@ public:
     bool hideweapons = false;
     /// The last value of `hideweapons` that a hide or unhide routine finished with.
     bool oldhideweapons = false;
+    /// The in-level HUD, looked up again every frame until found; its read-outs and crosshair are taken.
+    ww::Ref<HUDMenuController> hudMenuController;
     /// The HUD's ammunition and grenade read-outs and crosshair; each may be null.
     ww::Ref<ww::Text> ammotext, grenadetext;
     ww::Ref<ww::SceneObject> AIM;
@@ -76,6 +79,7 @@ public:
     void onUpdate() override;
 
 private:
+    void findHud();
     void writeReadouts();
     void trySwitch();
     bool owned(int slot) const;
