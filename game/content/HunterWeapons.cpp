@@ -166,6 +166,41 @@ float fireClipLength(const FirstPersonWeapon& w, int slot) {
     return w.fireAnimSpeed / figures(slot).rate;
 }
 
+/// The bow being drawn: the creak of the limbs bending, a band of noise rising in pitch, over the string's
+/// low stretch.
+AudioClipPtr bowDraw() {
+    static const AudioClipPtr clip = [] {
+        synth::Recipe r;
+        r.name = "bowDraw";
+        r.length = 0.45f;
+        r.peak = 0.5f;
+        synth::Layer creak;
+        creak.wave = synth::Wave::Noise;
+        creak.length = 0.45f;
+        creak.attack = 0.05f;
+        creak.hold = 0.3f;
+        creak.release = 0.1f;
+        creak.filter = synth::Filter::BandPass;
+        creak.cutoff = 700.0f;
+        creak.cutoffEnd = 1600.0f;
+        creak.resonance = 4.0f;
+        creak.tremoloRate = 35.0f;
+        creak.tremoloDepth = 0.5f;
+        synth::Layer stretch;
+        stretch.wave = synth::Wave::Triangle;
+        stretch.frequency = 140.0f;
+        stretch.frequencyEnd = 190.0f;
+        stretch.length = 0.45f;
+        stretch.gain = 0.3f;
+        stretch.attack = 0.08f;
+        stretch.hold = 0.25f;
+        stretch.release = 0.12f;
+        r.layers = {creak, stretch};
+        return synth::render(r);
+    }();
+    return clip;
+}
+
 /// The spinning gun's servo: an electric whine over a motor hum, a seamless one-second loop whose pitch
 /// follows the spin.
 AudioClipPtr servoLoop() {
@@ -271,7 +306,7 @@ void buildBow(Scene& scene, SceneObject& root, SceneObject& player) {
     w.retractPos = {0.26f, -0.8f, -1.05f};
     w.runYrotation = 25.0f;
     w.fireSound = synth::preset("bowRelease");
-    w.aimSound = synth::preset("reload");
+    w.aimSound = bowDraw();
     w.projectile = &arrowTemplate();
     w.projectilePos = nocked;
     w.arrow = nocked;
