@@ -19,10 +19,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/content/Hunter.h"
 #include "game/content/Impacts.h"
 #include "game/wildlife/AnimalGait.h"
 #include "game/wildlife/DamageManager.h"
+#include "game/wildlife/HealthBar.h"
 #include "game/wildlife/InnocentAI.h"
 #include "game/wildlife/InnocentDamageManager.h"
 #include "game/wildlife/SoldierAI.h"
@@ -278,6 +283,24 @@ Animator& addController(SceneObject& root, const QuadrupedRig& rig) {
     return a;
 }
 
+/// The health bar floating over a huntable animal: a camera-space canvas of its own under the animal (so the
+/// HUD stays on top and the bar goes with the animal), its fill shown by `ai`.
+void addHealthBar(Scene& scene, SceneObject& root, const QuadrupedShape& s, SoldierAI& ai) {
+    SceneObject& point = scene.createObject("HealthBarPoint", &root);
+    const float top = s.shoulderHeight + s.neckLength * std::sin(glm::radians(s.neckAngle)) +
+                      (s.tines > 0 ? s.antlerHeight : s.earLength) + 0.25f;
+    point.transform().setLocalPosition({0.0f, top, -0.3f * s.bodyLength});
+    SceneObject& canvas = UiBuilder::canvas(scene, "HealthBar", Canvas::RenderMode::CameraSpace);
+    canvas.transform().setParent(&root.transform(), false);
+    Image& fill = UiBuilder::bar(canvas, "Bar", {0.0f, 0.0f}, {0.0f, 0.0f}, {96.0f, 14.0f},
+                                 {0.86f, 0.22f, 0.16f, 1.0f});
+    fill.setFillAmount(1.0f);
+    auto& bar = root.addComponent<HealthBar>();
+    bar.anchor = point;
+    bar.bar = *fill.sceneObject().parent()->getComponent<RectTransform>();
+    ai.healthbar = fill;
+}
+
 SceneObject& buildAlive(Scene& scene, const KindTemplates& k) {
     const QuadrupedRig& rig = k.kind.rig();
     SceneObject& root = rig.build(scene);
@@ -310,6 +333,7 @@ SceneObject& buildAlive(Scene& scene, const KindTemplates& k) {
         ai.head = *root.findChild("Body/Neck/Head");
         // The hunter's capsule, and the ground, rocks and trunks (layer 0) that hide him.
         ai.layermask = LayerMask::of(HunterLayers::Body) | LayerMask::of(0);
+        addHealthBar(scene, root, rig.shape(), ai);
         behaviour = &ai;
     } else {
         root.setTag("InnocentAnimal");

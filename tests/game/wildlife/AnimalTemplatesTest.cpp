@@ -3,18 +3,25 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/Messages.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/Animals.h"
 #include "game/content/Hunter.h"
 #include "game/content/HunterWeapons.h"
 #include "game/core/DataCentre.h"
 #include "game/level/GameMaster.h"
 #include "game/player/raycastfire.h"
+#include "game/wildlife/HealthBar.h"
 #include "game/wildlife/SoldierAI.h"
 #include "tests/support/ProfileFixture.h"
 
@@ -127,6 +134,56 @@ TEST_F(AnimalWorld, EachForestHasOneHuntableAndTwoProtectedTemplates) {
     EXPECT_EQ(Animals::huntableIn(3).front(), &Animals::greyWolf());
     EXPECT_EQ(Animals::protectedIn(2).front(), &Animals::cowElk());
     EXPECT_TRUE(Animals::huntableIn(4).empty());
+}
+
+}  // namespace
+
+namespace {
+
+/// The main camera at eye height 20 m south of a huntable stag, looking north at it.
+class HealthBarTest : public AnimalWorld {
+protected:
+    HealthBarTest() {
+        SceneObject& eye = world.make("Main Camera");
+        eye.setTag("MainCamera");
+        camera = &eye.addComponent<Camera>();
+        eye.transform().setPosition({0, 1.6f, 20});
+        stag = &instantiate(Animals::redStag());
+        bar = stag->getComponent<HealthBar>();
+        world.step();
+    }
+
+    Camera* camera = nullptr;
+    SceneObject* stag = nullptr;
+    HealthBar* bar = nullptr;
+};
+
+TEST_F(HealthBarTest, FloatsAboveTheAnimalWhereTheCameraSeesItAndShowsItsHealth) {
+    ASSERT_NE(bar, nullptr);
+    SceneObject& widget = bar->bar->sceneObject();
+    ASSERT_TRUE(widget.activeSelf());
+    const glm::vec3 seen = camera->worldToScreenPoint(bar->anchor->transform().position());
+    const float scale = std::min(camera->targetSize().x / 1280.0f, camera->targetSize().y / 720.0f);
+    EXPECT_NEAR(bar->bar->anchoredPosition.x * scale, seen.x, 1.0f);
+    EXPECT_NEAR(bar->bar->anchoredPosition.y * scale, seen.y, 1.0f);
+    EXPECT_LT(seen.y, camera->worldToScreenPoint(stag->findChild("Body")->transform().position()).y)
+        << "above the body on screen";
+    sendMessageUpwards(*stag->findChild("Body"), "Damage", 25.0f);
+    world.step();
+    EXPECT_FLOAT_EQ(stag->getComponent<SoldierAI>()->healthbar->fillAmount(), 0.75f);
+}
+
+TEST_F(HealthBarTest, HiddenBehindTheCameraAndFarAway) {
+    camera->sceneObject().transform().setEulerAngles({0, 180, 0});
+    world.step();
+    EXPECT_FALSE(bar->bar->sceneObject().activeSelf());
+    camera->sceneObject().transform().setEulerAngles({0, 0, 0});
+    camera->sceneObject().transform().setPosition({0, 1.6f, 60});
+    world.step();
+    EXPECT_FALSE(bar->bar->sceneObject().activeSelf());
+    camera->sceneObject().transform().setPosition({0, 1.6f, 20});
+    world.step();
+    EXPECT_TRUE(bar->bar->sceneObject().activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "game/wildlife/HealthBar.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace ww;
+
+namespace {
+
+/// The size of the reference layout the widgets are placed in, pixels.
+constexpr float kReferenceWidth = 1280.0f, kReferenceHeight = 720.0f;
+/// Smallest the bar shrinks to with distance.
+constexpr float kSmallest = 0.5f;
+
+}  // namespace
+
+void HealthBar::onLateUpdate() {
+    if (!anchor || !bar)
+        return;
+    const Camera* camera = Camera::main(Engine::current());
+    const glm::vec3 seen =
+        camera ? camera->worldToScreenPoint(anchor->transform().position()) : glm::vec3(0.0f, 0.0f, -1.0f);
+    const bool shown = seen.z > 0.0f && seen.z <= showWithin;
+    SceneObject& widget = bar->sceneObject();
+    if (widget.activeSelf() != shown)
+        widget.setActive(shown);
+    if (!shown)
+        return;
+    // Window pixels to the reference layout the canvas scales to the window.
+    const glm::vec2 size = camera->targetSize();
+    const float scale = std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
+    bar->anchorMin = bar->anchorMax = {0.0f, 0.0f};
+    bar->anchoredPosition = glm::vec2(seen) / scale;
+    const float s = std::clamp(fullSizeWithin / seen.z, kSmallest, 1.0f);
+    widget.transform().setLocalScale({s, s, 1.0f});
+}

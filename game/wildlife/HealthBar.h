@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace ww {
+class RectTransform;
+}
+
+/// Holds a widget over a point of the world, as a bar floating above an animal: each frame, after the
+/// animation has moved the point, the widget is put where the main camera sees it, smaller farther off,
+/// and hidden behind the camera or beyond `showWithin`.
+class HealthBar : public ww::Component {
+public:
+    /// The point the bar floats over. [Limit: set]
+    ww::Ref<ww::SceneObject> anchor;
+    /// The bar's widget, placed by its pivot; its anchors are put at the top left of its canvas.
+    ww::Ref<ww::RectTransform> bar;
+    /// Metres beyond which the bar is hidden.
+    float showWithin = 45.0f;
+    /// Metres within which the bar has its full size; farther off it shrinks with the distance.
+    float fullSizeWithin = 12.0f;
+
+    void onLateUpdate() override;
+};
