@@ -14,7 +14,7 @@ namespace ForestPlanting {
 
 namespace {
 
-constexpr int kTrees[] = {1500, 1250, 1500};
+constexpr int kTrees[] = {1800, 1300, 1600};
 constexpr int kRidgeTrees = 700;
 constexpr int kRocks = 45;
 constexpr int kBushes = 650;

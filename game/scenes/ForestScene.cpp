@@ -158,7 +158,9 @@ void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
         const glm::vec3 at = p + centre;
         const float patch = glm::clamp(0.5f + 0.8f * glm::perlin(glm::vec2(at.x, at.z) * 0.045f), 0.0f, 1.0f);
         glm::vec3 c = glm::mix(palette.grass, palette.grassPatch, patch);
-        c = glm::mix(waters.dirt, c, glm::smoothstep(0.5f, 2.2f, ground.pathDistance(at.x, at.z)));
+        // Trodden grass either side of the path's ribbon.
+        c = glm::mix(glm::mix(c, waters.dirt, 0.45f), c,
+                     glm::smoothstep(0.6f, 2.6f, ground.pathDistance(at.x, at.z)));
         c = glm::mix(waters.mud, c, glm::smoothstep(0.0f, 2.5f, ground.waterDistance(at.x, at.z)));
         return glm::vec4(glm::mix(palette.rock, c, glm::smoothstep(0.72f, 0.86f, up)), 1.0f);
     };
@@ -167,6 +169,35 @@ void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
         std::make_shared<Mesh>(MeshBuilder::terrain(field.heights, cells, {size, size}, colour)),
         Material::makeLit());
     drawnGround.castShadows = false;
+}
+
+/// The footpaths: a ribbon of bare earth laid a few centimetres over the ground along each path, so its
+/// edges run smooth across the terrain's facets. Only seen; the hunter walks through it onto the ground.
+void layPaths(Scene& scene, int forest) {
+    const ForestGround& ground = ForestGround::of(forest);
+    const glm::vec4 dirt(watersOf(forest).dirt, 1.0f);
+    Mesh ribbon;
+    for (const auto& path : ground.plan().paths)
+        for (size_t i = 1; i < path.size(); ++i) {
+            const glm::vec2 a = path[i - 1], b = path[i];
+            const float length = glm::distance(a, b);
+            const glm::vec2 along = (b - a) / length, side(-along.y * ForestGround::kPathWidth * 0.5f,
+                                                           along.x * ForestGround::kPathWidth * 0.5f);
+            for (float t = 0.0f; t < length; t += 1.0f) {
+                const glm::vec2 p = a + along * t, q = a + along * std::min(t + 1.0f, length);
+                const auto first = uint32_t(ribbon.vertices.size());
+                for (glm::vec2 c : {p - side, p + side, q - side, q + side}) {
+                    const float lift = std::max(ground.height(c.x, c.y), ground.waterLevel()) + 0.06f;
+                    ribbon.vertices.push_back({{c.x, lift, c.y}, {0.0f, 1.0f, 0.0f}, dirt, {}});
+                }
+                ribbon.indices.insert(ribbon.indices.end(),
+                                      {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+            }
+        }
+    ribbon.markChanged();
+    auto& drawnPath = scene.createObject("Paths").addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(std::move(ribbon)), Material::makeLit());
+    drawnPath.castShadows = false;
 }
 
 /// The water's surface over the whole square at the water's level: the ground stands above it everywhere
@@ -392,6 +423,7 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     steps.add([forest](Scene& s) {
         buildColliders(s);
         buildWater(s, forest);
+        layPaths(s, forest);
         buildLandmarks(s, forest);
     });
     for (size_t first = 0; first < size_t(ForestPlanting::treeCount(forest)); first += kTreesPerStep)
