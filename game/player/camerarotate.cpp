@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Find.h"
+#include "game/menus/HUDMenuController.h"
 
 using namespace ww;
 
@@ -20,7 +22,9 @@ void camerarotate::onUpdate() {
     VirtualInput& input = engine.virtualInput();
     if (engine.input().keyDown(Key::Escape))
         stop = !stop;
-    input.setPointerCaptured(!stop);
+    if (!m_hud)
+        m_hud = findObjectOfType<HUDMenuController>(true);
+    input.setPointerCaptured(!stop && (!m_hud || m_hud->isActiveAndEnabled()));
 
     sensitivityY = input.button("Aim") ? aimSens : normalSens;
     rotationY += input.axis("Mouse Y") * sensitivityY * smooth * (engine.time().deltaTime() * speed);

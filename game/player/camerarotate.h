@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class HUDMenuController;
 
 /// Tilts the view camera up and down with the "Mouse Y" look axis, within `minimumY`..`maximumY`, slower
 /// while "Aim" is held; kicks it upwards on `dorecoil` (a hurt body, a gun's shot). On a desktop it keeps
-/// the pointer captured for mouse look while enabled, and Escape lets the pointer go (and takes it back).
+/// the pointer captured for mouse look while enabled and, in a level, while the HUD is the screen shown (the
+/// pause and end screens get the pointer back); Escape lets the pointer go (and takes it back).
 class camerarotate : public ww::Component {
 public:
     /// Sensitivity of this frame: `aimSens` while aiming, else `normalSens`.
@@ -29,4 +33,8 @@ public:
     const ww::OperationTable* operations() const override;
     void onUpdate() override;
     void onDisable() override;
+
+private:
+    /// The level's HUD, shown or not; none on a sandbox.
+    ww::Ref<HUDMenuController> m_hud;
 };

@@ -1,3 +1,4 @@
+#include "game/menus/HUDMenuController.h"
 #include "game/player/TapOnZoomButton.h"
 #include "game/player/playerrotate.h"
 #include "tests/game/player/HunterFixture.h"
@@ -59,6 +60,21 @@ TEST_P(LookSpeed, AimingLooksThreeTimesSlower) {
 INSTANTIATE_TEST_SUITE_P(Player, LookSpeed,
                          ::testing::Values(AimCase{"Normal", false, 180.0f}, AimCase{"Aiming", true, 60.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HunterTest, PointerIsCapturedOnlyWhileTheHudIsShown) {
+    te.step(1);
+    EXPECT_TRUE(input().pointerCaptured());  // no level: a sandbox keeps it
+    SceneObject& hud = te.make("Hud");
+    hud.addComponent<HUDMenuController>();
+    hud.setActive(false);  // a pause or end screen is up
+    te.step(1);
+    EXPECT_FALSE(input().pointerCaptured());
+    hud.setActive(true);
+    te.step(1);
+    EXPECT_TRUE(input().pointerCaptured());
+    look->setEnabled(false);  // the pause freezes the look
+    EXPECT_FALSE(input().pointerCaptured());
+}
 
 class ZoomButton : public HunterTest, public ::testing::WithParamInterface<int> {};
 
