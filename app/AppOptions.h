@@ -23,6 +23,8 @@ struct AppOptions {
     int windowHeight = 0;
     /// Print the log's detail lines too.
     bool verbose = false;
+    /// `--touch`: show the HUD's touch controls from the start, as on a phone.
+    bool touch = false;
 };
 
 /// Parses the command line. Returns the exit status to end with at once (0 after --help, 2 after a bad

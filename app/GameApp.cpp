@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
 #include "game/core/SceneNames.h"
+#include "game/menus/HUDMenuController.h"
 #include "game/scenes/GameScenes.h"
 
 using ww::Log;
@@ -60,6 +61,7 @@ GameApp::~GameApp() = default;
 
 std::optional<int> GameApp::start() {
     Log::setConsoleDetail(m_options.verbose);
+    HUDMenuController::showTouchControls = m_options.touch;
     if (!m_options.dataDir.empty())
         ww::Paths::setPersistentDataDir(m_options.dataDir);
     if (auto status = lockDataDir())

@@ -77,9 +77,9 @@ HUDMenuController& buildHud(ww::Scene& scene, ww::SceneObject& root) {
     hudButtons(*hud.touchControls);
 
     ww::SceneObject& health = plate(scene, "Health", hudObject, {0.0f, 0.0f}, {190, 50}, {340, 56});
-    label(widget(scene, "Cross", &health, {0.0f, 0.5f}, {34, 0}, {40, 40}), "+", ww::Text::Font::Hud, 44.0f,
-          theme::kBerry);
-    hud.healthbar = &ww::UiBuilder::bar(health, "Bar", {0.0f, 0.5f}, {185, 0}, {260, 22}, theme::kLeaf);
+    label(widget(scene, "Cross", &health, {0.0f, 0.5f}, {32, 2}, {40, 48}), "+", ww::Text::Font::Heading,
+          44.0f, theme::kBerry);
+    hud.healthbar = &ww::UiBuilder::bar(health, "Bar", {0.0f, 0.5f}, {64, 0}, {254, 22}, theme::kLeaf);
     hud.healthbar->setFillAmount(1.0f);
     hud.TimeLabel = &readout(scene, "Time", hudObject, {0.5f, 0.0f}, {-95, 52}, 170, "TIME LEFT", "00:00");
     hud.BeastsLabel = &readout(scene, "Animals", hudObject, {0.5f, 0.0f}, {95, 52}, 170, "ANIMALS", "0 / 0");
@@ -99,9 +99,9 @@ PauseMenuController& buildPause(ww::Scene& scene, ww::SceneObject& root) {
     auto& pause = screenObject.addComponent<PauseMenuController>();
     ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {640, 520});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
-    GameUiKit::title(box, "Title", "PAUSED", {0.5f, 0.0f}, {0, 62}, {500, 80}, 64.0f);
-    pause.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 150}, false);
-    pause.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 150}, true);
+    GameUiKit::title(box, "Title", "PAUSED", {0.5f, 0.0f}, {0, 50}, {500, 80}, 64.0f);
+    pause.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 185}, false);
+    pause.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 185}, true);
     return pause;
 }
 
@@ -123,18 +123,18 @@ ww::Text& payoutRow(ww::Scene& scene, ww::SceneObject& box, const std::string& n
 LevelCompleteController& buildComplete(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& screenObject = screen(scene, "LevelComplete", &root, {0.0f, 0.0f, 0.0f, 0.55f});
     auto& complete = screenObject.addComponent<LevelCompleteController>();
-    ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 640});
+    ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 660});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
-    GameUiKit::title(box, "Title", "LEVEL COMPLETE", {0.5f, 0.0f}, {0, 60}, {620, 80}, 60.0f);
-    complete.levelcashText = &payoutRow(scene, box, "LevelCash", "LEVEL CASH", 140, false);
-    complete.levelbonusText = &payoutRow(scene, box, "LevelBonus", "BONUS", 196, false);
-    complete.totalCashText = &payoutRow(scene, box, "TotalCash", "TOTAL", 258, true);
-    ww::SceneObject& message = widget(scene, "ForestCompleted", &box, {0.5f, 0.0f}, {0, 330}, {620, 60});
+    GameUiKit::title(box, "Title", "LEVEL COMPLETE", {0.5f, 0.0f}, {0, 50}, {620, 80}, 60.0f);
+    complete.levelcashText = &payoutRow(scene, box, "LevelCash", "LEVEL CASH", 180, false);
+    complete.levelbonusText = &payoutRow(scene, box, "LevelBonus", "BONUS", 236, false);
+    complete.totalCashText = &payoutRow(scene, box, "TotalCash", "TOTAL", 298, true);
+    ww::SceneObject& message = widget(scene, "ForestCompleted", &box, {0.5f, 0.0f}, {0, 366}, {620, 60});
     label(message, "", ww::Text::Font::Body, 24.0f, theme::kGold).minFontSize = 16.0f;
     message.setActive(false);
     complete.LastLEvelText = &message;
-    complete.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 400}, false);
-    complete.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 400}, true);
+    complete.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 440}, false);
+    complete.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 440}, true);
     return complete;
 }
 
@@ -143,23 +143,23 @@ LevelFailController& buildFailed(ww::Scene& scene, ww::SceneObject& root) {
     auto& failed = screenObject.addComponent<LevelFailController>();
     ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 520});
     panel(box, {0.28f, 0.09f, 0.07f, 0.94f}, 30.0f).outlineWidth = 3.0f;
-    GameUiKit::title(box, "Title", "LEVEL FAILED", {0.5f, 0.0f}, {0, 60}, {620, 80}, 60.0f);
-    failed.reasonText = &label(widget(scene, "Reason", &box, {0.5f, 0.0f}, {0, 140}, {620, 50}), "",
+    GameUiKit::title(box, "Title", "LEVEL FAILED", {0.5f, 0.0f}, {0, 50}, {620, 80}, 60.0f);
+    failed.reasonText = &label(widget(scene, "Reason", &box, {0.5f, 0.0f}, {0, 165}, {620, 50}), "",
                                ww::Text::Font::Body, 28.0f);
-    failed.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 230}, false);
-    failed.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 230}, true);
+    failed.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 260}, false);
+    failed.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 260}, true);
     return failed;
 }
 
 FreeTimeController& buildFreeTime(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& screenObject = screen(scene, "FreeTime", &root, {0.0f, 0.0f, 0.0f, 0.6f});
     auto& offer = screenObject.addComponent<FreeTimeController>();
-    ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 580});
+    ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 600});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
-    GameUiKit::title(box, "Title", "OUT OF TIME", {0.5f, 0.0f}, {0, 60}, {620, 80}, 60.0f);
-    label(widget(scene, "Offer", &box, {0.5f, 0.0f}, {0, 125}, {620, 44}),
+    GameUiKit::title(box, "Title", "OUT OF TIME", {0.5f, 0.0f}, {0, 50}, {620, 80}, 60.0f);
+    label(widget(scene, "Offer", &box, {0.5f, 0.0f}, {0, 150}, {620, 44}),
           "Watch a short video for 20 more seconds", ww::Text::Font::Body, 26.0f);
-    ww::SceneObject& ring = widget(scene, "Countdown", &box, {0.5f, 0.0f}, {0, 245}, {150, 150});
+    ww::SceneObject& ring = widget(scene, "Countdown", &box, {0.5f, 0.0f}, {0, 265}, {150, 150});
     panel(ring, {0, 0, 0, 0.35f}, 75.0f).shadowSize = 0.0f;
     ww::SceneObject& fillObject = fill(scene, "Ring", &ring);
     auto& fillImage = fillObject.addComponent<ww::Image>();
@@ -174,7 +174,7 @@ FreeTimeController& buildFreeTime(ww::Scene& scene, ww::SceneObject& root) {
     offer.countdownRing = &fillImage;
     offer.countdownText = &label(widget(scene, "Seconds", &hole, {0.5f, 0.5f}, {0, 4}, {100, 90}), "10",
                                  ww::Text::Font::Hud, 72.0f);
-    offer.totalcoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {0, 365}, false);
+    offer.totalcoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {0, 385}, false);
     return offer;
 }
 
