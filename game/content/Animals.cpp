@@ -23,9 +23,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/content/AnimalSounds.h"
 #include "game/content/Hunter.h"
 #include "game/content/Impacts.h"
 #include "game/wildlife/AnimalGait.h"
+#include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/DamageManager.h"
 #include "game/wildlife/HealthBar.h"
 #include "game/wildlife/InnocentAI.h"
@@ -215,6 +217,7 @@ struct Kind {
     const QuadrupedRig& (*rig)();
     bool huntable;
     float hitpoints;
+    AnimalSounds::Voice voice;
 };
 
 /// An animal's live template and its dead body, made once.
@@ -224,9 +227,19 @@ struct KindTemplates {
     Template alive;
 };
 
+/// A source of the animal's sounds, heard from where it stands.
+AudioSource& addSource(SceneObject& root) {
+    auto& source = root.addComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    source.minDistance = 4.0f;
+    source.maxDistance = 80.0f;
+    return source;
+}
+
 /// The dead body named `name`: the animal folding into its death pose, one rigid body the death push throws,
 /// resting on a low box so it settles on the ground.
-SceneObject& buildDeadBody(Scene& scene, const QuadrupedRig& rig, const std::string& name) {
+SceneObject& buildDeadBody(Scene& scene, const QuadrupedRig& rig, const std::string& name,
+                           AnimalSounds::Voice voice) {
     const QuadrupedShape& s = rig.shape();
     SceneObject& root = buildPosed(scene, rig, "death");
     root.setName(name);
@@ -237,6 +250,10 @@ SceneObject& buildDeadBody(Scene& scene, const QuadrupedRig& rig, const std::str
     auto& body = root.addComponent<Rigidbody>();
     body.mass = 2.0f;
     body.angularDrag = 2.0f;
+    // The cry comes from the body: the animal's own object, and its sources, go in the frame it dies.
+    AudioSource& cry = addSource(root);
+    cry.setClip(AnimalSounds::deathCry(voice));
+    cry.playOnEnable = true;
     destroy(root, kBodyLifetime);
     return root;
 }
@@ -312,7 +329,13 @@ SceneObject& buildAlive(Scene& scene, const KindTemplates& k) {
     gait.agent = agent;
     gait.animator = controller;
     gait.walkSpeed = rig.shape().walkSpeed;
-    root.addComponent<AudioSource>();
+    auto& voice = root.addComponent<AnimalVoice>();
+    voice.stepSource = addSource(root);
+    voice.voiceSource = addSource(root);
+    voice.agent = agent;
+    voice.call = AnimalSounds::call(k.kind.voice);
+    voice.steps = AnimalSounds::steps(rig.shape().hooves);
+    voice.walkSpeed = rig.shape().walkSpeed;
 
     PatrollingAnimal* behaviour = nullptr;
     if (k.kind.huntable) {
@@ -353,7 +376,7 @@ std::unique_ptr<KindTemplates> makeKind(Kind kind) {
     k->kind = kind;
     const KindTemplates* self = k.get();
     k->dead = {std::string(kind.name) + "Body", [self](Scene& s) -> SceneObject& {
-                   return buildDeadBody(s, self->kind.rig(), self->dead.name);
+                   return buildDeadBody(s, self->kind.rig(), self->dead.name, self->kind.voice);
                }};
     k->alive = {kind.name, [self](Scene& s) -> SceneObject& { return buildAlive(s, *self); }};
     return k;
@@ -382,37 +405,37 @@ const Template& hind() {
 }
 
 const Template& redStag() {
-    static const auto k = makeKind({"RedStag", &rigOf<stagShape>, true, 100.0f});
+    static const auto k = makeKind({"RedStag", &rigOf<stagShape>, true, 100.0f, AnimalSounds::Voice::Stag});
     return k->alive;
 }
 
 const Template& bullElk() {
-    static const auto k = makeKind({"BullElk", &rigOf<bullElkShape>, true, 150.0f});
+    static const auto k = makeKind({"BullElk", &rigOf<bullElkShape>, true, 150.0f, AnimalSounds::Voice::Elk});
     return k->alive;
 }
 
 const Template& greyWolf() {
-    static const auto k = makeKind({"GreyWolf", &rigOf<wolfShape>, true, 80.0f});
+    static const auto k = makeKind({"GreyWolf", &rigOf<wolfShape>, true, 80.0f, AnimalSounds::Voice::Wolf});
     return k->alive;
 }
 
 const Template& doe() {
-    static const auto k = makeKind({"Doe", &rigOf<hindShape>, false, 100.0f});
+    static const auto k = makeKind({"Doe", &rigOf<hindShape>, false, 100.0f, AnimalSounds::Voice::Hind});
     return k->alive;
 }
 
 const Template& fawn() {
-    static const auto k = makeKind({"Fawn", &rigOf<fawnShape>, false, 60.0f});
+    static const auto k = makeKind({"Fawn", &rigOf<fawnShape>, false, 60.0f, AnimalSounds::Voice::Young});
     return k->alive;
 }
 
 const Template& cowElk() {
-    static const auto k = makeKind({"CowElk", &rigOf<cowElkShape>, false, 120.0f});
+    static const auto k = makeKind({"CowElk", &rigOf<cowElkShape>, false, 120.0f, AnimalSounds::Voice::Hind});
     return k->alive;
 }
 
 const Template& calf() {
-    static const auto k = makeKind({"Calf", &rigOf<calfShape>, false, 70.0f});
+    static const auto k = makeKind({"Calf", &rigOf<calfShape>, false, 70.0f, AnimalSounds::Voice::Young});
     return k->alive;
 }
 

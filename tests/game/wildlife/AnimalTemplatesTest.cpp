@@ -4,8 +4,10 @@
 #include <string>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +23,7 @@
 #include "game/core/DataCentre.h"
 #include "game/level/GameMaster.h"
 #include "game/player/raycastfire.h"
+#include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/HealthBar.h"
 #include "game/wildlife/SoldierAI.h"
 #include "tests/support/ProfileFixture.h"
@@ -37,6 +40,16 @@ struct Kind {
 
 void PrintTo(const Kind& k, std::ostream* os) {
     *os << k.name;
+}
+
+/// Whether `clip` is there and reaches a fair loudness somewhere.
+bool loud(const AudioClipPtr& clip) {
+    if (!clip)
+        return false;
+    float peak = 0.0f;
+    for (float v : clip->samples())
+        peak = std::max(peak, std::abs(v));
+    return peak > 0.3f;
 }
 
 const Kind kKinds[] = {{"RedStag", &Animals::redStag, true},   {"BullElk", &Animals::bullElk, true},
