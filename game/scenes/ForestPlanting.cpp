@@ -209,15 +209,18 @@ const std::vector<Species>& species(int envId) {
     return *all[envId - 1];
 }
 
-Floor plant(int envId, const std::vector<glm::vec3>& keepClear) {
+void plantWoods(int envId, const std::vector<glm::vec3>& keepClear, Floor& floor) {
     const ForestGround& ground = ForestGround::of(envId);
     Draw draw(ground.plan().seed);
-    Floor floor;
     plantTrees(envId, ground, draw, keepClear, floor);
     placeRocks(ground, draw, keepClear, floor);
     dropLogs(envId, ground, draw, keepClear, floor);
+}
+
+void plantUndergrowth(int envId, Floor& floor) {
+    const ForestGround& ground = ForestGround::of(envId);
+    Draw draw(ground.plan().seed + 1);
     placeUndergrowth(ground, draw, floor);
-    return floor;
 }
 
 float restHeight(const ForestGround& ground, float x, float z, float radius) {

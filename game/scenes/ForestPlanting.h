@@ -54,9 +54,12 @@ struct Floor {
 int treeCount(int envId);
 /// The tree species of forest `envId`. [Limit: 1-3]
 const std::vector<Species>& species(int envId);
-/// Everything that grows in forest `envId`, clear of `keepClear` (x, z and a radius each: the level
-/// points, the start points). [Limit: 1-3]
-Floor plant(int envId, const std::vector<glm::vec3>& keepClear);
+/// The trees, rocks and logs of forest `envId`, clear of `keepClear` (x, z and a radius each: the level
+/// points, the start points), into `floor`. [Limit: 1-3]
+void plantWoods(int envId, const std::vector<glm::vec3>& keepClear, Floor& floor);
+/// The bushes, grass and reeds of forest `envId` into `floor`: they have no colliders, so they need not
+/// keep clear of the level's points. [Limit: 1-3]
+void plantUndergrowth(int envId, Floor& floor);
 /// The lowest ground under a footprint of `radius` round (x, z).
 float restHeight(const ForestGround& ground, float x, float z, float radius);
 

@@ -412,8 +412,13 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     auto floor = std::make_shared<Floor>();
     steps.add([forest, levels, floor](Scene&) {
         *levels = readLevels(forest);
-        *floor = ForestPlanting::plant(forest, levels->keepClear);
+        ForestPlanting::plantWoods(forest, levels->keepClear, *floor);
     });
+    steps.add([forest, floor](Scene&) { ForestPlanting::plantUndergrowth(forest, *floor); });
+    // The ambience is synthesised on first use: one clip a step.
+    steps.add([](Scene&) { synth::preset("forestAmbience"); });
+    steps.add([](Scene&) { ForestSounds::water(); });
+    steps.add([](Scene&) { ForestSounds::fire(); });
     for (int tz = 0; tz < kTiles; ++tz)
         for (int tx = 0; tx < kTiles; ++tx)
             steps.add([forest, tx, tz](Scene& s) {
