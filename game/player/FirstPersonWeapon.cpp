@@ -19,6 +19,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Routine.h"
 #include "game/level/GameMaster.h"
+#include "game/player/ComfortSettings.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/weaponselector.h"
@@ -164,7 +165,7 @@ void FirstPersonWeapon::pose(float dt) {
     if (chosen == Pose::Lowered)
         canaim = false;
     isaiming = chosen == Pose::Aimed;
-    nextField = isaiming ? aimFOV : normalFOV;
+    nextField = (isaiming ? aimFOV : normalFOV) * ComfortSettings::fieldOfViewScale();
     weaponnextfield = isaiming ? weaponaimFOV : weaponnormalFOV;
     onPose(chosen);
     if (!model)

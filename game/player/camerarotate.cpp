@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "game/menus/HUDMenuController.h"
+#include "game/player/ComfortSettings.h"
 
 using namespace ww;
 
@@ -26,8 +27,9 @@ void camerarotate::onUpdate() {
         m_hud = findObjectOfType<HUDMenuController>(true);
     input.setPointerCaptured(!stop && (!m_hud || m_hud->isActiveAndEnabled()));
 
-    sensitivityY = input.button("Aim") ? aimSens : normalSens;
-    rotationY += input.axis("Mouse Y") * sensitivityY * smooth * (engine.time().deltaTime() * speed);
+    sensitivityY = (input.button("Aim") ? aimSens : normalSens) * ComfortSettings::lookSensitivity();
+    const float look = input.axis("Mouse Y") * (ComfortSettings::invertLook() ? -1.0f : 1.0f);
+    rotationY += look * sensitivityY * smooth * (engine.time().deltaTime() * speed);
     rotationY = std::clamp(rotationY, minimumY, maximumY);
     transform().setLocalEulerAngles({rotationY, transform().localEulerAngles().y, 0.0f});
 }

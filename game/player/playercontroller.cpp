@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/menus/HUDMenuController.h"
+#include "game/player/ComfortSettings.h"
 #include "game/player/weaponselector.h"
 
 using namespace ww;
@@ -228,6 +229,12 @@ void playercontroller::animate() {
             continue;
         animator->setBool("grounded", grounded);
         animator->setFloat("speed", glm::length(localvelocity), dampTime, 0.1f);
+    }
+    // With head bob turned off the head holds still where it rests; the weapon still sways.
+    if (Animator* headBob = headanimator.get(); headBob && headBob->enabled() != ComfortSettings::headBob()) {
+        headBob->setEnabled(ComfortSettings::headBob());
+        if (!headBob->enabled())
+            head->transform().setLocalPosition(glm::vec3(0.0f));
     }
 }
 
