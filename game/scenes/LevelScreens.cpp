@@ -55,9 +55,12 @@ ww::SceneObject& crosshair(ww::Scene& scene, ww::SceneObject& hud) {
     ww::SceneObject& aim = widget(scene, "Crosshair", &hud, {0.5f, 0.5f}, {0, 0}, {60, 60});
     const glm::vec2 strokes[][2] = {
         {{0, -19}, {4, 16}}, {{0, 19}, {4, 16}}, {{-19, 0}, {16, 4}}, {{19, 0}, {16, 4}}};
-    for (const auto& s : strokes)
-        panel(widget(scene, "Stroke", &aim, {0.5f, 0.5f}, s[0], s[1]), {1, 1, 1, 0.9f}, 2.0f).shadowSize =
-            3.0f;
+    for (const auto& s : strokes) {
+        ww::Image& stroke =
+            panel(widget(scene, "Stroke", &aim, {0.5f, 0.5f}, s[0], s[1]), {1, 1, 1, 0.9f}, 2.0f);
+        stroke.shadowSize = 3.0f;
+        stroke.raycastTarget = false;  // a finger on it still turns the view
+    }
     return aim;
 }
 
@@ -87,9 +90,11 @@ HUDMenuController& buildHud(ww::Scene& scene, ww::SceneObject& root) {
     hud.AIM = &crosshair(scene, hudObject);
     hud.ammoText = &readout(scene, "Ammo", hudObject, {0.5f, 1.0f}, {-95, -52}, 170, "AMMO", "--");
     hud.grenadeText = &readout(scene, "Grenades", hudObject, {0.5f, 1.0f}, {95, -52}, 170, "GRENADES", "0");
-    ww::SceneObject& flash = fill(scene, "PainFlash", &hudObject);
-    hud.painflashtexture = &panel(flash, {0.75f, 0.05f, 0.02f, 0.35f}, 0.0f);
-    flash.setActive(false);
+    // The body raises the flash's alpha when the hunter is hurt and lets it fade; clear until then, and
+    // never in the way of a press.
+    hud.painflashtexture = &panel(fill(scene, "PainFlash", &hudObject), {0.75f, 0.05f, 0.02f, 0.0f}, 0.0f);
+    hud.painflashtexture->raycastTarget = false;
+    hud.painflashtexture->shadowSize = 0.0f;
     hud.TapOnZoomButton = hud.touchControls->findChild("Zoom");
     return hud;
 }
