@@ -85,7 +85,7 @@ const std::array<Forest, 3>& table() {
         {2,
          "BIRCH HOLLOW",
          afternoon(),
-         {{0.5f, 0.54f, 0.25f}, {0.7f, 0.5f, 0.24f}, kRock},
+         {{0.44f, 0.52f, 0.23f}, {0.68f, 0.47f, 0.22f}, kRock},
          kBirchTrees,
          2202,
          {{0.36f, 0.56f, 0.82f},

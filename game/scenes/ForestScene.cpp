@@ -157,7 +157,7 @@ void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
     auto colour = [&ground, palette, waters, centre](glm::vec3 p, float up) {
         const glm::vec3 at = p + centre;
         const float patch = glm::clamp(0.5f + 0.8f * glm::perlin(glm::vec2(at.x, at.z) * 0.045f), 0.0f, 1.0f);
-        glm::vec3 c = glm::mix(palette.grass, palette.grassPatch, patch);
+        glm::vec3 c = glm::mix(palette.grass, palette.grassPatch, 0.7f * patch);
         // Trodden grass either side of the path's ribbon.
         c = glm::mix(glm::mix(c, waters.dirt, 0.45f), c,
                      glm::smoothstep(0.6f, 2.6f, ground.pathDistance(at.x, at.z)));
