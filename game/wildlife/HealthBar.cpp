@@ -1,7 +1,9 @@
 #include "game/wildlife/HealthBar.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -17,13 +19,19 @@ constexpr float kSmallest = 0.5f;
 
 }  // namespace
 
+bool HealthBar::inSight(const Camera& camera) const {
+    const glm::vec3 eye = camera.transform().position(), point = anchor->transform().position();
+    const float distance = glm::distance(eye, point);
+    return distance < 1e-3f || !Physics::raycast(eye, (point - eye) / distance, distance, occluders);
+}
+
 void HealthBar::onLateUpdate() {
     if (!anchor || !bar)
         return;
     const Camera* camera = Camera::main(Engine::current());
     const glm::vec3 seen =
         camera ? camera->worldToScreenPoint(anchor->transform().position()) : glm::vec3(0.0f, 0.0f, -1.0f);
-    const bool shown = seen.z > 0.0f && seen.z <= showWithin;
+    const bool shown = seen.z > 0.0f && seen.z <= showWithin && inSight(*camera);
     SceneObject& widget = bar->sceneObject();
     if (widget.activeSelf() != shown)
         widget.setActive(shown);

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace ww {
+class Camera;
 class RectTransform;
-}
+}  // namespace ww
 
 /// Holds a widget over a point of the world, as a bar floating above an animal: each frame, after the
 /// animation has moved the point, the widget is put where the main camera sees it, smaller farther off,
-/// and hidden behind the camera or beyond `showWithin`.
+/// and hidden behind the camera, behind cover or beyond `showWithin`.
 class HealthBar : public ww::Component {
 public:
     /// The point the bar floats over. [Limit: set]
@@ -20,6 +23,13 @@ public:
     float showWithin = 45.0f;
     /// Metres within which the bar has its full size; farther off it shrinks with the distance.
     float fullSizeWithin = 12.0f;
+    /// Layers that hide the bar when they stand between the camera and the point (trunks, rocks, hills), so
+    /// the bar never gives away an animal the hunter cannot see.
+    uint32_t occluders = 1u;
 
     void onLateUpdate() override;
+
+private:
+    /// Whether nothing on `occluders` stands between `camera` and the point.
+    bool inSight(const ww::Camera& camera) const;
 };

@@ -186,7 +186,7 @@ TEST_F(HealthBarTest, FloatsAboveTheAnimalWhereTheCameraSeesItAndShowsItsHealth)
     EXPECT_FLOAT_EQ(stag->getComponent<SoldierAI>()->healthbar->fillAmount(), 0.75f);
 }
 
-TEST_F(HealthBarTest, HiddenBehindTheCameraAndFarAway) {
+TEST_F(HealthBarTest, HiddenBehindTheCameraBehindCoverAndFarAway) {
     camera->sceneObject().transform().setEulerAngles({0, 180, 0});
     world.step();
     EXPECT_FALSE(bar->bar->sceneObject().activeSelf());
@@ -197,6 +197,11 @@ TEST_F(HealthBarTest, HiddenBehindTheCameraAndFarAway) {
     camera->sceneObject().transform().setPosition({0, 1.6f, 20});
     world.step();
     EXPECT_TRUE(bar->bar->sceneObject().activeSelf());
+    SceneObject& trunk = world.make("Trunk");
+    trunk.transform().setPosition({0, 2, 10});
+    trunk.addComponent<BoxCollider>().size = {3, 4, 1};
+    world.step(2);
+    EXPECT_FALSE(bar->bar->sceneObject().activeSelf());
 }
 
 }  // namespace
