@@ -137,8 +137,10 @@ void placeUndergrowth(const ForestGround& ground, Draw& draw, Floor& floor) {
         if (ground.waterDistance(p.x, p.y) < 1.0f || ground.pathDistance(p.x, p.y) < 2.0f)
             continue;
         const float shade = draw(0.75f, 1.15f);
-        floor.bushes.push_back({{p.x, ground.height(p.x, p.y) - 0.1f, p.y},
-                                draw(0.6f, 1.5f),
+        // Set on the lowest ground under it, so no side of it floats on a slope.
+        const float scale = draw(0.6f, 1.5f);
+        floor.bushes.push_back({{p.x, restHeight(ground, p.x, p.y, 0.6f * scale) - 0.1f, p.y},
+                                scale,
                                 draw(0.0f, 360.0f),
                                 {shade, shade * draw(0.9f, 1.1f), shade, 1}});
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/HeightfieldCollider.h"
@@ -153,6 +154,23 @@ TEST_P(ForestScene, HasTheSurfacesOfTheImpactEffects) {
         tags.insert(tags.end(), {"metal", "glass"});
     for (const std::string& tag : tags)
         EXPECT_NE(findWithTag(tag), nullptr) << tag;
+}
+
+/// Wind and birds play everywhere, running water at the forest's water, and Duskmire's campfire crackles.
+TEST_P(ForestScene, PlaysItsAmbience) {
+    std::vector<std::string> sounds = {"Ambience", "WaterSound"};
+    if (GetParam() == 3)
+        sounds.push_back("FireSound");
+    for (const std::string& name : sounds) {
+        SceneObject* o = world.scene().find(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto* source = o->getComponent<AudioSource>();
+        ASSERT_NE(source, nullptr) << name;
+        EXPECT_TRUE(source->isPlaying()) << name;
+        EXPECT_TRUE(source->loop()) << name;
+    }
+    const glm::vec3 water = world.scene().find("WaterSound")->transform().position();
+    EXPECT_LT(ForestGround::of(GetParam()).waterDistance(water.x, water.z), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forests, ForestScene, ::testing::Values(1, 2, 3));
