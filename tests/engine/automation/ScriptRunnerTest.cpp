@@ -2,6 +2,7 @@
 
 #include "engine/automation/InteractionCommands.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/OperationTable.h"
 #include "engine/input/VirtualInput.h"
 #include "tests/support/TestEngine.h"
 
@@ -38,6 +39,40 @@ TEST_F(ScriptRunnerTest, InputNamesMayHoldSpaces) {
     EXPECT_FLOAT_EQ(world.engine().virtualInput().axis("Mouse X"), 0.5f);
 }
 
+/// Adds up the "Damage" it is sent.
+class DamageRecorder : public Component {
+public:
+    float taken = 0.0f;
+    void Damage(float amount) { taken += amount; }
+    const OperationTable* operations() const override {
+        static const OperationTable table =
+            OperationTable(Component::operations()).add("Damage", &DamageRecorder::Damage);
+        return &table;
+    }
+};
+
+TEST_F(ScriptRunnerTest, MessagesReachTheObjectAtAPathOrEveryLiveObjectWithATag) {
+    std::vector<DamageRecorder*> deer;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& o = world.make("Deer" + std::to_string(i));
+        o.setTag("Animal");
+        deer.push_back(&o.addComponent<DamageRecorder>());
+    }
+    deer[2]->sceneObject().setActive(false);
+    ASSERT_TRUE(
+        runner.run("expect-tag-count Animal 2\nsend-tag Animal Damage 1000\nsend Deer0 Damage 5\n", failure))
+        << failure;
+    EXPECT_FLOAT_EQ(deer[0]->taken, 1005.0f);
+    EXPECT_FLOAT_EQ(deer[1]->taken, 1000.0f);
+    EXPECT_FLOAT_EQ(deer[2]->taken, 0.0f);
+    EXPECT_FALSE(runner.run("expect-tag-count Animal 3\n", failure));
+    EXPECT_NE(failure.find("2 live objects are tagged Animal"), std::string::npos) << failure;
+    EXPECT_FALSE(runner.run("send-tag Wolf Damage 1\n", failure));
+    EXPECT_NE(failure.find("no live object tagged Wolf"), std::string::npos) << failure;
+    EXPECT_FALSE(runner.run("send Deer2 Damage 1\n", failure));
+    EXPECT_NE(failure.find("no live object at Deer2"), std::string::npos) << failure;
+}
+
 struct BadLine {
     const char* line;
     const char* why;
@@ -68,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key Hyper", "no key named Hyper"},
                       BadLine{"drag Canvas/Row -300", "drag needs a path and two distances"},
                       BadLine{"set-setting Volume 1e39", "beyond the range of a stored number"},
-                      BadLine{"screenshot", "screenshot needs a file"}));
+                      BadLine{"screenshot", "screenshot needs a file"},
+                      BadLine{"send-tag Animal", "send-tag needs a target and a message"},
+                      BadLine{"send Player", "send needs a target and a message"},
+                      BadLine{"expect-tag-count Animal many",
+                              "expect-tag-count needs a tag and a whole number"}));
 
 }  // namespace
