@@ -335,8 +335,8 @@ void buildCrossbow(Scene& scene, SceneObject& root, SceneObject& player) {
     // The prod: two limbs swept back from the front of the stock, and the string between their tips.
     for (float side : {1.0f, -1.0f})
         piece(scene, rig, "Prod", MeshBuilder::cylinder(0.012f, 0.008f, 0.3f, 6, kSteel), {0, 0.02f, -0.36f},
-              {0, side * -18.0f, side * -72.0f});
-    piece(scene, rig, "String", MeshBuilder::box({0.56f, 0.003f, 0.003f}, kString), {0, 0.02f, -0.27f});
+              {0, side * -18.0f, side * -80.0f});
+    piece(scene, rig, "String", MeshBuilder::box({0.58f, 0.003f, 0.003f}, kString), {0, 0.07f, -0.27f});
     SceneObject& bolt = scene.createObject("Bolt", &rig);
     bolt.transform().setLocalPosition({0, 0.04f, -0.27f});
     rod(scene, bolt, "Shaft", 0.005f, 0.36f, kDarkWood, {0, 0, 0}, 6);
