@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StderrCapture.h"
 #include "engine/scene/Engine.h"

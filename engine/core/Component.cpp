@@ -24,6 +24,10 @@ void Component::setEnabled(bool enabled) {
     m_object->host().refreshLife(*this);
 }
 
+const std::vector<std::unique_ptr<Component>>& Component::siblings() const {
+    return m_object->components();
+}
+
 bool Component::isActiveAndEnabled() const {
     return m_live;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/core/Value.h"
 
 namespace ww {
 
@@ -81,6 +81,7 @@ public:
     /// Whether a delayed call of `name` is pending.
     bool isInvoking(std::string_view name) const;
 
+    /// The first component of type T (or derived from it) on this component's object, or null.
     template <class T>
     T* getComponent() const;
 
@@ -99,6 +100,9 @@ private:
     friend class SceneObject;
     friend class Engine;
 
+    /// The components of this component's object, itself included.
+    const std::vector<std::unique_ptr<Component>>& siblings() const;
+
     SceneObject* m_object = nullptr;
     size_t m_index = 0;  // place in the engine's list of components
     bool m_enabled = true;
@@ -108,7 +112,18 @@ private:
     bool m_finished = false;  // onDestroy has run
 };
 
-}  // namespace ww
+/// The first of `components` that is a T (or derived from it) and is not being destroyed, or null.
+template <class T>
+T* firstComponentOf(const std::vector<std::unique_ptr<Component>>& components) {
+    for (auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying())
+            return t;
+    return nullptr;
+}
 
-// Scene objects and components are used together; either header gives both.
-#include "engine/core/SceneObject.h"
+template <class T>
+T* Component::getComponent() const {
+    return firstComponentOf<T>(siblings());
+}
+
+}  // namespace ww

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/OperationTable.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 
 namespace ww {

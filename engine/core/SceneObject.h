@@ -66,10 +66,7 @@ public:
     /// The first component of type T (or derived from it), or null.
     template <class T>
     T* getComponent() const {
-        for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying())
-                return t;
-        return nullptr;
+        return firstComponentOf<T>(m_components);
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -131,10 +128,5 @@ private:
     Transform m_transform{*this};
     std::vector<std::unique_ptr<Component>> m_components;
 };
-
-template <class T>
-T* Component::getComponent() const {
-    return m_object->getComponent<T>();
-}
 
 }  // namespace ww

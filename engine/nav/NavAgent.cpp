@@ -1,5 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Scene.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/CarouselItem.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectTransform.h"

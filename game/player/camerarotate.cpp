@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/OperationTable.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/Engine.h"

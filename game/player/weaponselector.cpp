@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"

@@ -1,5 +1,6 @@
 #include "game/scenes/ConsentScene.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/LoadSceneOnStart.h"
 #include "game/core/SceneNames.h"

@@ -1,5 +1,6 @@
 #include "game/widgets/CarouselCardHorizontal.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataCentre.h"

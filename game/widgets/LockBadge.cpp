@@ -1,5 +1,6 @@
 #include "game/widgets/LockBadge.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "game/widgets/ScreenParts.h"
 #include "game/widgets/UnlockFlags.h"
