@@ -20,6 +20,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/Presets.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
