@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/Presets.h"
 #include "engine/audio/synth/Synth.h"
+#include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"

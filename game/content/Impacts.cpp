@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "engine/fx/Decal.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/render/Material.h"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/player/camerarotate.h"

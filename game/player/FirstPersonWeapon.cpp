@@ -14,6 +14,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/OperationTable.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"

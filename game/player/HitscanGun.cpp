@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"

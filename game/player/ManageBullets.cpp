@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/SceneObject.h"
 #include "engine/scene/Engine.h"
 #include "game/player/FirstPersonWeapon.h"
 #include "game/player/weaponselector.h"

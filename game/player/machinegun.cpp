@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+
 using namespace ww;
 
 void machinegun::reload() {

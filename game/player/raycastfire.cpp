@@ -9,6 +9,8 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
