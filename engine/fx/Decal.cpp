@@ -1,5 +1,6 @@
 #include "engine/fx/Decal.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/fx/Decals.h"
 
 namespace ww {

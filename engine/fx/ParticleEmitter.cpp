@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Material.h"

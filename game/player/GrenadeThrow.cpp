@@ -4,6 +4,8 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/OperationTable.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
 #include "game/player/weaponselector.h"

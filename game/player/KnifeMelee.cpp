@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Messages.h"
 #include "engine/core/OperationTable.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
