@@ -1,9 +1,10 @@
 #include "game/player/playerrotate.h"
 
+#include "game/player/ComfortSettings.h"
+
 #include "engine/core/Transform.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/Engine.h"
-#include "game/player/ComfortSettings.h"
 
 using namespace ww;
 
