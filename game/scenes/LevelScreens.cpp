@@ -67,9 +67,9 @@ ww::SceneObject& crosshair(ww::Scene& scene, ww::SceneObject& hud) {
 /// The HUD's fire, zoom and reload buttons, in the touch controls so a desktop hides them with the rest.
 void hudButtons(ww::SceneObject& touch) {
     constexpr glm::vec2 kCorner{1.0f, 1.0f};
-    GameUiKit::touchButton(touch, "Fire", "FIRE", "Fire", kCorner, {-150.0f, -420.0f}, 150.0f);
-    GameUiKit::touchButton(touch, "Zoom", "ZOOM", "Zoom", kCorner, {-330.0f, -300.0f}, 100.0f);
-    GameUiKit::touchButton(touch, "Reload", "RELOAD", "Reload", kCorner, {-440.0f, -90.0f}, 100.0f);
+    GameUiKit::touchButton(touch, "Fire", "FIRE", "Fire", kCorner, {-270.0f, -380.0f}, 140.0f);
+    GameUiKit::touchButton(touch, "Zoom", "ZOOM", "Zoom", kCorner, {-430.0f, -260.0f}, 100.0f);
+    GameUiKit::touchButton(touch, "Reload", "RELOAD", "Reload", kCorner, {-450.0f, -90.0f}, 100.0f);
 }
 
 HUDMenuController& buildHud(ww::Scene& scene, ww::SceneObject& root) {
