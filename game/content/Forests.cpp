@@ -52,7 +52,7 @@ RenderLook dusk() {
     l.fogMode = RenderLook::FogMode::Exponential;
     l.fogColor = {0.34f, 0.32f, 0.38f};
     l.fogDensity = 0.028f;
-    l.ambientSky = {0.3f, 0.32f, 0.44f};
+    l.ambientSky = {0.36f, 0.38f, 0.52f};
     l.ambientGround = {0.15f, 0.14f, 0.14f};
     l.sunDirection = RenderLook::sunTravel(9.0f, 20.0f);
     l.sunColor = {1.0f, 0.56f, 0.36f};
