@@ -19,8 +19,8 @@ public:
     ww::Ref<ww::SceneObject> anchor;
     /// The bar's widget, placed by its pivot; its anchors are put at the top left of its canvas.
     ww::Ref<ww::RectTransform> bar;
-    /// Metres beyond which the bar is hidden.
-    float showWithin = 45.0f;
+    /// Metres beyond which the bar is hidden: about where the dusk forest's fog swallows an animal.
+    float showWithin = 30.0f;
     /// Metres within which the bar has its full size; farther off it shrinks with the distance.
     float fullSizeWithin = 12.0f;
     /// Layers that hide the bar when they stand between the camera and the point (trunks, rocks, hills), so
