@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL_timer.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +8,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/platform/DataDirLock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -121,7 +120,7 @@ void GameApp::frame() {
     if (m_headless && !m_engine->manualClock()) {
         const double spent = m_engine->time().realtimeSinceStartup() - started;
         if (spent < kHeadlessFrameSeconds)
-            SDL_Delay(Uint32((kHeadlessFrameSeconds - spent) * 1000.0));
+            m_engine->device().waitFor(kHeadlessFrameSeconds - spent);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include <SDL_misc.h>
+#include <SDL_timer.h>
 #include <SDL_video.h>
 
 #include "engine/platform/Log.h"
@@ -15,6 +16,10 @@ void Device::setSleepTimeout(SleepTimeout timeout) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+void Device::waitFor(double seconds) const {
+    SDL_Delay(Uint32(seconds * 1000.0));
 }
 
 static bool isWebAddress(std::string_view url) {

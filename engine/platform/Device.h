@@ -29,6 +29,10 @@ public:
     void stopBusyIndicator() { m_busy = false; }
     bool busyIndicatorShown() const { return m_busy; }
 
+    /// Blocks the calling thread for `seconds` of real time, counted in whole milliseconds (rounded down);
+    /// a headless loop on the real clock waits out the rest of its frame with it. [Limit: seconds >= 0]
+    void waitFor(double seconds) const;
+
     /// Whether a real display is in use (browser and screen-saver calls only go to SDL then).
     void setHasDisplay(bool hasDisplay) { m_hasDisplay = hasDisplay; }
 
