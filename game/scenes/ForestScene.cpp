@@ -6,6 +6,7 @@
 
 #include "game/scenes/ForestScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
@@ -185,11 +186,15 @@ void layPaths(Scene& scene, int forest) {
                                                            along.x * ForestGround::kPathWidth * 0.5f);
             for (float t = 0.0f; t < length; t += 1.0f) {
                 const glm::vec2 p = a + along * t, q = a + along * std::min(t + 1.0f, length);
+                // Where the path crosses water (under the footbridge) there is no earth to show.
+                const glm::vec2 corners[] = {p - side, p + side, q - side, q + side};
+                if (std::any_of(std::begin(corners), std::end(corners),
+                                [&](glm::vec2 c) { return ground.waterDistance(c.x, c.y) < 0.5f; }))
+                    continue;
                 const auto first = uint32_t(ribbon.vertices.size());
-                for (glm::vec2 c : {p - side, p + side, q - side, q + side}) {
-                    const float lift = std::max(ground.height(c.x, c.y), ground.waterLevel()) + 0.06f;
-                    ribbon.vertices.push_back({{c.x, lift, c.y}, {0.0f, 1.0f, 0.0f}, dirt, {}});
-                }
+                for (glm::vec2 c : corners)
+                    ribbon.vertices.push_back(
+                        {{c.x, ground.height(c.x, c.y) + 0.06f, c.y}, {0.0f, 1.0f, 0.0f}, dirt, {}});
                 ribbon.indices.insert(ribbon.indices.end(),
                                       {first, first + 1, first + 2, first + 1, first + 3, first + 2});
             }
@@ -213,10 +218,12 @@ void buildWater(Scene& scene, int forest) {
     water.setLayer(kWaterLayer);
     water.transform().setPosition({0.0f, ground.waterLevel(), 0.0f});
     const float side = 2.0f * ForestGround::kHalf;
+    // A little see-through, so the muddy bed shows where the water is shallow.
+    auto surfaceLook = Material::makeLit(glm::vec4(1.0f, 1.0f, 1.0f, 0.82f));
+    surfaceLook->transparent = true;
     water
         .addComponent<MeshRenderer>(
-            std::make_shared<Mesh>(MeshBuilder::plane({side, side}, 8, watersOf(forest).water)),
-            Material::makeLit())
+            std::make_shared<Mesh>(MeshBuilder::plane({side, side}, 8, watersOf(forest).water)), surfaceLook)
         .castShadows = false;
     auto& surface = water.addComponent<BoxCollider>();
     surface.size = {side, 0.1f, side};
