@@ -26,6 +26,7 @@
 #include "game/content/AnimalSounds.h"
 #include "game/content/Hunter.h"
 #include "game/content/Impacts.h"
+#include "game/wildlife/AnimalFlinch.h"
 #include "game/wildlife/AnimalGait.h"
 #include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/DamageManager.h"
@@ -280,15 +281,17 @@ void addHitBoxes(SceneObject& root, const QuadrupedShape& s) {
 }
 
 /// The controller the patrol behaviours drive: grazing while it stands, the walk while it moves on patrol
-/// or at the hunter, and the lunge while it stands and attacks (lunge, recover, lunge).
+/// or at the hunter, the lunge while it stands and attacks (lunge, recover, lunge), and a flinch when shot.
 Animator& addController(SceneObject& root, const QuadrupedRig& rig) {
     auto& a = root.addComponent<Animator>();
     for (const char* p : {"StandPatrol", "CanWalk", "CanTurn"})
         a.addParameter(p, Animator::Parameter::Bool);
     a.addParameter("speed", Animator::Parameter::Float);
+    a.addParameter("hit", Animator::Parameter::Trigger);
     a.addState("idle", rig.clips().idle);
     a.addState("walk", rig.clips().walk);
     a.addState("attack", rig.clips().attack);
+    a.addState("getHit", rig.clips().getHit);
     for (const char* moving : {"StandPatrol", "CanWalk"})
         a.addTransition("idle", "walk", 0.25f)
             .when(moving, Animator::Compare::If)
@@ -297,6 +300,8 @@ Animator& addController(SceneObject& root, const QuadrupedRig& rig) {
     for (const char* from : {"idle", "walk"})
         a.addTransition(from, "attack", 0.15f).when("CanTurn", Animator::Compare::If);
     a.addTransition("attack", "idle", 0.2f, 1.0f);
+    a.addTransition("", "getHit", 0.08f).when("hit", Animator::Compare::If);
+    a.addTransition("getHit", "idle", 0.2f, 1.0f);
     return a;
 }
 
@@ -366,6 +371,9 @@ SceneObject& buildAlive(Scene& scene, const KindTemplates& k) {
         hp.explosion = &Impacts::blood();
         behaviour = &root.addComponent<InnocentAI>();
     }
+    auto& flinch = root.addComponent<AnimalFlinch>();
+    flinch.hitPoints = *root.getComponent<AnimalHitPoints>();
+    flinch.animator = controller;
     behaviour->nav = agent;
     behaviour->animatorController = controller;
     return root;

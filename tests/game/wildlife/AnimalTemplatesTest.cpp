@@ -116,6 +116,18 @@ TEST_P(AnimalKinds, WalksToItsWayPointOnTheGroundWithTheWalkInStepWithItsSpeed) 
                 0.05f);
 }
 
+TEST_P(AnimalKinds, FlinchesWhenShotAndWalksOn) {
+    master->wayPoints = {{0, 0, -30}};
+    SceneObject& animal = instantiate(GetParam().make(), {0, 0, 0});
+    world.stepSeconds(3.0);
+    auto* controller = animal.getComponent<Animator>();
+    sendMessageUpwards(*animal.findChild("Body"), "Damage", 10.0f);
+    world.step(10);  // past the short blend into the flinch
+    EXPECT_TRUE(controller->isInState("getHit")) << controller->currentState();
+    world.stepSeconds(2.0);
+    EXPECT_TRUE(controller->isInState("walk")) << controller->currentState();
+}
+
 INSTANTIATE_TEST_SUITE_P(Hunt, AnimalKinds, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
