@@ -317,6 +317,9 @@ void addHealthBar(Scene& scene, SceneObject& root, const QuadrupedShape& s, Sold
     Image& fill = UiBuilder::bar(canvas, "Bar", {0.0f, 0.0f}, {0.0f, 0.0f}, {96.0f, 14.0f},
                                  {0.86f, 0.22f, 0.16f, 1.0f});
     fill.setFillAmount(1.0f);
+    // Only a sight: touches and clicks pass through to the controls and the view.
+    for (Image* image : canvas.getComponentsInChildren<Image>())
+        image->raycastTarget = false;
     auto& bar = root.addComponent<HealthBar>();
     bar.anchor = point;
     bar.bar = *fill.sceneObject().parent()->getComponent<RectTransform>();

@@ -196,6 +196,8 @@ TEST_F(HealthBarTest, FloatsAboveTheAnimalWhereTheCameraSeesItAndShowsItsHealth)
     sendMessageUpwards(*stag->findChild("Body"), "Damage", 25.0f);
     world.step();
     EXPECT_FLOAT_EQ(stag->getComponent<SoldierAI>()->healthbar->fillAmount(), 0.75f);
+    for (Image* image : widget.getComponentsInChildren<Image>())
+        EXPECT_FALSE(image->raycastTarget) << "the bar never takes a touch meant for the controls";
 }
 
 TEST_F(HealthBarTest, HiddenBehindTheCameraBehindCoverAndFarAway) {
