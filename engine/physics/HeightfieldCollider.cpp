@@ -1,12 +1,12 @@
 #include "engine/physics/HeightfieldCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/ColliderState.h"
+#include "engine/physics/GridEdgeInfo.h"
 #include "engine/platform/Log.h"
 
 namespace ww {
@@ -45,7 +45,7 @@ void HeightfieldCollider::buildShape(ColliderState& state, glm::vec3 scale) {
         btVector3(size.x / float(cells) * scale.x, scale.y, size.y / float(cells) * scale.z));
     field->buildAccelerator();
     state.edgeInfo = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(field.get(), state.edgeInfo.get());
+    buildGridEdgeInfo(*field, cells, *state.edgeInfo);
     // Bullet centres the field on its height range; the grid's own origin is at height 0.
     state.shapeOffset = glm::vec3(0.0f, (*lo + *hi) * 0.5f, 0.0f);
     state.shape = std::move(field);
