@@ -30,8 +30,12 @@ int triangleKey(int part, int index) {
 /// 2x and 2x + 1 with index z.
 class TriangleCollector : public btTriangleCallback {
 public:
-    TriangleCollector(const btHeightfieldTerrainShape& field, int cells) : m_field(field), m_cells(cells) {
+    TriangleCollector(const btHeightfieldTerrainShape& field, int cells) : m_cells(cells) {
         triangles.reserve(size_t(cells) * size_t(cells) * 2);
+        m_points.resize(size_t(cells + 1) * size_t(cells + 1));
+        for (int z = 0; z <= cells; ++z)
+            for (int x = 0; x <= cells; ++x)
+                field.getVertex(x, z, m_points[size_t(z * (cells + 1) + x)]);
     }
 
     void processTriangle(btVector3* triangle, int part, int index) override {
@@ -55,19 +59,19 @@ private:
         btScalar bestDistance = BT_LARGE_FLOAT;
         for (int dz = 0; dz < 2; ++dz)
             for (int dx = 0; dx < 2; ++dx) {
-                btVector3 corner;
-                m_field.getVertex(x + dx, z + dz, corner);
-                const btScalar d = corner.distance2(v);
+                const int point = (z + dz) * (m_cells + 1) + x + dx;
+                const btScalar d = m_points[size_t(point)].distance2(v);
                 if (d < bestDistance) {
                     bestDistance = d;
-                    best = (z + dz) * (m_cells + 1) + x + dx;
+                    best = point;
                 }
             }
         return best;
     }
 
-    const btHeightfieldTerrainShape& m_field;
     int m_cells;
+    /// The field's grid points, row by row.
+    std::vector<btVector3> m_points;
 };
 
 /// The two triangles on each grid edge, found by the edge's lower point and its direction.
