@@ -159,14 +159,23 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
         else
             m_impl->masks[row] &= ~LayerMask::of(col);
     };
+    const uint32_t maskA = m_impl->masks[a], maskB = m_impl->masks[b];
     set(a, b);
     set(b, a);
-    // Existing objects keep their masks until rebuilt.
+    if (m_impl->masks[a] == maskA && m_impl->masks[b] == maskB)
+        return;
+    // Built objects on either layer take the new mask in place: their shapes stay as they are, and a
+    // fresh broadphase proxy drops the pairs the mask now rules out. Pending ones read it when built.
+    size_t refiltered = 0;
     for (Collider* c : m_colliders) {
-        const int layer = c->sceneObject().layer();
-        if (layer == a || layer == b)
-            markPending(*c);
+        ColliderState& st = *c->m_state;
+        if (!st.object || !st.object->getBroadphaseHandle() || (st.builtLayer != a && st.builtLayer != b))
+            continue;
+        st.object->getBroadphaseHandle()->m_collisionFilterMask = int(m_impl->masks[st.builtLayer]);
+        m_impl->world.refreshBroadphaseProxy(st.object.get());
+        ++refiltered;
     }
+    rebuildTreesAfter(refiltered);
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -268,13 +277,17 @@ void PhysicsWorld::buildPending() {
         }
         built += list.size();
     }
-    // A scene's worth of colliders inserted one by one makes a lopsided tree; rebuild it so rays and
-    // sweeps through a forest stay cheap. Bullet moves resting objects into a second tree, one by one,
-    // over its next steps, so that tree is rebuilt once they are all there.
-    if (built >= kRebuildTreeAfter) {
-        m_impl->broadphase.optimize();
-        m_impl->optimizeAfterSteps = kStagingSteps;
-    }
+    rebuildTreesAfter(built);
+}
+
+/// A scene's worth of proxies inserted one by one makes a lopsided tree; rebuild it after `inserted` of
+/// them so rays and sweeps through a forest stay cheap. Bullet moves resting objects into a second tree,
+/// one by one, over its next steps, so that tree is rebuilt once they are all there.
+void PhysicsWorld::rebuildTreesAfter(size_t inserted) {
+    if (inserted < kRebuildTreeAfter)
+        return;
+    m_impl->broadphase.optimize();
+    m_impl->optimizeAfterSteps = kStagingSteps;
 }
 
 void PhysicsWorld::destroyBody(Collider& collider) {

@@ -127,6 +127,8 @@ private:
     void buildRigidBody(Collider& collider, Rigidbody& body, int group, int mask);
     void applyBodySettings(Rigidbody& rb, btRigidBody& body);
     void destroyBody(Collider& collider);
+    /// Rebuilds the broadphase trees once `inserted` proxies went in at once.
+    void rebuildTreesAfter(size_t inserted);
     /// The Bullet pose of the collider's object, with or without the shape's offset from it.
     btTransform objectPose(const Collider& collider, bool withOffset) const;
     /// Whether fields the Bullet object was built from have changed.

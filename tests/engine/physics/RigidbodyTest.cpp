@@ -156,6 +156,23 @@ TEST_F(RigidbodyTest, LayersThatDoNotCollidePassThrough) {
     EXPECT_LT(rb.transform().position().y, -1.0f);
 }
 
+// Bodies already in the world follow the matrix both ways: a resting crate drops through once its layer
+// stops colliding with the ground's, and lands again once it collides anew.
+TEST_F(RigidbodyTest, ChangingTheLayersReachesBuiltBodies) {
+    auto& rb = crate("Crate", {0, 1, 0});
+    rb.sceneObject().setLayer(6);
+    te.stepSeconds(1.0);
+    ASSERT_NEAR(rb.transform().position().y, 0.25f, 0.05f);
+    world().setLayerCollision(0, 6, false);
+    te.stepSeconds(1.0);
+    EXPECT_LT(rb.transform().position().y, -1.0f);
+    world().setLayerCollision(0, 6, true);
+    rb.transform().setPosition({0, 1, 0});
+    rb.setVelocity(glm::vec3(0.0f));
+    te.stepSeconds(1.0);
+    EXPECT_NEAR(rb.transform().position().y, 0.25f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, WithoutAColliderItWarnsOnceAndIgnoresForces) {
     auto& rb = te.make("Empty").addComponent<Rigidbody>();
     rb.addForce({1, 0, 0});
