@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/platform/Log.h"
@@ -107,6 +108,17 @@ TEST_F(LevelScreensTest, DesktopFireAndZoomTakeTheButtonsWay) {
     EXPECT_FALSE(GameMaster::isFiring);
     EXPECT_TRUE(GameMaster::isZooming);
     input.clearDirect();
+}
+
+TEST_F(LevelScreensTest, TouchControlsAppearAtTheFirstTouch) {
+    HUDMenuController::showTouchControls = false;
+    hud->touchControls = world.make("TouchControls", &hud->sceneObject());
+    world.step(1);
+    EXPECT_FALSE(hud->touchControls->activeSelf());
+    Engine::current().input().touchBegan(1, {900, 400});
+    world.step(1);
+    EXPECT_TRUE(hud->touchControls->activeSelf());
+    HUDMenuController::showTouchControls = false;
 }
 
 class HealthBar : public LevelScreensTest, public ::testing::WithParamInterface<std::pair<float, float>> {};
