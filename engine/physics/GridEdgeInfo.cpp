@@ -178,22 +178,33 @@ void buildGridEdgeInfo(btHeightfieldTerrainShape& field, int cells, btTriangleIn
             owners.add(triangles[size_t(t)].points[size_t(e)],
                        triangles[size_t(t)].points[size_t((e + 1) % 3)], t);
 
+    // The field winds every triangle the same way, so the triangles on either side of an edge run along
+    // it in opposite directions and see the same bend: each shared edge is worked out once, for both.
+    std::vector<btTriangleInfo> infos(triangles.size());
+    std::vector<char> shared(triangles.size(), 0);
     for (int t = 0; t < int(triangles.size()); ++t) {
         const GridTriangle& a = triangles[size_t(t)];
         if (degenerate(a, map))
             continue;
-        btTriangleInfo info;
-        bool shared = false;
         for (int e = 0; e < 3; ++e) {
-            const int other = owners.across(a.points[size_t(e)], a.points[size_t((e + 1) % 3)], t);
-            if (other < 0 || degenerate(triangles[size_t(other)], map))
+            const int start = a.points[size_t(e)], end = a.points[size_t((e + 1) % 3)];
+            const int other = owners.across(start, end, t);
+            if (other < t || degenerate(triangles[size_t(other)], map))
                 continue;
-            recordBend(info, e, bendAcross(a, e, triangles[size_t(other)], map));
-            shared = true;
+            const GridTriangle& b = triangles[size_t(other)];
+            int f = 0;
+            while (b.points[size_t(f)] != end)
+                ++f;
+            assert(b.points[size_t((f + 1) % 3)] == start && "the field winds its triangles alike");
+            const EdgeBend bend = bendAcross(a, e, b, map);
+            recordBend(infos[size_t(t)], e, bend);
+            recordBend(infos[size_t(other)], f, bend);
+            shared[size_t(t)] = shared[size_t(other)] = 1;
         }
-        if (shared)
-            map.insert(a.key, info);
     }
+    for (size_t t = 0; t < triangles.size(); ++t)
+        if (shared[t])
+            map.insert(triangles[t].key, infos[t]);
     field.setTriangleInfoMap(&map);
 }
 
