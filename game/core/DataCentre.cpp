@@ -323,3 +323,16 @@ bool DataCentre::SetField(std::string_view name, std::string_view value, std::st
         why = std::string(name) + " needs " + kind + ", not \"" + std::string(value) + "\"";
     return ok;
 }
+
+std::array<bool, 10>* DataCentre::LevelUnlocks(int envId) {
+    switch (envId) {
+        case 1:
+            return &UnlockCrowBird_Environment01;
+        case 2:
+            return &UnlockCrowBird_Environment02;
+        case 3:
+            return &UnlockCrowBird_Environment03;
+        default:
+            return nullptr;
+    }
+}

@@ -72,6 +72,9 @@ public:
     /// value (and is added to the store's table).
     static void Load();
 
+    /// The level unlocks of forest `envId` (1-3: UnlockCrowBird_Environment01-03), or null for any other.
+    static std::array<bool, 10>* LevelUnlocks(int envId);
+
     /// Every field back to its built-in value, as at a process start (tests).
     static void ResetToBuiltIn();
 

@@ -19,20 +19,6 @@
 
 namespace {
 
-/// The forest's level-unlock array, or null outside 1-3.
-std::array<bool, 10>* levelUnlocks(int envId) {
-    switch (envId) {
-        case 1:
-            return &DataCentre::UnlockCrowBird_Environment01;
-        case 2:
-            return &DataCentre::UnlockCrowBird_Environment02;
-        case 3:
-            return &DataCentre::UnlockCrowBird_Environment03;
-        default:
-            return nullptr;
-    }
-}
-
 /// The last level's index in a forest.
 constexpr int kLastLevel = 9;
 
@@ -61,7 +47,7 @@ void LevelCompleteController::onEnable() {
     setText(levelbonusText, levelBonus);
     setText(totalCashText, totalCash);
     DataCentre::Coins += totalCash;
-    if (levelUnlocks(env))
+    if (DataCentre::LevelUnlocks(env))
         unlockNext(env, level);
     if (GPGManager* services = GPGManager::Instance())
         services->postScore(DataCentre::BirdHunted);
@@ -72,7 +58,7 @@ void LevelCompleteController::onEnable() {
 
 void LevelCompleteController::unlockNext(int envId, int level) {
     if (level <= kLastLevel - 1) {
-        (*levelUnlocks(envId))[size_t(level + 1)] = true;
+        (*DataCentre::LevelUnlocks(envId))[size_t(level + 1)] = true;
         DataCentre::Save();
         if (LastLEvelText)
             LastLEvelText->setActive(false);

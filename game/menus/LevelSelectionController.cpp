@@ -13,20 +13,6 @@
 
 namespace {
 
-/// The forest's unlock array, or null for a forest number outside 1-3.
-const std::array<bool, 10>* levelUnlocks(int envId) {
-    switch (envId) {
-        case 1:
-            return &DataCentre::UnlockCrowBird_Environment01;
-        case 2:
-            return &DataCentre::UnlockCrowBird_Environment02;
-        case 3:
-            return &DataCentre::UnlockCrowBird_Environment03;
-        default:
-            return nullptr;
-    }
-}
-
 void show(const ww::Ref<ww::SceneObject>& object, bool shown) {
     if (object)
         object->setActive(shown);
@@ -37,7 +23,7 @@ void show(const ww::Ref<ww::SceneObject>& object, bool shown) {
 void LevelSelectionController::onEnable() {
     currentInt = 0;
     const int env = DataCentre::EnvID;
-    if (const auto* unlocks = levelUnlocks(env)) {
+    if (const auto* unlocks = DataCentre::LevelUnlocks(env)) {
         currentInt = int(std::count(unlocks->begin(), unlocks->end(), true));
         ww::Carousel* carousel = (env == 1 ? levelEnv01 : env == 2 ? levelEnv02 : levelEnv03).get();
         if (carousel) {

@@ -183,11 +183,6 @@ FreeTimeController& buildFreeTime(ww::Scene& scene, ww::SceneObject& root) {
     return offer;
 }
 
-/// Makes `b`'s click run `action`.
-void onClick(ww::Button& b, Action action) {
-    b.addListener(std::move(action));
-}
-
 /// A big button near the bottom of the panel `box`, at `x` from its centre and `y` from its bottom.
 ww::Button& panelButton(ww::Scene& scene, ww::SceneObject& box, const std::string& name,
                         const std::string& text, float x, float width, glm::vec4 color, Action action,

@@ -18,16 +18,9 @@ std::span<const bool> UnlockFlags::birds(int envId) {
 }
 
 std::span<const bool> UnlockFlags::levels(int envId) {
-    switch (envId) {
-        case 1:
-            return DataCentre::UnlockCrowBird_Environment01;
-        case 2:
-            return DataCentre::UnlockCrowBird_Environment02;
-        case 3:
-            return DataCentre::UnlockCrowBird_Environment03;
-        default:
-            return {};
-    }
+    if (const auto* unlocks = DataCentre::LevelUnlocks(envId))
+        return *unlocks;
+    return {};
 }
 
 std::optional<bool> UnlockFlags::at(std::span<const bool> flags, int index) {

@@ -128,6 +128,15 @@ TEST_P(AnimalKinds, FlinchesWhenShotAndWalksOn) {
     EXPECT_TRUE(controller->isInState("walk")) << controller->currentState();
 }
 
+TEST_P(AnimalKinds, CallsAndStepsWithSoundsOfItsOwn) {
+    SceneObject& animal = instantiate(GetParam().make(), {0, 0, 0});
+    auto* voice = animal.getComponent<AnimalVoice>();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(loud(voice->call)) << "a call a hunter can hear";
+    EXPECT_TRUE(loud(voice->steps)) << "footfalls a hunter can hear";
+    EXPECT_TRUE(voice->stepSource && voice->voiceSource);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hunt, AnimalKinds, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
