@@ -308,6 +308,11 @@ TEST_P(FailReason, SaysWhyTheLevelFailed) {
 INSTANTIATE_TEST_SUITE_P(Reasons, FailReason,
                          ::testing::Values(ReasonCase{true, 1000, "protected"},
                                            ReasonCase{false, 0, "hit points"},
-                                           ReasonCase{false, 1000, "Time ran out"}));
+                                           ReasonCase{false, 1000, "Time ran out"}),
+                         [](const auto& info) {
+                             return info.param.protectedKilled  ? std::string("ProtectedKill")
+                                    : info.param.hitpoints <= 0 ? std::string("NoHitPoints")
+                                                                : std::string("TimeUp");
+                         });
 
 }  // namespace
