@@ -74,10 +74,6 @@ glm::vec3 direction(float degreesUp) {
     return {0.0f, std::sin(a), -std::cos(a)};
 }
 
-glm::vec4 scaled(glm::vec4 c, float k) {
-    return {glm::vec3(c) * k, c.a};
-}
-
 glm::mat4 at(glm::vec3 p) {
     return glm::translate(glm::mat4(1.0f), p);
 }

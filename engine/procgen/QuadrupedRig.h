@@ -8,7 +8,7 @@
 namespace ww {
 
 class AnimationClip;
-class Material;
+struct Material;
 class Mesh;
 class Scene;
 class SceneObject;
