@@ -13,7 +13,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "engine/core/OperationTable.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/VirtualInput.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "game/menus/HUDMenuController.h"
 #include "game/player/ComfortSettings.h"
+#include "game/player/HurtSounds.h"
 #include "game/player/weaponselector.h"
 
 using namespace ww;
@@ -275,14 +275,7 @@ void playercontroller::Damage(float damage) {
     if (recoilCamera)
         sendMessage(*recoilCamera, "dorecoil", damage / 3.0f);
     const bool footstepsPlay = myAudioSource && myAudioSource->isPlaying();
-    if (!footstepsPlay && hitpoints >= 0.0f && myAudioSource2 && hurtsounds.size() >= 2) {
-        const int i = Random::range(1, int(hurtsounds.size()));
-        const AudioClipPtr clip = hurtsounds[i];
-        myAudioSource2->setClip(clip);
-        myAudioSource2->setPitch(0.9f + 0.1f * Random::value());
-        myAudioSource2->play();
-        hurtsounds[i] = hurtsounds[0];
-        hurtsounds[0] = clip;
-    }
+    if (!footstepsPlay && hitpoints >= 0.0f && myAudioSource2)
+        playHurtSound(*myAudioSource2, hurtsounds);
     hitpoints -= damage;
 }
