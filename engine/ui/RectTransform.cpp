@@ -22,6 +22,14 @@ void RectTransform::setOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
     anchoredPosition = (offsetMin + offsetMax) * 0.5f;
 }
 
+void RectTransform::mirrorHorizontally() {
+    const float min = anchorMin.x;
+    anchorMin.x = 1.0f - anchorMax.x;
+    anchorMax.x = 1.0f - min;
+    pivot.x = 1.0f - pivot.x;
+    anchoredPosition.x = -anchoredPosition.x;
+}
+
 UiRect RectTransform::computeRect(const UiRect& parent, glm::vec2 scale) const {
     const glm::vec2 parentSize = parent.size();
     const glm::vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta * scale;

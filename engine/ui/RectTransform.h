@@ -42,6 +42,9 @@ public:
     /// Stretched anchors with the rectangle's corners `offsetMin` (top left) and `offsetMax` (bottom right)
     /// away from the anchor corners, in reference pixels.
     void setOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax);
+    /// Mirrors the placement left to right about the parent's vertical centre line (doing it twice gives
+    /// the placement back): for layouts that swap sides, such as left-handed controls.
+    void mirrorHorizontally();
 
     /// The rectangle this widget gets inside `parent` when reference pixels are `scale` window pixels (per
     /// axis: the UI scale times the local scales of the parents), before the object's own local scale.

@@ -7,8 +7,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/GameMaster.h"
 #include "game/menus/LoadingScript.h"
+#include "game/player/ComfortSettings.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -157,4 +159,14 @@ void HUDMenuController::readControls() {
         showTouchControls = true;
     if (touchControls && touchControls->activeSelf() != showTouchControls)
         touchControls->setActive(showTouchControls);
+    placeTouchControls();
+}
+
+void HUDMenuController::placeTouchControls() {
+    if (!touchControls || m_touchMirrored == ComfortSettings::leftHandedTouch())
+        return;
+    for (ww::Transform* child : touchControls->transform().children())
+        if (auto* rect = child->sceneObject().getComponent<ww::RectTransform>())
+            rect->mirrorHorizontally();
+    m_touchMirrored = !m_touchMirrored;
 }

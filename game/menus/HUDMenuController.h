@@ -76,5 +76,9 @@ private:
     void findMissing();
     void refreshHealth();
     void readControls();
+    /// Puts the touch controls on the side the left-handed comfort setting asks for, as soon as it changes.
+    void placeTouchControls();
     void setRotate(bool enabled);
+
+    bool m_touchMirrored = false;
 };

@@ -34,4 +34,8 @@ bool headBob() {
     return store().getInt(kHeadBob, 1) != 0;
 }
 
+bool leftHandedTouch() {
+    return store().getInt(kLeftHandedTouch) == 1;
+}
+
 }  // namespace ComfortSettings

@@ -14,11 +14,15 @@ inline constexpr const char* kInvertLook = "InvertLook";
 inline constexpr const char* kFieldOfView = "FieldOfViewScale";
 /// Int key: 0 holds the head still while walking and running; 1 (the default) bobs it.
 inline constexpr const char* kHeadBob = "HeadBob";
+/// Int key: 1 mirrors the hunt's touch controls (stick on the right, buttons and look pad on the left);
+/// 0 by default.
+inline constexpr const char* kLeftHandedTouch = "LeftHandedTouch";
 
 /// The current values, defaults filled in and out-of-range values brought back to the default.
 float lookSensitivity();
 bool invertLook();
 float fieldOfViewScale();
 bool headBob();
+bool leftHandedTouch();
 
 }  // namespace ComfortSettings

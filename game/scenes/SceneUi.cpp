@@ -119,12 +119,29 @@ ww::Text& badge(ww::Scene&, const std::string& name, ww::SceneObject* parent, gl
     return value;
 }
 
+namespace {
+
+/// A settings row of the width of a slider with `text` at its left; its control goes at the right.
+ww::SceneObject& settingRow(ww::Scene& scene, const std::string& name, ww::SceneObject* parent,
+                            glm::vec2 anchor, glm::vec2 position, const std::string& text) {
+    ww::SceneObject& row = widget(scene, name, parent, anchor, position, {720, 90});
+    label(widget(scene, "Label", &row, {0.0f, 0.5f}, {115, 0}, {230, 60}), text, ww::Text::Font::Hud, 44.0f)
+        .align = ww::Text::Align::Left;
+    return row;
+}
+
+}  // namespace
+
 ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                       glm::vec2 position, const std::string& text) {
-    ww::SceneObject& row = widget(scene, name, parent, anchor, position, {720, 90});
-    label(widget(scene, "Label", &row, {0.0f, 0.5f}, {90, 0}, {180, 60}), text, ww::Text::Font::Hud, 44.0f)
-        .align = ww::Text::Align::Left;
-    return centred(GameUiKit::slider(row, "Track", {1.0f, 0.5f}, {-250, 0}, {480, 30}));
+    ww::SceneObject& row = settingRow(scene, name, parent, anchor, position, text);
+    return centred(GameUiKit::slider(row, "Track", {1.0f, 0.5f}, {-240, 0}, {460, 30}));
+}
+
+ww::Button& toggle(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+                   glm::vec2 position, const std::string& text, std::function<void()> onClick) {
+    ww::SceneObject& row = settingRow(scene, name, parent, anchor, position, text);
+    return button(scene, "Switch", &row, {1.0f, 0.5f}, {-80, 0}, {160, 50}, "OFF", kBark, std::move(onClick));
 }
 
 ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position) {

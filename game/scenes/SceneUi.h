@@ -78,6 +78,10 @@ ww::Text& badge(ww::Scene& scene, const std::string& name, ww::SceneObject* pare
 /// A labelled scrollbar (track, fill-coloured handle) returning the scrollbar.
 ww::Scrollbar& slider(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
                       glm::vec2 position, const std::string& text);
+/// A labelled on/off switch in a row of a slider's width: a button (its "Label" shows ON or OFF, set by
+/// whoever owns the setting) that calls `onClick`.
+ww::Button& toggle(ww::Scene& scene, const std::string& name, ww::SceneObject* parent, glm::vec2 anchor,
+                   glm::vec2 position, const std::string& text, std::function<void()> onClick);
 /// A padlock badge centred `position` from the top centre of `card`: a dark disc with a padlock drawn in
 /// shapes and "LOCKED" under it.
 ww::SceneObject& lockBadge(ww::Scene& scene, ww::SceneObject& card, glm::vec2 position);

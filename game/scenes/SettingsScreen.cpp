@@ -24,19 +24,34 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
 
     // MORE GAMES is shown only when there is a page to open; the panel is only as tall as what it holds.
     const bool moreGames = !GameSettings::Text("links.moreGames").empty();
-    ww::SceneObject& box =
-        widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 20}, {820, moreGames ? 400.0f : 290.0f});
+    constexpr float kRow = 60.0f;
+    ww::SceneObject& box = widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30},
+                                  {820, 7 * kRow + (moreGames ? 150.0f : 50.0f)});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
-    settings.musicScrollbar = &slider(scene, "Music", &box, {0.5f, 0.0f}, {0, 95}, "MUSIC");
-    settings.soundScrollbar = &slider(scene, "Sound", &box, {0.5f, 0.0f}, {0, 195}, "SOUND");
-    settings.musicScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
-        if (ref)
-            ref->MusicValueChanged();
-    });
-    settings.soundScrollbar->addListener([ref = ww::Ref<SettingsMenuController>(settings)](float) {
-        if (ref)
-            ref->SoundValueChanged();
-    });
+    const ww::Ref<SettingsMenuController> ref(settings);
+    int rows = 0;
+    auto nextRow = [&] { return glm::vec2(0.0f, 25.0f + kRow * (0.5f + float(rows++))); };
+    auto row = [&](const char* name, const char* text, void (SettingsMenuController::*changed)()) {
+        ww::Scrollbar& bar = slider(scene, name, &box, {0.5f, 0.0f}, nextRow(), text);
+        bar.addListener([ref, changed](float) {
+            if (ref)
+                (ref.get()->*changed)();
+        });
+        return &bar;
+    };
+    settings.musicScrollbar = row("Music", "MUSIC", &SettingsMenuController::MusicValueChanged);
+    settings.soundScrollbar = row("Sound", "SOUND", &SettingsMenuController::SoundValueChanged);
+    settings.lookSensitivityScrollbar =
+        row("LookSpeed", "LOOK SPEED", &SettingsMenuController::LookSensitivityChanged);
+    settings.fieldOfViewScrollbar =
+        row("FieldOfView", "FIELD OF VIEW", &SettingsMenuController::FieldOfViewChanged);
+    const std::pair<const char*, const char*> toggles[] = {
+        {"InvertLook", "INVERT LOOK"}, {"HeadBob", "HEAD BOB"}, {"LeftHanded", "LEFT-HANDED"}};
+    for (int i = 0; i < SettingsMenuController::ToggleCount; ++i) {
+        settings.toggleButtons[i] = &toggle(
+            scene, toggles[i].first, &box, {0.5f, 0.0f}, nextRow(), toggles[i].second,
+            call(settings, &SettingsMenuController::ToggleSetting, SettingsMenuController::Toggle(i)));
+    }
     button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {0, -70}, {300, 80}, "MORE GAMES", kBark,
            call(settings, &SettingsMenuController::MoreGames))
         .sceneObject()
@@ -45,7 +60,9 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
            call<IMenuController>(settings, &IMenuController::SwitchPreviousMenu));
     screenparts::PartCheck{settings}("TotalCoinsText", settings.TotalCoinsText)(
         "TotalScoreText", settings.TotalScoreText)("musicScrollbar", settings.musicScrollbar)(
-        "soundScrollbar", settings.soundScrollbar);
+        "soundScrollbar", settings.soundScrollbar)(
+        "lookSensitivityScrollbar", settings.lookSensitivityScrollbar)("fieldOfViewScrollbar",
+                                                                       settings.fieldOfViewScrollbar);
     screenObject.setActive(false);
     return settings;
 }

@@ -9,6 +9,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/ComfortSettings.h"
 #include "game/player/playercontroller.h"
 #include "game/services/GPGManager.h"
 
@@ -119,6 +121,26 @@ TEST_F(LevelScreensTest, TouchControlsAppearAtTheFirstTouch) {
     world.step(1);
     EXPECT_TRUE(hud->touchControls->activeSelf());
     HUDMenuController::showTouchControls = false;
+}
+
+TEST_F(LevelScreensTest, TouchControlsFollowTheLeftHandedSettingAtOnce) {
+    hud->touchControls = world.make("TouchControls", &hud->sceneObject());
+    auto& stick = world.make("Joystick", hud->touchControls.get()).addComponent<RectTransform>();
+    stick.place({0.0f, 1.0f}, {170.0f, -170.0f}, {220.0f, 220.0f});
+    auto& pad = world.make("LookPad", hud->touchControls.get()).addComponent<RectTransform>();
+    pad.stretch();
+    pad.anchorMin.x = 0.5f;
+    Engine::current().settings().setInt(ComfortSettings::kLeftHandedTouch, 1);
+    world.step(1);
+    EXPECT_FLOAT_EQ(stick.anchorMin.x, 1.0f);
+    EXPECT_FLOAT_EQ(stick.anchoredPosition.x, -170.0f);
+    EXPECT_FLOAT_EQ(pad.anchorMin.x, 0.0f);
+    EXPECT_FLOAT_EQ(pad.anchorMax.x, 0.5f);
+    Engine::current().settings().setInt(ComfortSettings::kLeftHandedTouch, 0);
+    world.step(2);
+    EXPECT_FLOAT_EQ(stick.anchorMin.x, 0.0f);
+    EXPECT_FLOAT_EQ(stick.anchoredPosition.x, 170.0f);
+    EXPECT_FLOAT_EQ(pad.anchorMin.x, 0.5f);
 }
 
 class HealthBar : public LevelScreensTest, public ::testing::WithParamInterface<std::pair<float, float>> {};

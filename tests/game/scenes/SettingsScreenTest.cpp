@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/menus/SettingsMenuController.h"
+#include "game/player/ComfortSettings.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace ww;
+using Toggle = SettingsMenuController::Toggle;
+
+namespace {
+
+/// The main menu's own settings screen, opened.
+class SettingsScreen : public test::ProfileFixture {
+protected:
+    SettingsScreen() {
+        startUi(world.engine());
+        registerGameScenes(world.engine().scenes());
+        world.engine().scenes().loadNow("MainMenu");
+        world.step();
+        settings = findObject("Canvas/Settings")->getComponent<SettingsMenuController>();
+        settings->Activate();
+        world.step();
+    }
+
+    std::string toggleText(Toggle toggle) const {
+        return settings->toggleButtons[toggle]
+            ->sceneObject()
+            .findChild("Label")
+            ->getComponent<Text>()
+            ->text();
+    }
+
+    SettingsMenuController* settings = nullptr;
+};
+
+struct ControlCase {
+    const char* name;
+    std::function<void(SettingsMenuController&)> change;
+    std::function<float()> setting;
+    float before, after;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsControls : public SettingsScreen, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(SettingsControls, EachControlChangesItsSetting) {
+    const ControlCase& c = GetParam();
+    EXPECT_FLOAT_EQ(c.setting(), c.before);
+    c.change(*settings);
+    EXPECT_FLOAT_EQ(c.setting(), c.after);
+}
+
+std::function<void(SettingsMenuController&)> slide(Ref<Scrollbar> SettingsMenuController::*bar, float value) {
+    return [bar, value](SettingsMenuController& s) { (s.*bar)->setValue(value); };
+}
+
+std::function<void(SettingsMenuController&)> press(Toggle toggle) {
+    return [toggle](SettingsMenuController& s) { s.toggleButtons[toggle]->click(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comfort, SettingsControls,
+    ::testing::Values(
+        ControlCase{"LookSpeedFull", slide(&SettingsMenuController::lookSensitivityScrollbar, 1.0f),
+                    ComfortSettings::lookSensitivity, 1.0f, 2.0f},
+        ControlCase{"LookSpeedLeast", slide(&SettingsMenuController::lookSensitivityScrollbar, 0.0f),
+                    ComfortSettings::lookSensitivity, 1.0f, 0.5f},
+        ControlCase{"FieldOfViewWidest", slide(&SettingsMenuController::fieldOfViewScrollbar, 1.0f),
+                    ComfortSettings::fieldOfViewScale, 1.0f, 1.25f},
+        ControlCase{"FieldOfViewNarrowest", slide(&SettingsMenuController::fieldOfViewScrollbar, 0.0f),
+                    ComfortSettings::fieldOfViewScale, 1.0f, 0.75f},
+        ControlCase{"InvertLook", press(SettingsMenuController::InvertLook),
+                    [] { return float(ComfortSettings::invertLook()); }, 0.0f, 1.0f},
+        ControlCase{"HeadBob", press(SettingsMenuController::HeadBob),
+                    [] { return float(ComfortSettings::headBob()); }, 1.0f, 0.0f},
+        ControlCase{"LeftHandedTouch", press(SettingsMenuController::LeftHandedTouch),
+                    [] { return float(ComfortSettings::leftHandedTouch()); }, 0.0f, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsScreen, ToggleSaysWhatItHoldsAndFlipsBack) {
+    EXPECT_EQ(toggleText(SettingsMenuController::HeadBob), "ON");
+    settings->toggleButtons[SettingsMenuController::HeadBob]->click();
+    EXPECT_EQ(toggleText(SettingsMenuController::HeadBob), "OFF");
+    settings->toggleButtons[SettingsMenuController::HeadBob]->click();
+    EXPECT_EQ(toggleText(SettingsMenuController::HeadBob), "ON");
+    EXPECT_TRUE(ComfortSettings::headBob());
+}
+
+TEST_F(SettingsScreen, OpeningShowsTheStoredSettings) {
+    SettingsStore& store = world.engine().settings();
+    store.setFloat(ComfortSettings::kLookSensitivity, 2.0f);
+    store.setFloat(ComfortSettings::kFieldOfView, 0.75f);
+    store.setInt(ComfortSettings::kInvertLook, 1);
+    settings->sceneObject().setActive(false);
+    settings->Activate();
+    EXPECT_FLOAT_EQ(settings->lookSensitivityScrollbar->value(), 1.0f);
+    EXPECT_FLOAT_EQ(settings->fieldOfViewScrollbar->value(), 0.0f);
+    EXPECT_EQ(toggleText(SettingsMenuController::InvertLook), "ON");
+    EXPECT_EQ(toggleText(SettingsMenuController::LeftHandedTouch), "OFF");
+}
+
+}  // namespace
