@@ -12,7 +12,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/VirtualInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
@@ -34,29 +33,12 @@
 #include "game/content/Hunter.h"
 #include "game/content/HuntingStand.h"
 #include "game/content/SurfaceBlock.h"
-#include "game/level/GameMaster.h"
 #include "game/player/weaponselector.h"
+#include "game/scenes/RangeControls.h"
 
 using namespace ww;
 
 namespace {
-
-/// Stands in for the HUD's fire, zoom and reload buttons: the desktop and controller buttons set the level
-/// master's control flags. Holding "Aim" aims as well as the zoom toggle does.
-class RangeControls : public Component {
-public:
-    void onUpdate() override {
-        const VirtualInput& input = Engine::current().virtualInput();
-        if (input.buttonDown("Zoom"))
-            m_zoomToggled = !m_zoomToggled;
-        GameMaster::isFiring = input.button("Fire");
-        GameMaster::isZooming = m_zoomToggled || input.button("Aim");
-        GameMaster::isReloading = input.button("Reload");
-    }
-
-private:
-    bool m_zoomToggled = false;
-};
 
 constexpr float kSize = 120.0f;
 /// Grenades the range hands out, whatever the shop sold.

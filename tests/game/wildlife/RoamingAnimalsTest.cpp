@@ -6,10 +6,13 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Find.h"
+#include "game/level/GameMaster1.h"
 #include "game/wildlife/AttackScript.h"
+#include "game/wildlife/RoamingHitPoints.h"
 #include "game/wildlife/RunningScript.h"
 #include "tests/support/TestEngine.h"
 
@@ -203,6 +206,38 @@ TEST_F(Roaming, WithoutAHunterItKeepsItsTarget) {
     world.step();
     EXPECT_EQ(a.targetPosition, glm::vec3(0.0f, 3.0f, 0.0f));
     EXPECT_GE(a.timethink, 100);  // it waits a countdown before looking again
+}
+
+/// A roe's hit points beside its RunningScript, with a stage's level master counting the kills.
+class RoamingHits : public Roaming {
+protected:
+    RoamingHits() {
+        master = &world.make("GameMaster1").addComponent<GameMaster1>();
+        roe = &animal<RunningScript>();
+        hits = &roe->sceneObject().addComponent<RoamingHitPoints>();
+        hits->hitpoints = 60.0f;
+        world.step();
+    }
+    GameMaster1* master = nullptr;
+    RunningScript* roe = nullptr;
+    RoamingHitPoints* hits = nullptr;
+};
+
+TEST_F(RoamingHits, AHitItSurvivesSendsItFleeingWithAFlinch) {
+    sendMessage(roe->sceneObject(), "Damage", 59.9f);
+    EXPECT_EQ(roe->isDead, 1);
+    world.step();
+    EXPECT_TRUE(clips(*roe).isPlaying("getHit"));
+    EXPECT_EQ(master->TotalRobotsToDestoyed, 0);
+}
+
+TEST_F(RoamingHits, TwoKillingHitsInOneFrameCountOneDestroyedEnemy) {
+    sendMessage(roe->sceneObject(), "Damage", 60.0f);
+    sendMessage(roe->sceneObject(), "Damage", 60.0f);
+    EXPECT_EQ(roe->isDead, 2);
+    EXPECT_EQ(master->TotalRobotsToDestoyed, 1);
+    world.stepSeconds(3.0);
+    EXPECT_EQ(findObject("Duck"), nullptr);
 }
 
 }  // namespace

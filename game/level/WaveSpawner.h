@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+#include "engine/core/Component.h"
+
+#include "engine/core/Ref.h"
+
+namespace ww {
+struct Template;
+}
+class GameMaster1;
+
+/// Brings a stage's enemies in waves: every `wavePause` seconds of scaled time it places up to `waveSize`
+/// enemies at the level master's way points, counting them in its `TotalRobotsToSpawned`, until the level's
+/// `TotalRobotsToSpawn` are out. Fewer come when `maxAlive` would be passed.
+class WaveSpawner : public ww::Component {
+public:
+    /// The stage's level master, whose way points and counters it uses.
+    ww::Ref<GameMaster1> master;
+    /// What is spawned. [Limit: not null]
+    const ww::Template* enemy = nullptr;
+    /// Enemies per wave. [Limit: > 0]
+    int waveSize = 3;
+    /// Seconds between waves, the first one included. [Limit: >= 0]
+    float wavePause = 4.0f;
+    /// Enemies of this spawner alive at once, at most. [Limit: > 0]
+    int maxAlive = 8;
+
+    void onUpdate() override;
+
+private:
+    void spawnWave();
+
+    float m_untilWave = 0.0f;
+    bool m_started = false;
+    std::vector<ww::Ref<ww::SceneObject>> m_alive;
+};
