@@ -1,0 +1,321 @@
+// Every bird is one small rig: Body (the hull, the head with its beak, the two wings on shoulder pivots,
+// the tail) over two legs. The clips key those joints only, so one set of clip builders serves every
+// look; a look only says how big the bird is, its colours and how high its flush lifts it.
+
+#include "game/content/Birds.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/content/Animals.h"
+#include "game/wildlife/BirdAIScript.h"
+#include "game/wildlife/BirdDeadScript.h"
+#include "game/wildlife/FlyingBirdAI.h"
+#include "game/wildlife/RandomPositionScript.h"
+
+using namespace ww;
+
+namespace {
+
+struct Look {
+    const char* name;
+    /// Radius of the body, metres; everything else is in proportion.
+    float r;
+    glm::vec4 body, wing, head, beak, tail, legs;
+    /// Tail length in body radii.
+    float tailLength;
+    /// Leg length in body radii.
+    float leg;
+    /// How high the flight clip lifts the body off the agent, metres (a ground bird's flush).
+    float lift;
+};
+
+const Look kPheasant{"Pheasant",
+                     0.16f,
+                     {0.62f, 0.3f, 0.12f, 1},
+                     {0.5f, 0.36f, 0.2f, 1},
+                     {0.08f, 0.26f, 0.16f, 1},
+                     {0.85f, 0.78f, 0.5f, 1},
+                     {0.55f, 0.42f, 0.24f, 1},
+                     {0.5f, 0.42f, 0.32f, 1},
+                     3.2f,
+                     1.3f,
+                     2.2f};
+const Look kCrow{"Crow",
+                 0.12f,
+                 {0.07f, 0.07f, 0.09f, 1},
+                 {0.1f, 0.1f, 0.13f, 1},
+                 {0.06f, 0.06f, 0.07f, 1},
+                 {0.15f, 0.14f, 0.13f, 1},
+                 {0.08f, 0.08f, 0.1f, 1},
+                 {0.12f, 0.12f, 0.12f, 1},
+                 1.5f,
+                 0.6f,
+                 0.0f};
+const Look kSwallow{"Swallow",
+                    0.07f,
+                    {0.12f, 0.16f, 0.32f, 1},
+                    {0.1f, 0.12f, 0.26f, 1},
+                    {0.6f, 0.2f, 0.14f, 1},
+                    {0.1f, 0.1f, 0.1f, 1},
+                    {0.1f, 0.12f, 0.26f, 1},
+                    {0.1f, 0.1f, 0.1f, 1},
+                    2.2f,
+                    0.4f,
+                    0.0f};
+
+SceneObject& part(Scene& scene, SceneObject& parent, const char* name, glm::vec3 at) {
+    SceneObject& o = scene.createObject(name, &parent);
+    o.transform().setLocalPosition(at);
+    return o;
+}
+
+void draw(SceneObject& o, Mesh mesh) {
+    mesh.flatten();
+    o.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), Material::makeLit());
+}
+
+/// The body centre stands a leg length and a body radius above the feet.
+float bodyY(const Look& k) {
+    return k.leg * k.r + k.r;
+}
+
+/// A wing on its shoulder pivot: `side` -1 left, +1 right, the blade reaching out along x.
+void wing(Scene& scene, SceneObject& body, const Look& k, const char* name, float side) {
+    const float r = k.r;
+    SceneObject& pivot = part(scene, body, name, {side * 0.55f * r, 0.35f * r, -0.1f * r});
+    SceneObject& blade = part(scene, pivot, "Blade", {side * 1.1f * r, 0.0f, 0.15f * r});
+    blade.transform().setLocalEulerAngles({0.0f, side * 12.0f, 0.0f});
+    draw(blade, MeshBuilder::box({2.2f * r, 0.08f * r, 1.0f * r}, k.wing));
+    SceneObject& tip = part(scene, blade, "Tip", {side * 1.6f * r, 0.0f, 0.2f * r});
+    tip.transform().setLocalEulerAngles({0.0f, side * 25.0f, 0.0f});
+    draw(tip, MeshBuilder::box({1.2f * r, 0.06f * r, 0.6f * r}, k.wing * glm::vec4(0.8f, 0.8f, 0.8f, 1)));
+}
+
+/// The bird's parts under `root`.
+void buildRig(Scene& scene, SceneObject& root, const Look& k) {
+    const float r = k.r;
+    SceneObject& body = part(scene, root, "Body", {0.0f, bodyY(k), 0.0f});
+    SceneObject& hull = part(scene, body, "Hull", glm::vec3(0.0f));
+    hull.transform().setLocalScale({0.85f, 0.8f, 1.35f});
+    draw(hull, MeshBuilder::sphere(r, 7, 5, k.body, true));
+    SceneObject& head = part(scene, body, "Head", {0.0f, 0.75f * r, -1.15f * r});
+    draw(head, MeshBuilder::sphere(0.48f * r, 6, 4, k.head, true));
+    SceneObject& beak = part(scene, head, "Beak", {0.0f, -0.05f * r, -0.4f * r});
+    beak.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    draw(beak, MeshBuilder::cone(0.16f * r, 0.55f * r, 4, k.beak));
+    wing(scene, body, k, "WingL", -1.0f);
+    wing(scene, body, k, "WingR", 1.0f);
+    SceneObject& tail = part(scene, body, "Tail", {0.0f, 0.2f * r, 1.05f * r});
+    tail.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
+    SceneObject& fan = part(scene, tail, "Fan", {0.0f, 0.0f, 0.5f * k.tailLength * r});
+    draw(fan, MeshBuilder::box({0.55f * r, 0.05f * r, k.tailLength * r}, k.tail));
+    for (float side : {-1.0f, 1.0f}) {
+        SceneObject& leg = part(scene, root, side < 0 ? "LegL" : "LegR", {side * 0.3f * r, 0.0f, 0.0f});
+        draw(leg, MeshBuilder::cylinder(0.06f * r, 0.06f * r, k.leg * r, 4, k.legs, true));
+    }
+}
+
+using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+/// The wing beat: both wings from high to low and back, `beats` times in the clip.
+void flap(AnimationClip& c, float length, int beats, float up, float down) {
+    const float beat = length / float(beats);
+    for (int i = 0; i <= beats; ++i) {
+        const float t = beat * float(i);
+        c.rotationKeyEuler("Body/WingL", t, {0, 0, -up}).rotationKeyEuler("Body/WingR", t, {0, 0, up});
+        if (i < beats)
+            c.rotationKeyEuler("Body/WingL", t + 0.5f * beat, {0, 0, down})
+                .rotationKeyEuler("Body/WingR", t + 0.5f * beat, {0, 0, -down});
+    }
+}
+
+void foldWings(AnimationClip& c, float t, float angle) {
+    c.rotationKeyEuler("Body/WingL", t, {0, 0, -angle}).rotationKeyEuler("Body/WingR", t, {0, 0, angle});
+}
+
+/// Pecking at the ground: the head dips twice and the body tips forward with it.
+ClipPtr idleClip(const Look& k) {
+    auto c = std::make_shared<AnimationClip>("idle3", 2.4f);
+    const glm::vec3 head{0.0f, 0.75f * k.r, -1.15f * k.r}, dipped{0.0f, 0.1f * k.r, -1.45f * k.r};
+    for (float t : {0.0f, 0.7f, 1.3f, 2.4f})
+        c->positionKey("Body/Head", t, head).rotationKeyEuler("Body", t, {0, 0, 0});
+    for (float t : {0.9f, 1.1f})
+        c->positionKey("Body/Head", t, dipped).rotationKeyEuler("Body", t, {-18, 0, 0});
+    c->positionKey("Body/Head", 1.0f, head * glm::vec3(1, 0.7f, 1));
+    foldWings(*c, 0.0f, -4.0f);
+    return c;
+}
+
+/// Walking: the legs swing, the body bobs and the head pumps back and forth.
+ClipPtr walkClip(const Look& k) {
+    auto c = std::make_shared<AnimationClip>("walk", 0.6f);
+    const float y = bodyY(k);
+    for (float t : {0.0f, 0.3f, 0.6f}) {
+        const float s = (t == 0.3f) ? -1.0f : 1.0f;
+        c->rotationKeyEuler("LegL", t, {28 * s, 0, 0}).rotationKeyEuler("LegR", t, {-28 * s, 0, 0});
+        c->positionKey("Body/Head", t, {0.0f, 0.75f * k.r, -1.3f * k.r});
+    }
+    for (float t : {0.15f, 0.45f}) {
+        c->positionKey("Body", t, {0.0f, y + 0.12f * k.r, 0.0f});
+        c->positionKey("Body/Head", t, {0.0f, 0.75f * k.r, -0.95f * k.r});
+    }
+    for (float t : {0.0f, 0.3f, 0.6f})
+        c->positionKey("Body", t, {0.0f, y, 0.0f});
+    foldWings(*c, 0.0f, -4.0f);
+    return c;
+}
+
+/// Flight: fast beats, the legs tucked, the body `lift` metres up (for a flushing ground bird).
+ClipPtr flyClip(const Look& k) {
+    auto c = std::make_shared<AnimationClip>("fly", 0.5f);
+    flap(*c, 0.5f, 2, 55.0f, 35.0f);
+    c->positionKey("Body", 0.0f, {0.0f, bodyY(k) + k.lift, 0.0f});
+    c->positionKey("Body/Head", 0.0f, {0.0f, 0.6f * k.r, -1.3f * k.r});
+    for (const char* leg : {"LegL", "LegR"})
+        c->rotationKeyEuler(leg, 0.0f, {70, 0, 0})
+            .positionKey(leg, 0.0f, {0.0f, bodyY(k) + k.lift - k.r, 0.0f});
+    return c;
+}
+
+/// Gliding: the wings held out, level.
+ClipPtr glideClip(const Look& k) {
+    auto c = std::make_shared<AnimationClip>("glide", 1.0f);
+    foldWings(*c, 0.0f, 4.0f);
+    c->positionKey("Body", 0.0f, {0.0f, bodyY(k) + k.lift, 0.0f});
+    return c;
+}
+
+/// Killed in the air: the wings fold up and the body rolls over, then it holds.
+ClipPtr deathClip(const char* name, WrapMode mode) {
+    auto c = std::make_shared<AnimationClip>(name, 0.8f, mode);
+    foldWings(*c, 0.0f, -20.0f);
+    foldWings(*c, 0.4f, -80.0f);
+    foldWings(*c, 0.8f, -60.0f);
+    c->rotationKeyEuler("Body", 0.0f, {0, 0, 0})
+        .rotationKeyEuler("Body", 0.4f, {-40, 0, 120})
+        .rotationKeyEuler("Body", 0.8f, {-80, 0, 200});
+    return c;
+}
+
+AnimationPlayer& addPlayer(SceneObject& root, std::initializer_list<ClipPtr> clips, const char* first) {
+    auto& player = root.addComponent<AnimationPlayer>();
+    for (const ClipPtr& clip : clips)
+        player.addClip(clip);
+    player.defaultClip = first;
+    return player;
+}
+
+/// A hit box round the body on the layer the bullets and arrows hit.
+void fleshBox(SceneObject& root, const Look& k) {
+    SceneObject& body = *root.findChild("Body");
+    body.setTag("flesh");
+    body.setLayer(AnimalLayers::Flesh);
+    auto& box = body.addComponent<BoxCollider>();
+    box.size = {2.0f * k.r, 1.8f * k.r, 3.0f * k.r};
+}
+
+SceneObject& rig(Scene& scene, const Look& k) {
+    SceneObject& root = scene.createObject(k.name);
+    buildRig(scene, root, k);
+    return root;
+}
+
+SceneObject& buildPheasant(Scene& scene) {
+    SceneObject& root = rig(scene, kPheasant);
+    fleshBox(root, kPheasant);
+    addPlayer(root, {idleClip(kPheasant), walkClip(kPheasant), glideClip(kPheasant), flyClip(kPheasant)},
+              "idle3");
+    auto& agent = root.addComponent<NavAgent>();
+    agent.radius = 0.3f;
+    agent.angularSpeed = 360.0f;
+    root.addComponent<BirdAIScript>().deadBody = &Birds::fallingPheasant();
+    return root;
+}
+
+/// A flying bird's body as one sphere on its root, tagged "flesh" for the hunter's shots. Moved with the
+/// bird, it is what the "Desert" triggers and the animals' triggers find inside them, so the bird's own
+/// components hear of it.
+void feelSphere(SceneObject& root, const Look& k) {
+    root.setTag("flesh");
+    root.setLayer(AnimalLayers::Flesh);
+    auto& sphere = root.addComponent<SphereCollider>();
+    sphere.radius = 1.3f * k.r;
+    sphere.center = {0.0f, bodyY(k), 0.0f};
+}
+
+SceneObject& buildCrow(Scene& scene) {
+    SceneObject& root = rig(scene, kCrow);
+    addPlayer(root, {flyClip(kCrow), deathClip("deathGoToFall", WrapMode::ClampForever)}, "fly");
+    feelSphere(root, kCrow);
+    root.addComponent<FlyingBirdAI>().deadBody = &Birds::fallingCrow();
+    return root;
+}
+
+SceneObject& buildSwallow(Scene& scene) {
+    SceneObject& root = rig(scene, kSwallow);
+    addPlayer(root, {flyClip(kSwallow)}, "fly");
+    feelSphere(root, kSwallow);
+    root.addComponent<RandomPositionScript>();
+    return root;
+}
+
+SceneObject& buildFalling(Scene& scene, const Look& k, const std::string& name) {
+    SceneObject& root = scene.createObject(name);
+    buildRig(scene, root, k);
+    root.setLayer(AnimalLayers::Flesh);
+    addPlayer(root, {deathClip("inAirDeathGoToFall", WrapMode::Loop)}, "");
+    auto& sphere = root.addComponent<SphereCollider>();
+    sphere.radius = k.r;
+    sphere.center = {0.0f, bodyY(k), 0.0f};
+    auto& body = root.addComponent<Rigidbody>();
+    body.mass = 0.5f;
+    root.addComponent<BirdDeadScript>();
+    return root;
+}
+
+}  // namespace
+
+namespace Birds {
+
+const Template& pheasant() {
+    static const Template t{"Pheasant", &buildPheasant};
+    return t;
+}
+
+const Template& crow() {
+    static const Template t{"Crow", &buildCrow};
+    return t;
+}
+
+const Template& swallow() {
+    static const Template t{"Swallow", &buildSwallow};
+    return t;
+}
+
+const Template& fallingPheasant() {
+    static const Template t{"FallingPheasant", [](Scene& s) -> SceneObject& {
+                                return buildFalling(s, kPheasant, "FallingPheasant");
+                            }};
+    return t;
+}
+
+const Template& fallingCrow() {
+    static const Template t{"FallingCrow",
+                            [](Scene& s) -> SceneObject& { return buildFalling(s, kCrow, "FallingCrow"); }};
+    return t;
+}
+
+}  // namespace Birds

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace ww {
+struct Template;
+}
+
+/// The game's birds as templates, low-poly like the rest of the forest: a round body, a head with a beak,
+/// two wings that flap from the shoulder, a fanned tail and thin legs. Each root faces -Z with its feet at
+/// its origin, carries an AnimationPlayer with the clips its behaviour plays, and a hit box tagged "flesh"
+/// round its body (a box on a ground bird's body, a sphere on a flying bird's root) that the hunter's
+/// bullets and arrows hit.
+namespace Birds {
+
+/// A cock pheasant: copper body, dark green head with a red wattle, long barred tail. A ground bird
+/// (`BirdAIScript` on an agent) with "idle3" (pecking), "walk", "glide" and "fly" (the flush: it rises a
+/// couple of metres and beats its wings). It idles until its builder sets its way points, escape point
+/// and state. Shot, it leaves `fallingPheasant()`.
+const ww::Template& pheasant();
+/// A crow of a passing flock (`FlyingBirdAI`): black, with "fly" and "deathGoToFall". It heads for the
+/// scene's object tagged "Pos" and goes at any trigger tagged "Desert" that it flies into.
+/// Shot, it leaves `fallingCrow()`.
+const ww::Template& crow();
+/// A swallow circling over water (`RandomPositionScript`) with "fly" playing; its builder sets its box.
+const ww::Template& swallow();
+
+/// A shot bird falling (`BirdDeadScript` on a rigid body) tumbling in "inAirDeathGoToFall"; gone when it
+/// lands or after 5 s.
+const ww::Template& fallingPheasant();
+const ww::Template& fallingCrow();
+
+}  // namespace Birds
