@@ -142,6 +142,12 @@ void flap(AnimationClip& c, float length, int beats, float up, float down) {
     }
 }
 
+/// The wings laid back along the body, as a bird on the ground holds them.
+void tuckWings(AnimationClip& c) {
+    c.rotationKeyEuler("Body/WingL", 0.0f, {0, 84, -8}).rotationKeyEuler("Body/WingR", 0.0f, {0, -84, 8});
+}
+
+/// Both wings raised by `angle` degrees (lowered when negative).
 void foldWings(AnimationClip& c, float t, float angle) {
     c.rotationKeyEuler("Body/WingL", t, {0, 0, -angle}).rotationKeyEuler("Body/WingR", t, {0, 0, angle});
 }
@@ -155,7 +161,7 @@ ClipPtr idleClip(const Look& k) {
     for (float t : {0.9f, 1.1f})
         c->positionKey("Body/Head", t, dipped).rotationKeyEuler("Body", t, {-18, 0, 0});
     c->positionKey("Body/Head", 1.0f, head * glm::vec3(1, 0.7f, 1));
-    foldWings(*c, 0.0f, -4.0f);
+    tuckWings(*c);
     return c;
 }
 
@@ -174,7 +180,7 @@ ClipPtr walkClip(const Look& k) {
     }
     for (float t : {0.0f, 0.3f, 0.6f})
         c->positionKey("Body", t, {0.0f, y, 0.0f});
-    foldWings(*c, 0.0f, -4.0f);
+    tuckWings(*c);
     return c;
 }
 

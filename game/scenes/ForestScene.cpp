@@ -47,6 +47,7 @@
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
 #include "game/level/GameMaster.h"
+#include "game/scenes/ForestBirds.h"
 #include "game/scenes/ForestPlanting.h"
 #include "game/wildlife/DrawGizmoz.h"
 #include "game/wildlife/DrawGizmozSmall.h"
@@ -462,6 +463,10 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
         placeLevelPoints(s, ground, *levels->current);
         placeAmbience(s, forest);
         addLevelMaster(s, forest, ground, placeHunter(s, ground, levels->current->start));
+    });
+    steps.add([&ground, levels](Scene& s) {
+        const LevelPoint& start = levels->current->start;
+        ForestBirds::place(s, ground, onGround(ground, start.position), start.yaw);
     });
     steps.add(buildColliders);
     NavMesh::bakeDuringLoad(steps);

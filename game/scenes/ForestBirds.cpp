@@ -1,0 +1,116 @@
+// The birds sit where their behaviours hold without help: the pheasants' rounds and escape points are on
+// open dry ground (their agents walk the navigation mesh), the crows fly high above the tallest trees on
+// a straight line, and the swallows' box lies over the water, below the tree tops and above the banks.
+
+#include "game/scenes/ForestBirds.h"
+
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/content/Birds.h"
+#include "game/content/ForestGround.h"
+#include "game/wildlife/BirdAIScript.h"
+#include "game/wildlife/RandomPositionScript.h"
+
+using namespace ww;
+
+namespace {
+
+constexpr int kPheasants = 3;
+constexpr int kCrows = 6;
+constexpr int kSwallows = 4;
+/// Height of the crows' line above the start, metres: well over the tallest trees.
+constexpr float kFlockHeight = 24.0f;
+
+glm::vec3 onGround(const ForestGround& ground, float x, float z) {
+    return {x, ground.height(x, z), z};
+}
+
+/// The nearest open point to (x, z) on a widening spiral, or (x, z) itself when none is near.
+glm::vec3 openNear(const ForestGround& ground, float x, float z) {
+    for (int i = 0; i < 40; ++i) {
+        const float a = float(i) * 2.4f, r = 0.8f * float(i);
+        const float px = x + r * std::cos(a), pz = z + r * std::sin(a);
+        if (ground.isOpenGround(px, pz, 1.0f))
+            return onGround(ground, px, pz);
+    }
+    return onGround(ground, x, z);
+}
+
+/// The ground direction of `yaw` degrees (a Transform's euler y: 0 faces -Z, 90 faces -X).
+glm::vec2 facing(float yaw) {
+    const float a = glm::radians(yaw);
+    return {-std::sin(a), -std::cos(a)};
+}
+
+void placePheasant(Scene& scene, const ForestGround& ground, glm::vec3 start, float yaw, int i) {
+    const glm::vec2 ahead = facing(yaw - 30.0f + 30.0f * float(i));
+    const glm::vec3 spot = openNear(ground, start.x + 12.0f * ahead.x, start.z + 12.0f * ahead.y);
+    SceneObject& route = scene.createObject("PheasantRoute");
+    route.transform().setPosition(spot);
+    for (int k = 0; k < 3; ++k) {
+        const float b = glm::radians(120.0f * float(k) + 40.0f * float(i));
+        const glm::vec3 p = openNear(ground, spot.x + 5.0f * std::cos(b), spot.z + 5.0f * std::sin(b));
+        scene.createObject("Point", &route).transform().setPosition(p);
+    }
+    SceneObject& escape = scene.createObject("PheasantEscape");
+    escape.transform().setPosition(openNear(ground, spot.x + 30.0f * ahead.x, spot.z + 30.0f * ahead.y));
+    SceneObject& bird = instantiate(Birds::pheasant(), spot);
+    auto* ai = bird.getComponent<BirdAIScript>();
+    ai->WayPointContainer = route;
+    ai->RunPoint = escape;
+    ai->Anim = i == 1 ? BirdAIScript::AnimState::Idle : BirdAIScript::AnimState::walk;
+    // Every other bird takes two shots: the first flushes it.
+    ai->deadState = i % 2 == 1 ? BirdAIScript::DeadState::TwoShot : BirdAIScript::DeadState::OneShot;
+}
+
+/// A flock setting off to one side of the start and crossing to a mark far across the forest.
+void placeFlock(Scene& scene, glm::vec3 start) {
+    const float y = start.y + kFlockHeight;
+    SceneObject& mark = scene.createObject("FlockMark");
+    mark.setTag("Pos");
+    mark.transform().setPosition({ForestGround::kOpen, y, start.z - 60.0f});
+    SceneObject& gone = scene.createObject("FlockGone");
+    gone.setTag("Desert");
+    gone.transform().setPosition(mark.transform().position());
+    auto& box = gone.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = glm::vec3(30.0f);
+    for (int i = 0; i < kCrows; ++i) {
+        const float row = float(i / 2), side = i % 2 == 0 ? -1.0f : 1.0f;
+        instantiate(Birds::crow(), {start.x - 25.0f - 2.5f * row, y + 0.7f * float(i % 3),
+                                    start.z - 30.0f + side * 2.0f * (row + 1)});
+    }
+}
+
+void placeSwallows(Scene& scene, const ForestGround& ground) {
+    if (ground.plan().water.empty())
+        return;
+    const ForestGround::Water& w = ground.plan().water.front();
+    const glm::vec2 c = 0.5f * (w.from + w.to);
+    const float half = std::max(6.0f, 0.8f * w.radius);
+    for (int i = 0; i < kSwallows; ++i) {
+        SceneObject& bird = instantiate(Birds::swallow(), {c.x, ground.waterLevel() + 3.0f, c.y});
+        auto* box = bird.getComponent<RandomPositionScript>();
+        box->xPos1 = c.x - half, box->xPos2 = c.x + half;
+        box->zPos1 = c.y - half, box->zPos2 = c.y + half;
+        box->yPos1 = ground.waterLevel() + 1.5f, box->yPos2 = ground.waterLevel() + 5.0f;
+    }
+}
+
+}  // namespace
+
+namespace ForestBirds {
+
+void place(Scene& scene, const ForestGround& ground, glm::vec3 start, float yaw) {
+    for (int i = 0; i < kPheasants; ++i)
+        placePheasant(scene, ground, start, yaw, i);
+    placeFlock(scene, start);
+    placeSwallows(scene, ground);
+}
+
+}  // namespace ForestBirds
