@@ -130,9 +130,9 @@ GameMaster1& buildMaster(Scene& scene, SceneObject& hunter) {
 void buildBoard(Scene& scene, GameMaster1& master, SceneObject& hunter) {
     SceneObject& canvas = UiBuilder::canvas(scene);
     canvas.addComponent<RangeControls>();
-    SceneObject& crosshair = UiBuilder::widget(canvas, "Crosshair", {0.5f, 0.5f}, {-12, -12}, {24, 24});
+    SceneObject& crosshair = UiBuilder::widget(canvas, "Crosshair", {0.5f, 0.5f}, {0, 0}, {24, 24});
     for (glm::vec2 bar : {glm::vec2(2, 10), glm::vec2(10, 2)})
-        UiBuilder::shape(UiBuilder::widget(crosshair, "Bar", {0.5f, 0.5f}, -bar, bar * 2.0f),
+        UiBuilder::shape(UiBuilder::widget(crosshair, "Bar", {0.5f, 0.5f}, {0, 0}, bar * 2.0f),
                          Image::Shape::RoundedRect, {1, 1, 1, 0.9f});
     Text& ammo = UiBuilder::label(canvas, "Ammo", "", {0, 1}, {32, -80}, {260, 56}, Text::Font::Hud, 44.0f);
     ammo.align = Text::Align::Left;
@@ -142,10 +142,10 @@ void buildBoard(Scene& scene, GameMaster1& master, SceneObject& hunter) {
         selector->ammotext = ammo;
     }
     Text& status =
-        UiBuilder::label(canvas, "Status", "", {0.5f, 0}, {-400, 16}, {800, 56}, Text::Font::Hud, 44.0f);
+        UiBuilder::label(canvas, "Status", "", {0.5f, 0}, {0, 16}, {800, 56}, Text::Font::Hud, 44.0f);
     status.align = Text::Align::Center;
     status.shadowOffset = {0.0f, 2.0f};
-    SceneObject& panel = UiBuilder::widget(canvas, "Result", {0.5f, 0.5f}, {-360, -110}, {720, 220});
+    SceneObject& panel = UiBuilder::widget(canvas, "Result", {0.5f, 0.5f}, {0, 0}, {720, 220});
     UiBuilder::shape(panel, Image::Shape::RoundedRect, {0.08f, 0.1f, 0.08f, 0.88f});
     Text& result = UiBuilder::label(panel, "Text", "", {0, 0}, {0, 0}, {720, 220}, Text::Font::Hud, 72.0f);
     panel.setActive(false);
