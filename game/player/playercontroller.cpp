@@ -41,6 +41,10 @@ glm::vec3 normalised(glm::vec3 v) {
 constexpr float kHeadroom = 2.2f;
 /// Footsteps play while the body moves at this fraction of its speed or more.
 constexpr float kMovingFraction = 0.1f;
+/// A hit turns the pain flash up to this alpha, and it fades out over this many seconds of the real clock
+/// (like its hiding when the body is enabled, it does not wait on the game's time scale).
+constexpr float kPainFlashAlpha = 0.45f;
+constexpr float kPainFlashSeconds = 0.35f;
 
 }  // namespace
 
@@ -72,11 +76,8 @@ void playercontroller::findHud() {
 void playercontroller::onEnable() {
     speed = normalspeed;
     findHud();
-    if (painflashtexture) {
-        glm::vec4 colour = painflashtexture->color();
-        colour.a = 0.0f;
-        painflashtexture->setColor(colour);
-    }
+    m_painFlash = 0.0f;
+    showPainFlash();
     cameranextposition = camerahighposition;
 }
 
@@ -94,6 +95,7 @@ void playercontroller::onUpdate() {
     const float h = input.axis("Horizontal"), v = input.axis("Vertical");
 
     findHud();
+    fadePainFlash(engine.time().unscaledDeltaTime());
     followView();
     running = (h > 0.9f || v > 0.9f) && canrun && canrun2;
     speed = running ? runspeed : crouching ? crouchspeed : normalspeed;
@@ -278,4 +280,23 @@ void playercontroller::Damage(float damage) {
     if (!footstepsPlay && hitpoints >= 0.0f && myAudioSource2)
         playHurtSound(*myAudioSource2, hurtsounds);
     hitpoints -= damage;
+    if (damage > 0.0f) {
+        m_painFlash = 1.0f;
+        showPainFlash();
+    }
+}
+
+void playercontroller::fadePainFlash(float unscaledDt) {
+    if (m_painFlash <= 0.0f)
+        return;
+    m_painFlash = std::max(0.0f, m_painFlash - unscaledDt / kPainFlashSeconds);
+    showPainFlash();
+}
+
+void playercontroller::showPainFlash() {
+    if (!painflashtexture)
+        return;
+    glm::vec4 colour = painflashtexture->color();
+    colour.a = kPainFlashAlpha * m_painFlash;
+    painflashtexture->setColor(colour);
 }

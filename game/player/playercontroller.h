@@ -102,7 +102,8 @@ public:
     ww::Ref<weaponselector> inventory;
 
     /// Takes `damage` hit points: kicks the view, plays a hurt sound unless footsteps play or the hit
-    /// points are already negative, and subtracts the damage in any case.
+    /// points are already negative, and subtracts the damage in any case; a positive `damage` flashes the
+    /// HUD's pain-flash image, which fades out within a moment.
     void Damage(float damage);
     /// Toggles `crouching` when nothing on `mask` lies within 2.2 m above the feet.
     void crouchcheck();
@@ -125,4 +126,11 @@ private:
     void applyCameraHeight(float dt);
     void takeOffAndLanding();
     void setHideWeapons(bool hide);
+    /// Fades the pain flash by `unscaledDt` seconds of the real clock.
+    void fadePainFlash(float unscaledDt);
+    /// Gives the pain-flash image the alpha of the flash's strength.
+    void showPainFlash();
+
+    /// The pain flash's strength: 1 right after a hit, 0 when faded out.
+    float m_painFlash = 0.0f;
 };

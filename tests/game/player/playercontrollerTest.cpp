@@ -1,4 +1,5 @@
 #include "engine/core/Messages.h"
+#include "engine/ui/Image.h"
 #include "game/player/Ladder.h"
 #include "tests/game/player/HunterFixture.h"
 
@@ -198,6 +199,24 @@ TEST_F(HunterTest, HurtSoundNeverRepeatsAndKicksTheView) {
     const float before = look->rotationY;
     body->Damage(30.0f);
     EXPECT_FLOAT_EQ(look->rotationY - before, float(te.dt()) * 10.0f * 20.0f);
+}
+
+TEST_F(HunterTest, DamageFlashesThePainFlashBrieflyEvenWithTimeFrozen) {
+    settle();
+    Image& flash = te.make("Flash").addComponent<Image>();
+    flash.setColor({0.75f, 0.05f, 0.02f, 0.0f});
+    body->painflashtexture = flash;
+    body->Damage(30.0f);
+    const float peak = flash.color().a;
+    EXPECT_GT(peak, 0.3f);
+    te.stepSeconds(0.15);
+    EXPECT_GT(flash.color().a, 0.0f);
+    EXPECT_LT(flash.color().a, peak);
+    te.engine().time().setTimeScale(0.0f);  // a pause does not hold the flash on screen
+    te.stepSeconds(0.5);
+    te.engine().time().setTimeScale(1.0f);
+    EXPECT_FLOAT_EQ(flash.color().a, 0.0f);
+    EXPECT_FLOAT_EQ(flash.color().r, 0.75f);
 }
 
 class BodyOnLadder : public HunterTest {

@@ -24,9 +24,9 @@ TEST(GameUiKit, TouchControlsButtonsSitOverTheLookPad) {
     EXPECT_TRUE(vi.button("Jump"));
     EXPECT_TRUE(pad->held());
     EXPECT_NEAR(vi.axis("Vertical"), 1.0f, 1e-4f);
-    s.ui.pointerDown(4, centreOf("NextWeapon"));
+    s.ui.pointerDown(4, centreOf("WeaponCycle/NextWeapon"));
     EXPECT_FLOAT_EQ(vi.axis("CycleWeapons"), 1.0f);
-    s.ui.pointerUp(4, centreOf("NextWeapon"));
+    s.ui.pointerUp(4, centreOf("WeaponCycle/NextWeapon"));
     EXPECT_FLOAT_EQ(vi.axis("CycleWeapons"), 0.0f);
 }
 
