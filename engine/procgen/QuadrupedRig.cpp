@@ -205,14 +205,28 @@ private:
                        {h * (0.62f * hl), 0.34f * ht, 0.38f * ht},
                        {h * (0.90f * hl), 0.27f * ht, 0.30f * ht}},
                       7, s.coat);
-        // The muzzle ends in a dark nose; the eyes sit high on the sides of the skull.
-        m.append(
-            loft({{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), 0.17f * ht, 0.18f * ht}}, 7,
-                 s.nose));
+        // The muzzle ends in a dark nose, or a boar's broad flat snout; the eyes sit high on the sides of
+        // the skull.
+        const float tip = s.snout ? 0.3f : 0.17f;
+        m.append(loft(
+            {{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), tip * ht, (tip + 0.01f) * ht}}, 7,
+            s.nose));
+        if (s.tuskLength > 0.0f)
+            for (float side : {-1.0f, 1.0f})
+                m.append(tusk(side, h * (0.8f * hl) + glm::vec3(side * 0.3f * ht, -0.12f * ht, 0.0f)));
         for (float side : {-1.0f, 1.0f})
             m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose),
                      at(h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f)));
         return m;
+    }
+
+    /// One tusk from `base` on the muzzle: out of the lip, then curving up and back, tapering to a point.
+    Mesh tusk(float side, glm::vec3 base) const {
+        const float l = s.tuskLength, r = 0.15f * l;
+        return loft({{base, r, r},
+                     {base + glm::vec3(side * 0.3f * l, 0.35f * l, -0.2f * l), 0.8f * r, 0.8f * r},
+                     {base + glm::vec3(side * 0.5f * l, 0.8f * l, 0.1f * l), 0.15f * r, 0.15f * r}},
+                    5, s.tusk);
     }
 
     /// Both antlers, in the space of their part on the skull.

@@ -39,6 +39,10 @@ struct QuadrupedShape {
     int tines = 0;
     float antlerHeight = 0.65f;
     float antlerSpread = 0.32f;
+    /// Length of the tusks curving up out of each side of the muzzle: 0 for none (a boar's are ~0.12).
+    float tuskLength = 0.0f;
+    /// Whether the muzzle ends in a broad flat snout (a boar's) rather than a tapering nose.
+    bool snout = false;
     /// Hooves (deer, boar) or paws (wolf).
     bool hooves = true;
     /// Ground speeds, metres per second, at which the walk and the run play at speed 1.
@@ -53,6 +57,7 @@ struct QuadrupedShape {
     /// The rump patch and the tail.
     glm::vec4 rump{0.86f, 0.78f, 0.62f, 1.0f};
     glm::vec4 antler{0.86f, 0.8f, 0.66f, 1.0f};
+    glm::vec4 tusk{0.93f, 0.9f, 0.8f, 1.0f};
 };
 
 /// The clips every quadruped has, keyed on the joints of `QuadrupedRig::jointPaths()`: every clip keys
@@ -75,8 +80,9 @@ struct QuadrupedClips {
 };
 
 /// A jointed four-legged animal made from a `QuadrupedShape`: faceted vertex-coloured parts on a hierarchy
-/// of joints (body, neck, head with muzzle, eyes, ears and antlers, tail, legs in two segments ending in
-/// hooves or paws) and its clips. The meshes and clips are made once here and shared by every animal built.
+/// of joints (body, neck, head with muzzle or snout, eyes, ears, antlers and tusks, tail, legs in two
+/// segments ending in hooves or paws) and its clips. The meshes and clips are made once here and shared by
+/// every animal built.
 ///
 /// Joints, relative to the animal's root: "Body"; "Body/Neck"; "Body/Neck/Head" and its "EarL", "EarR";
 /// "Body/Tail"; and the legs "Body/LegFL" with "Body/LegFL/ShinFL", likewise FR, BL (back left) and BR.

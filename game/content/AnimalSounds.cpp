@@ -12,7 +12,8 @@ namespace AnimalSounds {
 namespace {
 
 /// Pitch, in Hz, of each voice's throat: the deeper the bigger the animal.
-constexpr std::array<float, 5> kThroat = {110.0f, 240.0f, 380.0f, 420.0f, 620.0f};
+constexpr std::array<float, 6> kThroat = {110.0f, 240.0f, 380.0f, 420.0f, 620.0f, 95.0f};
+constexpr size_t kVoices = kThroat.size();
 
 float throat(Voice v) {
     return kThroat[size_t(v)];
@@ -73,6 +74,13 @@ ww::AudioClipPtr renderCall(Voice v) {
             r.layers.back().wave = Wave::Triangle;
             r.layers.back().vibratoDepth = 0.15f;
             break;
+        case Voice::Boar:  // a run of low, rough grunts
+            r.length = 1.3f;
+            for (int i = 0; i < 4; ++i) {
+                r.layers.push_back(voiced(0.3f * float(i), 0.18f, f * 1.1f, f * 0.85f, 420.0f, 1.0f));
+                r.layers.push_back(breath(0.3f * float(i), 0.2f, 700.0f, 0.5f));
+            }
+            break;
         default:  // a hind's bark or a young one's bleat: two short calls
             r.length = 0.9f;
             r.layers.push_back(voiced(0.0f, 0.28f, f, f * 0.8f, f * 2.5f, 1.0f));
@@ -89,6 +97,16 @@ ww::AudioClipPtr renderCry(Voice v) {
     r.length = 0.8f;
     r.layers.push_back(voiced(0.0f, 0.75f, f, f * 0.45f, f * 2.0f, 1.0f));
     r.layers.push_back(breath(0.0f, 0.6f, f * 3.0f, 0.35f));
+    return render(r);
+}
+
+ww::AudioClipPtr renderSqueal(Voice v, float pitch) {
+    const float f = throat(v) * 2.4f * pitch;
+    Recipe r;
+    r.name = "hurt";
+    r.length = 0.45f;
+    r.layers.push_back(voiced(0.0f, 0.4f, f * 1.3f, f, f * 3.0f, 1.0f));
+    r.layers.push_back(breath(0.0f, 0.3f, f * 4.0f, 0.3f));
     return render(r);
 }
 
@@ -112,7 +130,7 @@ void footfall(Recipe& r, float at, bool hooves, float gain) {
 }  // namespace
 
 ww::AudioClipPtr call(Voice voice) {
-    static std::array<ww::AudioClipPtr, 5> clips;
+    static std::array<ww::AudioClipPtr, kVoices> clips;
     auto& clip = clips[size_t(voice)];
     if (!clip)
         clip = renderCall(voice);
@@ -120,11 +138,20 @@ ww::AudioClipPtr call(Voice voice) {
 }
 
 ww::AudioClipPtr deathCry(Voice voice) {
-    static std::array<ww::AudioClipPtr, 5> clips;
+    static std::array<ww::AudioClipPtr, kVoices> clips;
     auto& clip = clips[size_t(voice)];
     if (!clip)
         clip = renderCry(voice);
     return clip;
+}
+
+std::vector<ww::AudioClipPtr> hurtSounds(Voice voice) {
+    static std::array<std::vector<ww::AudioClipPtr>, kVoices> sets;
+    auto& set = sets[size_t(voice)];
+    if (set.empty())
+        for (float pitch : {0.9f, 1.0f, 1.15f})
+            set.push_back(renderSqueal(voice, pitch));
+    return set;
 }
 
 ww::AudioClipPtr steps(bool hooves) {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 /// The animals' voices and steps, rendered once from the synth and shared by every animal of a kind.
 namespace AnimalSounds {
 
 /// Whose voice a call or a cry is.
-enum class Voice { Stag, Elk, Wolf, Hind, Young };
+enum class Voice { Stag, Elk, Wolf, Hind, Young, Boar };
 
 /// The kind's call: the stag's roar, the elk's rising bugle, the wolf's howl, the hind's bark, the young
-/// ones' bleat.
+/// ones' bleat, the boar's run of grunts.
 ww::AudioClipPtr call(Voice voice);
 /// The kind's cry as it falls dead: short, high and falling.
 ww::AudioClipPtr deathCry(Voice voice);
+/// Three short squeals of pain, each pitched a little differently, for a hurt-sound pick.
+std::vector<ww::AudioClipPtr> hurtSounds(Voice voice);
 /// A seamless loop of four footfalls on soft ground, two steps a second at pitch 1: hooves knock, paws pad.
 ww::AudioClipPtr steps(bool hooves);
 

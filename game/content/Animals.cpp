@@ -34,6 +34,7 @@
 #include "game/wildlife/InnocentAI.h"
 #include "game/wildlife/InnocentDamageManager.h"
 #include "game/wildlife/SoldierAI.h"
+#include "game/wildlife/creeper.h"
 
 using namespace ww;
 
@@ -185,6 +186,35 @@ QuadrupedShape wolfShape() {
     s.legs = {0.44f, 0.43f, 0.41f, 1.0f};
     s.hoof = {0.2f, 0.19f, 0.18f, 1.0f};
     s.rump = {0.72f, 0.71f, 0.68f, 1.0f};
+    return s;
+}
+
+QuadrupedShape boarShape() {
+    QuadrupedShape s;
+    s.name = "Boar";
+    s.shoulderHeight = 0.85f;
+    s.bodyLength = 1.3f;
+    s.bodyDepth = 0.62f;
+    s.bodyWidth = 0.5f;
+    s.neckLength = 0.22f;
+    s.neckAngle = 10.0f;
+    s.neckThickness = 0.26f;
+    s.headLength = 0.52f;
+    s.headThickness = 0.26f;
+    s.headDroop = 25.0f;
+    s.earLength = 0.13f;
+    s.legThickness = 0.07f;
+    s.tailLength = 0.2f;
+    s.tuskLength = 0.17f;
+    s.snout = true;
+    // The walk and the charge keep their feet at the boar's own wander and charge speeds.
+    s.walkSpeed = 2.0f;
+    s.runSpeed = 5.0f;
+    s.coat = {0.27f, 0.22f, 0.18f, 1.0f};
+    s.neck = {0.2f, 0.16f, 0.13f, 1.0f};
+    s.legs = {0.17f, 0.14f, 0.12f, 1.0f};
+    s.nose = {0.42f, 0.3f, 0.28f, 1.0f};
+    s.rump = {0.24f, 0.2f, 0.17f, 1.0f};
     return s;
 }
 
@@ -393,7 +423,85 @@ std::unique_ptr<KindTemplates> makeKind(Kind kind) {
     return k;
 }
 
+// The hostile boar.
+
+/// Where the blow lands in the attack clip: the lunge's thrust, seconds.
+constexpr float kBlowTime = 0.55f;
+
+/// The boar's attack: the rig's lunge, striking the hunter at the thrust.
+std::shared_ptr<const AnimationClip> boarAttack() {
+    static const auto clip = [] {
+        auto c = std::make_shared<AnimationClip>(*rigOf<boarShape>().clips().attack);
+        c->event(kBlowTime, "Attack");
+        return c;
+    }();
+    return clip;
+}
+
+/// The controller `creeper` drives: "speed" (ground speed over the wander speed) moves it from grazing to
+/// the walk and to the charge, "attack" lunges again and again, "gethit" flinches.
+Animator& addBoarController(SceneObject& root, const QuadrupedRig& rig) {
+    auto& a = root.addComponent<Animator>();
+    a.addParameter("speed", Animator::Parameter::Float);
+    a.addParameter("gethit", Animator::Parameter::Bool);
+    a.addParameter("attack", Animator::Parameter::Bool);
+    a.addState("idle", rig.clips().idle);
+    a.addState("walk", rig.clips().walk);
+    a.addState("run", rig.clips().run);
+    a.addState("attack", boarAttack());
+    a.addState("getHit", rig.clips().getHit);
+    a.addTransition("idle", "walk", 0.25f).when("speed", Animator::Compare::Greater, 0.2f);
+    a.addTransition("walk", "idle", 0.3f).when("speed", Animator::Compare::Less, 0.08f);
+    a.addTransition("walk", "run", 0.2f).when("speed", Animator::Compare::Greater, 1.6f);
+    a.addTransition("run", "walk", 0.3f).when("speed", Animator::Compare::Less, 1.3f);
+    for (const char* from : {"idle", "walk", "run"})
+        a.addTransition(from, "attack", 0.1f).when("attack", Animator::Compare::If);
+    a.addTransition("attack", "idle", 0.2f, 1.0f);
+    a.addTransition("", "getHit", 0.08f).when("gethit", Animator::Compare::If);
+    a.addTransition("getHit", "idle", 0.2f, 1.0f);
+    return a;
+}
+
+SceneObject& buildBoar(Scene& scene, const Template& dead) {
+    const QuadrupedRig& rig = rigOf<boarShape>();
+    SceneObject& root = rig.build(scene);
+    addHitBoxes(root, rig.shape());
+    // The hurt source first: the boar takes its object's first source as its own.
+    addSource(root);
+    auto& agent = root.addComponent<NavAgent>();
+    agent.angularSpeed = 300.0f;
+    agent.acceleration = 12.0f;
+    addBoarController(root, rig);
+    auto& voice = root.addComponent<AnimalVoice>();
+    voice.stepSource = addSource(root);
+    voice.voiceSource = addSource(root);
+    voice.agent = agent;
+    voice.call = AnimalSounds::call(AnimalSounds::Voice::Boar);
+    voice.steps = AnimalSounds::steps(true);
+    voice.walkSpeed = rig.shape().walkSpeed;
+
+    auto& ai = root.addComponent<creeper>();
+    ai.wanderRadius = 12.0f;
+    ai.wanderTimer = 6.0f;
+    ai.spawnobject = &dead;
+    ai.walkspeed = rig.shape().walkSpeed;
+    ai.runspeed = rig.shape().runSpeed;
+    ai.hurtSounds = AnimalSounds::hurtSounds(AnimalSounds::Voice::Boar);
+    // The ground, rocks and trunks.
+    ai.mask = LayerMask::of(0);
+    return root;
+}
+
 }  // namespace
+
+const Template& boar() {
+    static const Template dead{"BoarBody", [](Scene& s) -> SceneObject& {
+                                   return buildDeadBody(s, rigOf<boarShape>(), "BoarBody",
+                                                        AnimalSounds::Voice::Boar);
+                               }};
+    static const Template alive{"Boar", [](Scene& s) -> SceneObject& { return buildBoar(s, dead); }};
+    return alive;
+}
 
 const QuadrupedRig& stagRig() {
     return rigOf<stagShape>();

@@ -50,6 +50,12 @@ const ww::Template& fawn();
 const ww::Template& cowElk();
 const ww::Template& calf();
 
+/// The hostile boar (`creeper`): dark and bristly, low on its legs, with a flat snout and tusks. It wanders
+/// round where it is placed, charges a hunter it sees and strikes him for 50 hit points at the thrust of
+/// its lunge. Hit boxes tagged "flesh" on body, neck and head; its dead body falls and goes after a while.
+/// Not tagged: it counts for nothing.
+const ww::Template& boar();
+
 /// The level master's huntable templates in forest `forest` (1-3): one entry. Empty for another forest.
 std::vector<const ww::Template*> huntableIn(int forest);
 /// The level master's two protected templates in forest `forest` (1-3). Empty for another forest.

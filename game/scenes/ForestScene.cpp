@@ -67,6 +67,8 @@ constexpr float kTrunkHeight = 9.0f;
 /// Start points keep this much open ground round them; the other level points a little.
 constexpr float kStartClearance = 4.0f;
 constexpr float kPointClearance = 1.5f;
+/// The hostile boars keep at least this far from the hunter's start, metres.
+constexpr float kBoarClearance = 30.0f;
 
 /// How light each forest's stone is against its palette's rock: Pinewood's pale granite, Duskmire's dark
 /// wet stone.
@@ -340,6 +342,23 @@ void placeLevelPoints(Scene& scene, const ForestGround& ground, const LevelLayou
         point("WayPoint", ways, p, 0.0f).addComponent<DrawGizmozSmall>();
 }
 
+/// The hostile boars: one in the first five levels, two after, at the level's way points farthest from the
+/// start (none within `kBoarClearance`), so the hunter meets them out in the woods and not on arrival.
+void placeBoars(Scene& scene, const ForestGround& ground, const LevelLayout& layout) {
+    const auto away = [&layout](glm::vec3 p) {
+        return glm::distance(glm::vec2(p.x, p.z),
+                             glm::vec2(layout.start.position.x, layout.start.position.z));
+    };
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& w : layout.wayPoints)
+        if (away(w) >= kBoarClearance)
+            points.push_back(w);
+    std::sort(points.begin(), points.end(), [&away](glm::vec3 a, glm::vec3 b) { return away(a) > away(b); });
+    points.resize(std::min(points.size(), size_t(layout.level > 5 ? 2 : 1)));
+    for (const glm::vec3& p : points)
+        Animals::boar().build(scene).transform().setPosition(onGround(ground, p));
+}
+
 /// The hunter at the level's start point, facing its way.
 SceneObject& placeHunter(Scene& scene, const ForestGround& ground, const LevelPoint& start) {
     SceneObject& hunter = hunterTemplate().build(scene);
@@ -470,5 +489,7 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     });
     steps.add(buildColliders);
     NavMesh::bakeDuringLoad(steps);
+    // After the bake, so the boars' hit boxes are not baked into the mesh as obstacles.
+    steps.add([&ground, levels](Scene& s) { placeBoars(s, ground, *levels->current); });
     Log::info("{}, level {}", SceneNames::forest(forest), DataCentre::CurrentLevel + 1);
 }

@@ -256,6 +256,8 @@ void buildAgents(Scene& scene) {
         const float x = 18.0f * std::cos(a), z = 18.0f * std::sin(a);
         instantiate(*herd[i % 7], {x, groundHeight(x, z), z}, glm::angleAxis(-a, glm::vec3(0, 1, 0)));
     }
+    // A boar near the start: it wanders until it sees the capsule, then charges it.
+    instantiate(Animals::boar(), {5, groundHeight(5, -7), -7});
 }
 
 /// The rig on show: a stag by the start cycling all its clips.

@@ -47,6 +47,8 @@ std::vector<Kind> kinds() {
     boar.headLength = 0.5f;
     boar.headDroop = 25.0f;
     boar.legThickness = 0.07f;
+    boar.tuskLength = 0.12f;
+    boar.snout = true;
     ww::QuadrupedShape wolf;
     wolf.shoulderHeight = 0.8f;
     wolf.bodyLength = 1.1f;

@@ -22,10 +22,12 @@
 #include "game/content/HunterWeapons.h"
 #include "game/core/DataCentre.h"
 #include "game/level/GameMaster.h"
+#include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/HealthBar.h"
 #include "game/wildlife/SoldierAI.h"
+#include "game/wildlife/creeper.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace ww;
@@ -72,6 +74,22 @@ protected:
 
     ~AnimalWorld() override { GameMaster::isFiring = false; }
 
+    /// A hunter's gun with the mask his guns use, at eye height 3 m off the flank of `animal` (standing at
+    /// x = 0), aimed at it, one step later.
+    raycastfire& gunAt(SceneObject& animal) {
+        SceneObject& gun = world.make("Gun");
+        const glm::vec3 at = animal.transform().position();
+        gun.transform().setPosition({3, 0.9f * animal.findChild("Body")->transform().position().y, at.z});
+        gun.transform().lookAt({0, gun.transform().position().y, at.z});
+        auto& ray = gun.addComponent<raycastfire>();
+        ray.mask = ~(LayerMask::of(HunterLayers::Body) | LayerMask::of(HunterLayers::FirstPerson) |
+                     LayerMask::of(kDebrisLayer));
+        ray.inaccuracy = 0.0f;
+        ray.damage = 200.0f;
+        world.step();
+        return ray;
+    }
+
     GameMaster* master = nullptr;
 };
 
@@ -80,16 +98,7 @@ class AnimalKinds : public AnimalWorld, public ::testing::WithParamInterface<Kin
 TEST_P(AnimalKinds, DiesToTheHuntersBulletsOnItsFleshAndCountsOnlyWhenHuntable) {
     SceneObject& animal = instantiate(GetParam().make(), {0, 0, -10});
     EXPECT_EQ(animal.tag(), GetParam().huntable ? "Animal" : "InnocentAnimal");
-    // A hunter's bullet with the mask his guns use, from eye height at the animal's flank.
-    SceneObject& gun = world.make("Gun");
-    gun.transform().setPosition({3, 0.9f * animal.findChild("Body")->transform().position().y, -10});
-    gun.transform().lookAt({0, gun.transform().position().y, -10});
-    auto& ray = gun.addComponent<raycastfire>();
-    ray.mask = ~(LayerMask::of(HunterLayers::Body) | LayerMask::of(HunterLayers::FirstPerson) |
-                 LayerMask::of(kDebrisLayer));
-    ray.inaccuracy = 0.0f;
-    ray.damage = 200.0f;
-    world.step();
+    raycastfire& ray = gunAt(animal);
     Ref<SceneObject> alive = animal;
     DataCentre::BirdHunted = 0;
     ray.firebullet();
@@ -156,6 +165,44 @@ TEST_F(AnimalWorld, HuntableAnimalNoticesTheHunterOnHisLayerAndComesAtHim) {
     EXPECT_EQ(ai->StateOfSoldier, 2);
     world.stepSeconds(2.0);
     EXPECT_LT(stag.transform().position().z, -1.0f);
+}
+
+TEST_F(AnimalWorld, BoarChargesTheHunterOnTheMeshAndItsLungeStrikesHimForFifty) {
+    SceneObject& hunter = world.make("Hunter");
+    hunter.setTag("Player");
+    auto& body = hunter.addComponent<playercontroller>();
+    body.hitpoints = 100.0f;
+    hunter.transform().setPosition({0, 0, -10});
+    SceneObject& boar = instantiate(Animals::boar());
+    auto* controller = boar.getComponent<Animator>();
+    ASSERT_TRUE(world.stepUntil([&] { return controller->isInState("run"); }, 120)) << "it charges";
+    ASSERT_TRUE(world.stepUntil([&] { return body.hitpoints < 100.0f; }, 300)) << "and strikes";
+    EXPECT_FLOAT_EQ(body.hitpoints, 50.0f) << "one blow";
+    EXPECT_TRUE(controller->isInState("attack"));
+    EXPECT_LT(glm::distance(boar.transform().position(), hunter.transform().position()), 1.5f);
+}
+
+TEST_F(AnimalWorld, BoarDiesToTheHuntersBulletOnItsFleshAndCountsForNothing) {
+    SceneObject& boar = instantiate(Animals::boar(), {0, 0, -10});
+    raycastfire& ray = gunAt(boar);
+    Ref<SceneObject> alive = boar;
+    DataCentre::BirdHunted = 0;
+    ray.firebullet();
+    world.step(2);
+    EXPECT_FALSE(alive);
+    EXPECT_NE(world.scene().find("BoarBody"), nullptr);
+    EXPECT_EQ(DataCentre::BirdHunted, 0);
+    EXPECT_FALSE(master->isGAmeOver);
+}
+
+TEST_F(AnimalWorld, BoarGruntsAndSquealsWithSoundsOfItsOwn) {
+    SceneObject& boar = instantiate(Animals::boar());
+    auto* ai = boar.getComponent<creeper>();
+    ASSERT_GE(ai->hurtSounds.size(), 2u);
+    for (const AudioClipPtr& clip : ai->hurtSounds)
+        EXPECT_TRUE(loud(clip));
+    EXPECT_TRUE(loud(boar.getComponent<AnimalVoice>()->call));
+    EXPECT_TRUE(ai->myaudio && ai->agent && ai->animator);
 }
 
 TEST_F(AnimalWorld, EachForestHasOneHuntableAndTwoProtectedTemplates) {
