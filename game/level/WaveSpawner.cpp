@@ -14,8 +14,8 @@
 
 void WaveSpawner::onUpdate() {
     assert(enemy && waveSize > 0 && maxAlive > 0);
-    if (!m_started) {
-        m_started = true;
+    if (!m_counting) {
+        m_counting = true;
         m_untilWave = wavePause;
     }
     m_untilWave -= ww::Engine::of(*this).time().deltaTime();

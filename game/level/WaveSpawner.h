@@ -32,6 +32,6 @@ private:
     void spawnWave();
 
     float m_untilWave = 0.0f;
-    bool m_started = false;
+    bool m_counting = false;
     std::vector<ww::Ref<ww::SceneObject>> m_alive;
 };

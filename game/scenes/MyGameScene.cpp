@@ -6,6 +6,7 @@
 
 #include "game/scenes/MyGameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
