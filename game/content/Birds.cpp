@@ -54,7 +54,7 @@ const Look kPheasant{"Pheasant",
                      1.3f,
                      2.2f};
 const Look kCrow{"Crow",
-                 0.12f,
+                 0.16f,
                  {0.07f, 0.07f, 0.09f, 1},
                  {0.1f, 0.1f, 0.13f, 1},
                  {0.06f, 0.06f, 0.07f, 1},

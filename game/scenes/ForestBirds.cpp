@@ -24,7 +24,7 @@ constexpr int kPheasants = 3;
 constexpr int kCrows = 6;
 constexpr int kSwallows = 4;
 /// Height of the crows' line above the start, metres: well over the tallest trees.
-constexpr float kFlockHeight = 24.0f;
+constexpr float kFlockHeight = 18.0f;
 
 glm::vec3 onGround(const ForestGround& ground, float x, float z) {
     return {x, ground.height(x, z), z};
@@ -68,12 +68,16 @@ void placePheasant(Scene& scene, const ForestGround& ground, glm::vec3 start, fl
     ai->deadState = i % 2 == 1 ? BirdAIScript::DeadState::TwoShot : BirdAIScript::DeadState::OneShot;
 }
 
-/// A flock setting off to one side of the start and crossing to a mark far across the forest.
-void placeFlock(Scene& scene, glm::vec3 start) {
+/// A flock setting off ahead and to the left of the start and crossing in front of the hunter to a mark
+/// far off to his right.
+void placeFlock(Scene& scene, glm::vec3 start, float yaw) {
+    const glm::vec2 ahead = facing(yaw), left = facing(yaw + 90.0f);
     const float y = start.y + kFlockHeight;
+    const glm::vec2 from = glm::vec2(start.x, start.z) + 45.0f * ahead + 30.0f * left;
+    const glm::vec2 to = glm::vec2(start.x, start.z) + 70.0f * ahead - 110.0f * left;
     SceneObject& mark = scene.createObject("FlockMark");
     mark.setTag("Pos");
-    mark.transform().setPosition({ForestGround::kOpen, y, start.z - 60.0f});
+    mark.transform().setPosition({to.x, y, to.y});
     SceneObject& gone = scene.createObject("FlockGone");
     gone.setTag("Desert");
     gone.transform().setPosition(mark.transform().position());
@@ -82,8 +86,8 @@ void placeFlock(Scene& scene, glm::vec3 start) {
     box.size = glm::vec3(30.0f);
     for (int i = 0; i < kCrows; ++i) {
         const float row = float(i / 2), side = i % 2 == 0 ? -1.0f : 1.0f;
-        instantiate(Birds::crow(), {start.x - 25.0f - 2.5f * row, y + 0.7f * float(i % 3),
-                                    start.z - 30.0f + side * 2.0f * (row + 1)});
+        const glm::vec2 p = from + (2.5f * row) * left + (side * 2.0f * (row + 1.0f)) * ahead;
+        instantiate(Birds::crow(), {p.x, y + 0.7f * float(i % 3), p.y});
     }
 }
 
@@ -109,7 +113,7 @@ namespace ForestBirds {
 void place(Scene& scene, const ForestGround& ground, glm::vec3 start, float yaw) {
     for (int i = 0; i < kPheasants; ++i)
         placePheasant(scene, ground, start, yaw, i);
-    placeFlock(scene, start);
+    placeFlock(scene, start, yaw);
     placeSwallows(scene, ground);
 }
 
