@@ -425,6 +425,9 @@ std::unique_ptr<KindTemplates> makeKind(Kind kind) {
 
 // The hostile boar.
 
+/// Where the boar starts to halt short of the hunter's feet, metres, braking hard from the charge: its
+/// middle ends about 1.6 m from him and its snout, 1.2 m ahead of its middle, at him.
+constexpr float kBoarStandOff = 2.1f;
 /// Where the blow lands in the attack clip: the lunge's thrust, seconds.
 constexpr float kBlowTime = 0.55f;
 
@@ -470,7 +473,10 @@ SceneObject& buildBoar(Scene& scene, const Template& dead) {
     addSource(root);
     auto& agent = root.addComponent<NavAgent>();
     agent.angularSpeed = 300.0f;
-    agent.acceleration = 12.0f;
+    agent.acceleration = 20.0f;
+    // It halts with its tusks at the hunter rather than its body in him: the root is mid-body, and its
+    // capsule would be shoved aside (or through the ground) by the boar's hit boxes.
+    agent.stoppingDistance = kBoarStandOff;
     addBoarController(root, rig);
     auto& voice = root.addComponent<AnimalVoice>();
     voice.stepSource = addSource(root);
@@ -487,6 +493,7 @@ SceneObject& buildBoar(Scene& scene, const Template& dead) {
     ai.walkspeed = rig.shape().walkSpeed;
     ai.runspeed = rig.shape().runSpeed;
     ai.hurtSounds = AnimalSounds::hurtSounds(AnimalSounds::Voice::Boar);
+    ai.attackdistance = kBoarStandOff + 0.2f;
     // The ground, rocks and trunks.
     ai.mask = LayerMask::of(0);
     return root;

@@ -179,7 +179,9 @@ TEST_F(AnimalWorld, BoarChargesTheHunterOnTheMeshAndItsLungeStrikesHimForFifty) 
     ASSERT_TRUE(world.stepUntil([&] { return body.hitpoints < 100.0f; }, 300)) << "and strikes";
     EXPECT_FLOAT_EQ(body.hitpoints, 50.0f) << "one blow";
     EXPECT_TRUE(controller->isInState("attack"));
-    EXPECT_LT(glm::distance(boar.transform().position(), hunter.transform().position()), 1.5f);
+    const float apart = glm::distance(boar.transform().position(), hunter.transform().position());
+    EXPECT_LT(apart, boar.getComponent<creeper>()->attackdistance);
+    EXPECT_GT(apart, 1.2f) << "its snout at him, not its body in him";
 }
 
 TEST_F(AnimalWorld, BoarDiesToTheHuntersBulletOnItsFleshAndCountsForNothing) {
