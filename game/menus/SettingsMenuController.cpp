@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataCentre.h"
@@ -109,8 +110,11 @@ void SettingsMenuController::showToggles() {
         ww::Button* button = toggleButtons[i].get();
         if (!button)
             continue;
+        const bool on = toggleOn(Toggle(i));
+        if (auto* face = button->getComponent<ww::Image>())
+            face->setColor(on ? onColour : offColour);
         if (ww::SceneObject* label = button->sceneObject().findChild("Label"))
-            label->getComponent<ww::Text>()->setText(toggleOn(Toggle(i)) ? "ON" : "OFF");
+            label->getComponent<ww::Text>()->setText(on ? "ON" : "OFF");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Ref.h"
 #include "game/menus/IMenuController.h"
@@ -25,8 +26,10 @@ public:
     ww::Ref<ww::Scrollbar> soundScrollbar;
     ww::Ref<ww::Scrollbar> lookSensitivityScrollbar;
     ww::Ref<ww::Scrollbar> fieldOfViewScrollbar;
-    /// Each shows ON or OFF on its "Label" and flips its setting when pressed.
+    /// Each shows ON or OFF on its "Label", with its face in `onColour` or `offColour`, and flips its
+    /// setting when pressed.
     std::array<ww::Ref<ww::Button>, ToggleCount> toggleButtons;
+    glm::vec4 onColour{1.0f}, offColour{1.0f};
 
     /// Bound to the scrollbars' value-changed events.
     void MusicValueChanged();

@@ -47,6 +47,8 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
         row("FieldOfView", "FIELD OF VIEW", &SettingsMenuController::FieldOfViewChanged);
     const std::pair<const char*, const char*> toggles[] = {
         {"InvertLook", "INVERT LOOK"}, {"HeadBob", "HEAD BOB"}, {"LeftHanded", "LEFT-HANDED"}};
+    settings.onColour = kLeaf;
+    settings.offColour = kBark;
     for (int i = 0; i < SettingsMenuController::ToggleCount; ++i) {
         settings.toggleButtons[i] = &toggle(
             scene, toggles[i].first, &box, {0.5f, 0.0f}, nextRow(), toggles[i].second,

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -91,10 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return float(ComfortSettings::leftHandedTouch()); }, 0.0f, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsScreen, ToggleSaysWhatItHoldsAndFlipsBack) {
+TEST_F(SettingsScreen, ToggleShowsWhatItHoldsAndFlipsBack) {
     EXPECT_EQ(toggleText(SettingsMenuController::HeadBob), "ON");
     settings->toggleButtons[SettingsMenuController::HeadBob]->click();
     EXPECT_EQ(toggleText(SettingsMenuController::HeadBob), "OFF");
+    EXPECT_EQ(settings->toggleButtons[SettingsMenuController::HeadBob]->getComponent<Image>()->color(),
+              settings->offColour);
+    EXPECT_NE(settings->onColour, settings->offColour);
     settings->toggleButtons[SettingsMenuController::HeadBob]->click();
     EXPECT_EQ(toggleText(SettingsMenuController::HeadBob), "ON");
     EXPECT_TRUE(ComfortSettings::headBob());
