@@ -24,7 +24,7 @@ constexpr int kPheasants = 3;
 constexpr int kCrows = 6;
 constexpr int kSwallows = 4;
 /// Height of the crows' line above the start, metres: well over the tallest trees.
-constexpr float kFlockHeight = 18.0f;
+constexpr float kFlockHeight = 22.0f;
 
 glm::vec3 onGround(const ForestGround& ground, float x, float z) {
     return {x, ground.height(x, z), z};

@@ -19,6 +19,7 @@
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
 #include "game/scenes/GameScenes.h"
+#include "game/wildlife/RandomPositionScript.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace ww;
@@ -176,3 +177,36 @@ TEST_P(ForestScene, PlaysItsAmbience) {
 INSTANTIATE_TEST_SUITE_P(Forests, ForestScene, ::testing::Values(1, 2, 3));
 
 }  // namespace
+
+/// The pheasants stand on the ground, and the crows' line to their mark stays over the tallest crowns
+/// (a big pine is about 16 m) wherever the hills rise under it.
+TEST_P(ForestScene, BirdsWalkOnTheGroundAndTheFlockFliesOverTheTrees) {
+    world.step();
+    int pheasants = 0;
+    for (SceneObject* o : world.scene().roots())
+        if (o->name() == "Pheasant") {
+            ++pheasants;
+            const glm::vec3 at = o->transform().position();
+            EXPECT_NEAR(at.y, terrainUnder(at.x, at.z), 0.05f) << "pheasant at " << at.x << ", " << at.z;
+        }
+    EXPECT_EQ(pheasants, 3);
+    const glm::vec3 mark = findWithTag("Pos")->transform().position();
+    int crows = 0;
+    for (SceneObject* crow : findAllWithTag("flesh")) {
+        if (crow->name() != "Crow")
+            continue;
+        ++crows;
+        const glm::vec3 from = crow->transform().position();
+        for (float f = 0.0f; f <= 1.0f; f += 0.02f) {
+            const glm::vec3 p = glm::mix(from, mark, f);
+            EXPECT_GT(p.y - terrainUnder(p.x, p.z), 17.0f) << "crow's line at " << p.x << ", " << p.z;
+        }
+    }
+    EXPECT_EQ(crows, 6);
+    const auto swallows = findObjectsOfType<RandomPositionScript>();
+    EXPECT_EQ(swallows.size(), 4u);
+    for (auto* box : swallows)
+        for (float x = box->xPos1; x <= box->xPos2; x += 1.0f)
+            for (float z = box->zPos1; z <= box->zPos2; z += 1.0f)
+                EXPECT_LT(terrainUnder(x, z), box->yPos1 - 0.5f) << "swallow's box over " << x << ", " << z;
+}
