@@ -2,7 +2,7 @@
 // game's own templates patrolling a ring of way points on a navigation mesh over flat ground (agents,
 // controllers, walk scaling, steps and calls, hit boxes, the huntable ones' sight spheres and health bars)
 // with the hunter's capsule standing among them, against the same ground and hunter without animals. The
-// difference is the wildlife's share of a frame.
+// difference is the wildlife's share of a frame; and the same herd with a level's two boars.
 
 #include <benchmark/benchmark.h>
 
@@ -53,20 +53,39 @@ void BM_GroundWithoutAnimals(benchmark::State& state) {
 }
 BENCHMARK(BM_GroundWithoutAnimals)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-void BM_TenHuntableAndTenProtectedAnimals(benchmark::State& state) {
-    test::TestEngine world;
-    buildGround(world);
+/// Ten huntable and ten protected animals on a 25 m ring round the hunter.
+void placeHerd() {
     const auto huntable = Animals::huntableIn(1), protectedOnes = Animals::protectedIn(1);
     for (int i = 0; i < 20; ++i) {
         const float a = glm::two_pi<float>() * float(i) / 20.0f;
         const Template& kind = i % 2 ? *protectedOnes[size_t(i / 2 % 2)] : *huntable.front();
         instantiate(kind, {25.0f * std::cos(a), 0.0f, 25.0f * std::sin(a)});
     }
+}
+
+void BM_TenHuntableAndTenProtectedAnimals(benchmark::State& state) {
+    test::TestEngine world;
+    buildGround(world);
+    placeHerd();
     world.stepSeconds(3.0);  // on the mesh and on patrol
     for (auto _ : state)
         world.step();
 }
 BENCHMARK(BM_TenHuntableAndTenProtectedAnimals)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+/// The same herd with a level's two boars wandering 30 m out on either side (their probes, sight and
+/// controllers on top).
+void BM_HerdAndTwoBoars(benchmark::State& state) {
+    test::TestEngine world;
+    buildGround(world);
+    placeHerd();
+    for (float x : {-30.0f, 30.0f})
+        instantiate(Animals::boar(), {x, 0.0f, 0.0f});
+    world.stepSeconds(3.0);
+    for (auto _ : state)
+        world.step();
+}
+BENCHMARK(BM_HerdAndTwoBoars)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
