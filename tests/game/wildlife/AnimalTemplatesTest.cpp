@@ -184,6 +184,19 @@ TEST_F(AnimalWorld, BoarChargesTheHunterOnTheMeshAndItsLungeStrikesHimForFifty) 
     EXPECT_GT(apart, 1.2f) << "its snout at him, not its body in him";
 }
 
+TEST_F(AnimalWorld, BoarWandersToPointsOnTheMeshWithinItsRadius) {
+    SceneObject& boar = instantiate(Animals::boar(), {0, 0, 0});
+    auto* ai = boar.getComponent<creeper>();
+    auto* agent = boar.getComponent<NavAgent>();
+    for (int pick = 0; pick < 3; ++pick) {
+        world.stepSeconds(ai->wanderTimer);
+        const glm::vec3 to = agent->destination();
+        EXPECT_LE(glm::distance(to, ai->startposition), ai->wanderRadius + 0.01f);
+        EXPECT_NEAR(to.y, 0.0f, 0.3f) << "on the mesh over the ground";
+    }
+    EXPECT_GT(glm::distance(boar.transform().position(), glm::vec3(0.0f)), 1.0f) << "and walks there";
+}
+
 TEST_F(AnimalWorld, BoarDiesToTheHuntersBulletOnItsFleshAndCountsForNothing) {
     SceneObject& boar = instantiate(Animals::boar(), {0, 0, -10});
     raycastfire& ray = gunAt(boar);

@@ -170,4 +170,17 @@ TEST_F(CreeperTest, ShotGetsHitOnceAndDiesOnceLeavingItsBodyAndPushingNearbyPart
     EXPECT_GT(rb.velocity().x, 0.0f) << "pushed away from the flesh hit";
 }
 
+TEST_F(CreeperTest, WithoutAFleshHitTheDeathPushIsCentredOnTheOrigin) {
+    boar->transform().setPosition({10, 0, 0});
+    SceneObject& part = te.make("Part");
+    part.transform().setPosition({0, 0.5f, 0.5f});
+    part.addComponent<BoxCollider>().size = glm::vec3(0.3f);
+    auto& rb = part.addComponent<Rigidbody>();
+    rb.useGravity = false;
+    te.step();
+    sendMessage(*boar, "Damage", 150.0f);
+    te.step(2);
+    EXPECT_GT(rb.velocity().z, 0.0f) << "pushed away from the world's origin";
+}
+
 }  // namespace
