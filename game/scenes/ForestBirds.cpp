@@ -91,7 +91,7 @@ void placeFlock(Scene& scene, glm::vec3 start, float yaw) {
     }
 }
 
-void placeSwallows(Scene& scene, const ForestGround& ground) {
+void placeSwallows(const ForestGround& ground) {
     if (ground.plan().water.empty())
         return;
     const ForestGround::Water& w = ground.plan().water.front();
@@ -114,7 +114,7 @@ void place(Scene& scene, const ForestGround& ground, glm::vec3 start, float yaw)
     for (int i = 0; i < kPheasants; ++i)
         placePheasant(scene, ground, start, yaw, i);
     placeFlock(scene, start, yaw);
-    placeSwallows(scene, ground);
+    placeSwallows(ground);
 }
 
 }  // namespace ForestBirds

@@ -118,8 +118,9 @@ TEST_P(QuadrupedRigTest, StandsOnItsFeetAndGrazesWithItsNoseInTheGrass) {
     pose(root, *rig.clips().idle, 0.0f);  // the idle starts grazing
     EXPECT_LT(lowest(head).y, 0.12f);
     EXPECT_GT(lowest(head).y, -0.05f);
-    if (SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers"))
+    if (SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers")) {
         EXPECT_GT(lowest(*antlers).y, 0.0f);  // swept back, clear of the ground
+    }
 }
 
 // A foot on the ground moves back at the gait's speed, so the animal's feet do not slide when the clip

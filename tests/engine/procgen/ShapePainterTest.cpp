@@ -22,10 +22,12 @@ TEST_P(ShapePainterDot, CoversEveryPixelInsideAndNothingFarOutside) {
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x) {
             const float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - dot.centre) - dot.radius;
-            if (d < -0.5f)
+            if (d < -0.5f) {
                 EXPECT_FLOAT_EQ(p.at(x, y).a, 1.0f) << x << "," << y;
-            if (d > 0.5f)
+            }
+            if (d > 0.5f) {
                 EXPECT_FLOAT_EQ(p.at(x, y).a, 0.0f) << x << "," << y;
+            }
         }
 }
 

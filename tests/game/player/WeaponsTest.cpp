@@ -299,8 +299,9 @@ TEST_P(ArrowHit, VanishesInAnAnimalAndStaysInAnythingElse) {
     te.stepSeconds(1.5);
     EXPECT_EQ(!flying, GetParam().vanishes);
     EXPECT_EQ(log.heard.size(), GetParam().vanishes ? 1u : 0u);
-    if (flying)
+    if (flying) {
         EXPECT_GT(flying->transform().position().z, -8.0f);  // stuck in front of it, not through it
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, ArrowHit,

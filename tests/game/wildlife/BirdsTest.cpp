@@ -93,8 +93,9 @@ TEST_P(GroundBirdFlight, FliesToItsEscapePointOnlyWhenFlushedAndAbleTo) {
     EXPECT_EQ(glm::length(at(bird)) > 1.0f, f.movedBy2s) << "at " << at(bird).x << ", " << at(bird).z;
     te.stepSeconds(6.0);
     EXPECT_EQ(glm::distance(at(bird), {20, 0, 0}) < 1.0f, f.atEscapeBy8s);
-    if (f.atEscapeBy8s)
+    if (f.atEscapeBy8s) {
         EXPECT_EQ(bird.Anim, State::run);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GroundBirdFlight,
@@ -214,8 +215,9 @@ TEST_F(SwallowBox, StaysInItsBoxFlyingFiveToNineMetresASecond) {
         ASSERT_TRUE(inside(p)) << "frame " << i;
         const float moved = glm::distance(p, last);
         // Each frame is either a flight step or a jump back into the box.
-        if (moved < 0.2f)
+        if (moved < 0.2f) {
             EXPECT_GE(moved, 5.0f / 60.0f - 1e-4f);
+        }
         last = p;
     }
     EXPECT_NEAR(bird.angleForRot - angle, 0.01f * 600, 1e-3f);
