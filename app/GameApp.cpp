@@ -84,6 +84,9 @@ std::optional<int> GameApp::start() {
         }
         m_headless = !ww::startGraphics(*m_engine, graphics);
     }
+    // Only a player at a display gets a browser: scripted and counted runs (tests, CI, screenshots) log the
+    // address instead of opening windows nobody asked for.
+    m_engine->device().setLaunchesBrowser(!m_headless && m_options.script.empty() && !m_options.frames);
     m_engine->addSystem<ww::SdlEventPump>(m_engine->input(), m_engine->virtualInput(), m_engine->device());
     ww::startUi(*m_engine);
     ww::startAudio(*m_engine);

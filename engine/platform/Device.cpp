@@ -40,8 +40,12 @@ bool Device::openURL(std::string_view url) {
         return false;
     }
     m_lastURL = std::string(url);
+    if (!m_launchesBrowser) {
+        Log::info("Device: opening {} (no browser is launched in this run)", url);
+        return true;
+    }
     Log::info("Device: opening {}", url);
-    if (m_hasDisplay && SDL_OpenURL(m_lastURL.c_str()) != 0) {
+    if (SDL_OpenURL(m_lastURL.c_str()) != 0) {
         Log::warning("Device: the browser could not open {}: {}", url, SDL_GetError());
         return false;
     }

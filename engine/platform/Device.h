@@ -19,7 +19,9 @@ public:
     bool quitRequested() const { return m_quit; }
 
     /// Opens `url` in the platform browser. Only http and https addresses are opened; anything else (and an
-    /// empty address) is refused with a warning. Returns whether it was handed to the browser.
+    /// empty address) is refused with a warning. Every address is logged; the browser itself is launched
+    /// only while `setLaunchesBrowser(true)` is in force. Returns whether the address was accepted (and, when
+    /// the browser is launched, whether it took it).
     bool openURL(std::string_view url);
     /// The last address handed to the browser (for tests and the headless log).
     const std::string& lastOpenedURL() const { return m_lastURL; }
@@ -33,14 +35,19 @@ public:
     /// a headless loop on the real clock waits out the rest of its frame with it. [Limit: seconds >= 0]
     void waitFor(double seconds) const;
 
-    /// Whether a real display is in use (browser and screen-saver calls only go to SDL then).
+    /// Whether a real display is in use (screen-saver calls only go to SDL then).
     void setHasDisplay(bool hasDisplay) { m_hasDisplay = hasDisplay; }
+    /// Whether `openURL` launches the platform browser. Off by default, so tests, headless runs and
+    /// scripted runs only log the address; the game turns it on for a player at a display.
+    void setLaunchesBrowser(bool launches) { m_launchesBrowser = launches; }
+    bool launchesBrowser() const { return m_launchesBrowser; }
 
 private:
     SleepTimeout m_sleep = SleepTimeout::System;
     bool m_quit = false;
     bool m_busy = false;
     bool m_hasDisplay = false;
+    bool m_launchesBrowser = false;
     std::string m_lastURL;
 };
 

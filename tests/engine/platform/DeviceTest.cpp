@@ -33,6 +33,18 @@ INSTANTIATE_TEST_SUITE_P(Addresses, DeviceOpenUrl,
                                            UrlCase{"javascript:alert(1)", false},
                                            UrlCase{"https://", false}));
 
+// A device that may not launch the browser (the default, as in tests and scripted runs) still accepts and
+// logs the address, so the caller's flow is the same as at a display.
+TEST(Device, WithoutTheBrowserTheAddressIsLoggedAndAccepted) {
+    Device device;
+    device.setHasDisplay(true);
+    Log::clearCaptured();
+    EXPECT_FALSE(device.launchesBrowser());
+    EXPECT_TRUE(device.openURL("https://example.org/store"));
+    EXPECT_TRUE(
+        Log::contains("Device: opening https://example.org/store (no browser is launched in this run)"));
+}
+
 TEST(Device, QuitIsAskedForNotImmediate) {
     Device device;
     EXPECT_FALSE(device.quitRequested());
