@@ -7,7 +7,3 @@ void CashStoreScript::onUpdate() {
     screenparts::setNumber(TotalCoinsText, DataCentre::Coins);
     screenparts::setNumber(TotalScoreText, DataCentre::BirdHunted);
 }
-
-void CashStoreScript::checkParts() const {
-    screenparts::PartCheck (*this)("TotalCoinsText", TotalCoinsText)("TotalScoreText", TotalScoreText);
-}

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "game/menus/IMenuController.h"
+#include "game/economy/FreeCashScript.h"
 
-namespace ww {
-class Text;
-}
-
-/// The cash store screen: shows the balance and the hunted-animal count while it is open. Replaces the
-/// base per-frame step, so the back key does nothing here.
-class CashStoreScript : public IMenuController {
+/// The cash store screen of the main menu: the free-cash offers with their payout popup, over the balance
+/// and the hunted-animal count (as counted, not as a score). Replaces the base per-frame step, so the back
+/// key does nothing here.
+class CashStoreScript : public FreeCashScript {
 public:
-    ww::Ref<ww::Text> TotalCoinsText;
-    ww::Ref<ww::Text> TotalScoreText;
-
-    /// Logs an error naming each part above that the scene left unset; the screen's builder calls it.
-    void checkParts() const;
     /// Coins and BirdHunted into the two texts, in decimal.
     void onUpdate() override;
 };

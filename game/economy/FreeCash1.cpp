@@ -1,0 +1,5 @@
+#include "game/economy/FreeCash1.h"
+
+void FreeCash1::WatchAdFor2000() {
+    watchAd();
+}

@@ -1,0 +1,5 @@
+#include "game/economy/FreeCash3.h"
+
+void FreeCash3::WatchAdFor15000() {
+    watchAd();
+}

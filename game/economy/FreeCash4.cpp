@@ -1,0 +1,5 @@
+#include "game/economy/FreeCash4.h"
+
+void FreeCash4::WatchAdFor50000() {
+    watchAd();
+}
