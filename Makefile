@@ -27,8 +27,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
+# Without a display (and without ARGS) the autoplay hunter plays the first level, saying what it does.
+AUTOPLAY_ARGS := --autoplay --levels 1:1 --fixed-dt 0.0166
 run: build
-	./$(BUILD)/wildwood $(ARGS)
+	./$(BUILD)/wildwood $(if $(HAVE_DISPLAY)$(ARGS),$(ARGS),$(AUTOPLAY_ARGS))
 
 test: build
 	cd $(BUILD) && ALSOFT_DRIVERS=null $(XVFB) ctest --output-on-failure -j$(JOBS)

@@ -46,6 +46,17 @@ std::optional<std::string> windowError(const std::string& text, AppOptions& o) {
     return std::nullopt;
 }
 
+std::optional<std::string> autoplayError(const std::optional<std::string>& levelsText, AppOptions& o) {
+    if (!o.autoplay && (levelsText || o.unlock))
+        return std::string(levelsText ? "--levels" : "--unlock") +
+               " needs --autoplay: the levels are the bot's";
+    std::string why;
+    o.levels = LevelPlan::parse(levelsText.value_or("1:1"), why);
+    if (!o.levels)
+        return why;
+    return std::nullopt;
+}
+
 std::optional<std::string> valueError(const AppOptions& o, bool dataDirGiven) {
     if (o.frames && *o.frames < 1)
         return "--frames needs a count of at least 1, not " + std::to_string(*o.frames);
@@ -82,6 +93,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_flag("--verbose", o.verbose, "Also print the detail lines (the sound libraries' own messages)");
     app.add_flag("--touch", o.touch,
                  "Show the hunt's touch controls from the start (they also appear at a touch)");
+    app.add_flag("--autoplay", o.autoplay, "The bot plays: it hunts the --levels as a player would");
+    std::optional<std::string> levelsText;
+    app.add_option("--levels", levelsText,
+                   "With --autoplay: F:A-B (forest F, levels A to B, from 1), F:A, or all (default 1:1)");
+    app.add_flag("--unlock", o.unlock, "With --autoplay: unlock every forest and level in the profile first");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -94,6 +110,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& o) {
     std::optional<std::string> error = seed->count() ? seedError(seedText, o.seed) : std::nullopt;
     if (!error && window->count())
         error = windowError(windowText, o);
+    if (!error)
+        error = autoplayError(levelsText, o);
     if (!error)
         error = valueError(o, dataDir->count() > 0);
     if (error) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/bot/LevelPlan.h"
+
 /// The range of `--fixed-dt`, in seconds per frame.
 inline constexpr double kMinFixedDt = 0.0001;
 inline constexpr double kMaxFixedDt = 1.0;
@@ -25,6 +27,11 @@ struct AppOptions {
     bool verbose = false;
     /// `--touch`: show the HUD's touch controls from the start, as on a phone.
     bool touch = false;
+    /// `--autoplay`: the bot plays the `--levels` (forest 1, level 1 unless told), from a profile with
+    /// every level unlocked when `--unlock` is given.
+    bool autoplay = false;
+    std::optional<LevelPlan> levels;
+    bool unlock = false;
 };
 
 /// Parses the command line. Returns the exit status to end with at once (0 after --help, 2 after a bad

@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/core/SceneNames.h"
 #include "game/menus/HUDMenuController.h"
 #include "game/scenes/GameScenes.h"
@@ -144,6 +145,18 @@ int GameApp::runScript() {
     return 0;
 }
 
+int GameApp::runAutoplay() {
+    AutoPlayer bot(*m_options.levels, m_options.unlock);
+    bot.start();
+    for (int n = 0; !bot.finished() && !m_engine->device().quitRequested(); ++n) {
+        if (m_options.frames && n >= *m_options.frames)
+            break;
+        bot.step(*m_engine);
+        frame();
+    }
+    return bot.finish();
+}
+
 void GameApp::requestScreenshot() {
     if (m_options.screenshot.empty())
         return;
@@ -161,6 +174,8 @@ int GameApp::run() {
         Log::info("Running headless (no display, or --headless)");
     if (!m_options.script.empty())
         return runScript();
+    if (m_options.autoplay)
+        return runAutoplay();
     for (int n = 0; !m_engine->device().quitRequested(); ++n) {
         if (m_options.frames && n >= *m_options.frames)
             break;

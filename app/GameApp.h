@@ -32,6 +32,8 @@ private:
     void frame();
     bool reachedHeadlessGoal() const;
     int runScript();
+    /// The bot plays the planned levels; the exit status says whether it won them all.
+    int runAutoplay();
     /// Asks the renderer to save the next frame as the --screenshot file.
     void requestScreenshot();
 

@@ -26,6 +26,8 @@ set(may_menus ads content services level player)  # screens show ads, paint pict
                                              # reads the hunter's hit points and look
 set(may_economy ads content menus widgets level)  # shop screens: menu controllers of screen parts,
                                              # priced from the catalogue; extra time sets the level clock
+set(may_bot content level player wildlife)  # the autoplay player reads the level master's clock, aims the
+                                             # hunter's gun, tells the animals apart and names its weapon
 set(may_scenes *)                            # the builders wire every folder together
 
 # Rules no row may bend.

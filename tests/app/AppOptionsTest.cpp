@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--window", "1024"}, "--window needs a size like 1024x768, not \"1024\""},
         BadValue{{"--window", "0x768"}, "--window needs a size like 1024x768, not \"0x768\""},
         BadValue{{"--screenshot", "shot.png"},
-                 "--screenshot needs --frames N: the picture is of the last of N frames"}));
+                 "--screenshot needs --frames N: the picture is of the last of N frames"},
+        BadValue{{"--levels", "1:1-3"}, "--levels needs --autoplay: the levels are the bot's"},
+        BadValue{{"--autoplay", "--levels", "4:1"},
+                 "--levels needs F:A-B (forest 1-3, levels 1-10 with A <= B), F:A or all, not \"4:1\""}));
 
 TEST(CommandLine, GoodValuesAreTaken) {
     AppOptions options;
@@ -64,6 +67,15 @@ TEST(CommandLine, GoodValuesAreTaken) {
     EXPECT_EQ(options.windowWidth, 1024);
     EXPECT_EQ(options.windowHeight, 768);
     EXPECT_EQ(printed, "");
+}
+
+TEST(CommandLine, AutoplayPlaysForestOneLevelOneUnlessTold) {
+    AppOptions options;
+    std::string printed;
+    EXPECT_EQ(parse({"--autoplay"}, options, printed), std::nullopt);
+    ASSERT_TRUE(options.levels);
+    EXPECT_EQ(options.levels->levels(), (std::vector<PlannedLevel>{{1, 1}}));
+    EXPECT_FALSE(options.unlock);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+# Runs the game twice, each in a fresh data directory, and checks that both print the same run digest.
+# -DEXE=... -DDATA=dir -DARGS=semicolon list (the game's arguments; they must make it print "digest").
+set(ENV{ALSOFT_DRIVERS} null)
+set(digests)
+foreach(run 1 2)
+    file(REMOVE_RECURSE ${DATA}/${run})
+    file(MAKE_DIRECTORY ${DATA}/${run})
+    execute_process(COMMAND ${EXE} ${ARGS} --data-dir ${DATA}/${run}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    string(REGEX MATCH "frames [0-9]+, digest [0-9a-f]+" digest "${out}${err}")
+    if(NOT digest)
+        message(FATAL_ERROR "run ${run} (exit ${status}) printed no digest\n${out}${err}")
+    endif()
+    list(APPEND digests "${digest}")
+endforeach()
+list(GET digests 0 first)
+list(GET digests 1 second)
+if(NOT first STREQUAL second)
+    message(FATAL_ERROR "the two runs differ: ${first} against ${second}")
+endif()
+message(STATUS "both runs: ${first}")
