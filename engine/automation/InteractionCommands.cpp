@@ -1,16 +1,26 @@
 #include "engine/automation/InteractionCommands.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/CarouselItem.h"
 #include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ww {
 
@@ -115,6 +125,174 @@ Result sendTo(const std::vector<SceneObject*>& targets, std::string_view what, s
     return std::nullopt;
 }
 
+/// A finger's number as typed: a whole number from 1 to 99 (the pointer and the script's presses have
+/// their own ids, so they never meet a finger).
+std::optional<long> fingerId(std::string_view text) {
+    const auto n = ScriptRunner::number(text);
+    if (!n || *n < 1 || *n > 99 || *n != int(*n))
+        return std::nullopt;
+    return long(*n);
+}
+
+/// Two distances as typed, or nothing when `text` is not exactly two numbers.
+std::optional<glm::vec2> distances(std::string_view text) {
+    const auto [dx, dy] = ScriptRunner::firstWord(text);
+    const auto x = ScriptRunner::number(dx);
+    const auto [y, extra] = ScriptRunner::firstWord(dy);
+    const auto yn = ScriptRunner::number(y);
+    if (!x || !yn || !extra.empty())
+        return std::nullopt;
+    return glm::vec2(float(*x), float(*yn));
+}
+
+Result checkFingerDown(std::string_view args) {
+    const auto [id, rest] = ScriptRunner::firstWord(args);
+    const auto [path, offset] = ScriptRunner::firstWord(rest);
+    if (!fingerId(id) || path.empty() || (!offset.empty() && !distances(offset) && !distances(rest)))
+        return std::string(
+            "finger-down needs a finger from 1 to 99 and a widget with maybe two distances, or a "
+            "point, like: finger-down 1 Canvas/HUD/TouchControls/Joystick, finger-down 2 "
+            "Canvas/Pad 0 -120 or finger-down 3 640 360");
+    return std::nullopt;
+}
+
+/// Where `finger-down` puts a finger: at a point of the screen (two numbers, reference pixels from the top
+/// left), or on a widget, maybe moved from its centre.
+std::optional<glm::vec2> fingerPoint(Engine& engine, std::string_view where, std::string& why) {
+    if (const auto point = distances(where)) {
+        const UiSystem* ui = UiSystem::find(engine);
+        return *point * (ui ? ui->scale() : 1.0f);
+    }
+    const auto [path, offset] = ScriptRunner::firstWord(where);
+    return widgetPoint(path, offset.empty() ? glm::vec2(0.0f) : *distances(offset), why);
+}
+
+Result checkFingerMove(std::string_view args) {
+    const auto [id, rest] = ScriptRunner::firstWord(args);
+    if (!fingerId(id) || !distances(rest))
+        return std::string(
+            "finger-move needs a finger from 1 to 99 and two distances, like: finger-move 1 0 -80");
+    return std::nullopt;
+}
+
+Result checkFingerUp(std::string_view args) {
+    if (!fingerId(args))
+        return std::string("finger-up needs a finger from 1 to 99, like: finger-up 1");
+    return std::nullopt;
+}
+
+/// The finger `id` on the screen, or null.
+const Touch* fingerOn(const Input& input, long id) {
+    for (const Touch& t : input.touches())
+        if (t.id == id && t.phase != Touch::Phase::Ended)
+            return &t;
+    return nullptr;
+}
+
+/// The finger lines: fingers go into Input as the platform's touch events do, so the UI and the touch
+/// controls take them through the same path as a real screen's; each line runs one frame.
+void addFingerCommands(ScriptRunner& runner) {
+    Engine& engine = runner.engine();
+    runner.addCommand(
+        "finger-down",
+        [&engine, &runner](std::string_view args) -> Result {
+            const auto [idText, where] = ScriptRunner::firstWord(args);
+            const long id = *fingerId(idText);
+            if (fingerOn(engine.input(), id))
+                return "finger " + std::to_string(id) + " is already down";
+            std::string why;
+            const auto point = fingerPoint(engine, where, why);
+            if (!point)
+                return why;
+            engine.input().touchBegan(id, *point);
+            runner.frames(1);
+            return std::nullopt;
+        },
+        checkFingerDown);
+    runner.addCommand(
+        "finger-move",
+        [&engine, &runner](std::string_view args) -> Result {
+            const auto [idText, rest] = ScriptRunner::firstWord(args);
+            const long id = *fingerId(idText);
+            const Touch* finger = fingerOn(engine.input(), id);
+            if (!finger)
+                return "finger " + std::to_string(id) + " is not down";
+            const UiSystem* ui = UiSystem::find(engine);
+            const float scale = ui ? ui->scale() : 1.0f;
+            engine.input().touchMoved(id, finger->position + *distances(rest) * scale);
+            runner.frames(1);
+            return std::nullopt;
+        },
+        checkFingerMove);
+    runner.addCommand(
+        "finger-up",
+        [&engine, &runner](std::string_view args) -> Result {
+            const long id = *fingerId(args);
+            const Touch* finger = fingerOn(engine.input(), id);
+            if (!finger)
+                return "finger " + std::to_string(id) + " is not down";
+            engine.input().touchEnded(id, finger->position);
+            runner.frames(1);
+            return std::nullopt;
+        },
+        checkFingerUp);
+}
+
+Result checkAtLeast(std::string_view command, std::string_view args, std::string_view unit) {
+    const auto [path, amount] = ScriptRunner::firstWord(args);
+    const auto n = ScriptRunner::number(amount);
+    if (path.empty() || !n || *n < 0)
+        return std::string(command) + " needs a path and " + std::string(unit) +
+               ", like: " + std::string(command) + " Player 2";
+    return std::nullopt;
+}
+
+/// The marking lines: `mark PATH` remembers where an object is and how it is turned; `expect-moved PATH M`
+/// and `expect-turned PATH DEGREES` hold when it has since moved or turned at least that much.
+void addMarkCommands(ScriptRunner& runner) {
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    auto marks = std::make_shared<std::map<std::string, Pose, std::less<>>>();
+    runner.addCommand("mark", [marks](std::string_view path) -> Result {
+        const SceneObject* o = findObject(path);
+        if (!o)
+            return "no object at " + std::string(path);
+        (*marks)[std::string(path)] = {o->transform().position(), o->transform().rotation()};
+        return std::nullopt;
+    });
+    // How far the object at `path` has gone since its mark, by `measure`; fails below `least`.
+    auto since = [marks](std::string_view args, std::string_view unit, auto measure) -> Result {
+        const auto [path, amount] = ScriptRunner::firstWord(args);
+        const SceneObject* o = findObject(path);
+        const auto mark = marks->find(path);
+        if (!o || mark == marks->end())
+            return std::string(path) + (o ? " has no mark; mark it first" : " is no object");
+        const float gone = measure(mark->second, o->transform());
+        if (gone >= float(*ScriptRunner::number(amount)))
+            return std::nullopt;
+        return fmt::format("{} went only {:.2f} {} since its mark", path, gone, unit);
+    };
+    runner.addCommand(
+        "expect-moved",
+        [since](std::string_view args) {
+            return since(args, "m", [](const Pose& p, const Transform& t) {
+                return glm::length(t.position() - p.position);
+            });
+        },
+        [](std::string_view args) { return checkAtLeast("expect-moved", args, "a distance"); });
+    runner.addCommand(
+        "expect-turned",
+        [since](std::string_view args) {
+            return since(args, "degrees", [](const Pose& p, const Transform& t) {
+                const float a = glm::degrees(glm::angle(t.rotation() * glm::inverse(p.rotation)));
+                return std::min(a, 360.0f - a);  // q and -q are the same turn
+            });
+        },
+        [](std::string_view args) { return checkAtLeast("expect-turned", args, "an angle"); });
+}
+
 Result checkFile(std::string_view file) {
     if (file.empty())
         return std::string("screenshot needs a file, like: screenshot /tmp/menu.png");
@@ -125,6 +303,8 @@ Result checkFile(std::string_view file) {
 
 void addInteractionCommands(ScriptRunner& runner) {
     Engine& engine = runner.engine();
+    addFingerCommands(runner);
+    addMarkCommands(runner);
     runner.addCommand("press", [&runner](std::string_view path) -> Result {
         std::string why;
         if (!pressWidget(path, why))

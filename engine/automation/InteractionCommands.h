@@ -11,6 +11,14 @@ class ScriptRunner;
 ///   expect-active PATH / expect-inactive PATH
 ///   axis NAME VALUE       hold a virtual axis ("Horizontal 1"); it stays until set again
 ///   button NAME down|up   hold or release a virtual button
+///   finger-down ID PATH [DX DY]   put finger ID (1-99) down on the widget at PATH, DX, DY reference pixels
+///                                 from its centre; it stays down until finger-up
+///   finger-down ID X Y            put it down at X, Y reference pixels from the top left
+///   finger-move ID DX DY          move finger ID by DX, DY reference pixels
+///   finger-up ID                  lift finger ID
+///   mark PATH                     remember where the object at PATH is and how it is turned
+///   expect-moved PATH METRES      it has moved at least that far since its mark
+///   expect-turned PATH DEGREES    it has turned at least that much since its mark
 ///   key NAME              tap a key (A-Z, 0-9, Space, Enter, Escape, Tab, Backspace, Left, Right, Up, Down,
 ///                         F1-F12, Back)
 ///   send PATH MESSAGE [VALUE]      send a named message (a number goes as a float, else as text) to the

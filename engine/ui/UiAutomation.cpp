@@ -20,8 +20,10 @@ PointerHandler* handlerOn(const SceneObject& object) {
     return nullptr;
 }
 
-/// Checks that a press at the centre of `path` reaches its widget; returns the point, or sets `why`.
-std::optional<glm::vec2> reachablePoint(UiSystem*& ui, std::string_view path, bool drag, std::string& why) {
+/// Checks that a press `offset` reference pixels from the centre of `path` reaches its widget; returns the
+/// point, or sets `why`.
+std::optional<glm::vec2> reachablePoint(UiSystem*& ui, std::string_view path, glm::vec2 offset, bool drag,
+                                        std::string& why) {
     ui = Engine::exists() ? UiSystem::find(Engine::current()) : nullptr;
     if (!ui) {
         why = "the UI is not running; call startUi(engine) first";
@@ -50,21 +52,23 @@ std::optional<glm::vec2> reachablePoint(UiSystem*& ui, std::string_view path, bo
         return std::nullopt;
     }
     ui->layout();
-    const glm::vec2 centre = object->getComponent<RectTransform>()->rect().center();
-    SceneObject* hit = ui->hitTest(centre);
+    const glm::vec2 point = object->getComponent<RectTransform>()->rect().center() + offset * ui->scale();
+    SceneObject* hit = ui->hitTest(point);
     const bool reached = ui->pressTargetOf(hit) == handler || (drag && ui->dragTargetOf(hit) == handler);
     if (!reached) {
-        why = fmt::format("\"{}\" is covered at its centre by \"{}\"", path, hit ? hit->path() : "nothing");
+        why =
+            fmt::format("\"{}\" is covered {} by \"{}\"", path,
+                        offset == glm::vec2(0.0f) ? "at its centre" : "there", hit ? hit->path() : "nothing");
         return std::nullopt;
     }
-    return centre;
+    return point;
 }
 
 }  // namespace
 
 bool pressWidget(std::string_view path, std::string& why) {
     UiSystem* ui = nullptr;
-    const auto point = reachablePoint(ui, path, false, why);
+    const auto point = reachablePoint(ui, path, {0.0f, 0.0f}, false, why);
     if (!point)
         return false;
     ui->press(*point);
@@ -74,7 +78,7 @@ bool pressWidget(std::string_view path, std::string& why) {
 bool dragWidget(std::string_view path, glm::vec2 delta, std::string& why) {
     constexpr int kSteps = 5;
     UiSystem* ui = nullptr;
-    const auto point = reachablePoint(ui, path, true, why);
+    const auto point = reachablePoint(ui, path, {0.0f, 0.0f}, true, why);
     if (!point)
         return false;
     const glm::vec2 step = delta * ui->scale() / float(kSteps);
@@ -83,6 +87,11 @@ bool dragWidget(std::string_view path, glm::vec2 delta, std::string& why) {
         ui->pointerMove(UiSystem::kScriptPointerId, *point + step * float(i));
     ui->pointerUp(UiSystem::kScriptPointerId, *point + step * float(kSteps));
     return true;
+}
+
+std::optional<glm::vec2> widgetPoint(std::string_view path, glm::vec2 offset, std::string& why) {
+    UiSystem* ui = nullptr;
+    return reachablePoint(ui, path, offset, true, why);
 }
 
 std::optional<std::string> widgetText(std::string_view path) {

@@ -18,6 +18,10 @@ bool pressWidget(std::string_view path, std::string& why);
 /// Presses at the centre of the widget at `path`, moves by `delta` (reference pixels, y downwards) in a few
 /// steps and releases. Fails like `pressWidget`.
 bool dragWidget(std::string_view path, glm::vec2 delta, std::string& why);
+/// The point (window pixels) `offset` reference pixels from the centre of the widget at `path`, where a
+/// finger put down reaches that widget (to press it or to drag it); nothing, with the reason in `why`, when
+/// it would not (as `pressWidget` says). The UI is laid out first.
+std::optional<glm::vec2> widgetPoint(std::string_view path, glm::vec2 offset, std::string& why);
 /// The text of the Text on the object at `path` (or its first Text below it); nothing when there is none.
 std::optional<std::string> widgetText(std::string_view path);
 

@@ -140,6 +140,8 @@ SceneObject& buildHunter(Scene& scene) {
     body.hurtsounds = {synth::preset("hurt0"), synth::preset("hurt1"), synth::preset("hurt2"),
                        synth::preset("hurt3")};
     body.falldamage = 10.0f;
+    // A jump of about 0.75 m under the body's gravity of 20 (the component's own 2 m/s is a 0.1 m hop).
+    body.jumpHeight = 5.5f;
     player.addComponent<playerrotate>();
     equipHunter(scene, player);
     return player;

@@ -35,6 +35,7 @@
 #include "game/content/SurfaceBlock.h"
 #include "game/player/weaponselector.h"
 #include "game/scenes/RangeControls.h"
+#include "game/widgets/GameUiKit.h"
 
 using namespace ww;
 
@@ -158,6 +159,10 @@ void buildSun(Scene& scene) {
 /// The crosshair, the ammunition read-out and a line of help, wired to the hunter's selector.
 void buildOverlay(Scene& scene, SceneObject& hunter) {
     SceneObject& canvas = UiBuilder::canvas(scene);
+    // The level's touch controls, under everything else, for a finger on a touch screen.
+    SceneObject& touch = GameUiKit::touchControls(canvas);
+    GameUiKit::fireButtons(touch);
+    touch.setActive(false);
     SceneObject& crosshair = UiBuilder::widget(canvas, "Crosshair", {0.5f, 0.5f}, {-12, -12}, {24, 24});
     for (glm::vec2 bar : {glm::vec2(2, 10), glm::vec2(10, 2)})
         UiBuilder::shape(UiBuilder::widget(crosshair, "Bar", {0.5f, 0.5f}, -bar, bar * 2.0f),
@@ -182,7 +187,7 @@ void buildOverlay(Scene& scene, SceneObject& hunter) {
         selector->grenadetext = grenades;
         selector->grenade = std::max(selector->grenade, kRangeGrenades);
     }
-    canvas.addComponent<RangeControls>();
+    canvas.addComponent<RangeControls>().touchControls = touch;
 }
 
 }  // namespace

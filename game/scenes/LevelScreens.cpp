@@ -64,20 +64,12 @@ ww::SceneObject& crosshair(ww::Scene& scene, ww::SceneObject& hud) {
     return aim;
 }
 
-/// The HUD's fire, zoom and reload buttons, in the touch controls so a desktop hides them with the rest.
-void hudButtons(ww::SceneObject& touch) {
-    constexpr glm::vec2 kCorner{1.0f, 1.0f};
-    GameUiKit::touchButton(touch, "Fire", "FIRE", "Fire", kCorner, {-270.0f, -380.0f}, 140.0f);
-    GameUiKit::touchButton(touch, "Zoom", "ZOOM", "Zoom", kCorner, {-430.0f, -260.0f}, 100.0f);
-    GameUiKit::touchButton(touch, "Reload", "RELOAD", "Reload", kCorner, {-450.0f, -90.0f}, 100.0f);
-}
-
 HUDMenuController& buildHud(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& hudObject = fill(scene, "HUD", &root);
     auto& hud = hudObject.addComponent<HUDMenuController>();
     // The touch controls sit under everything else of the HUD, the look pad over the right half.
     hud.touchControls = &GameUiKit::touchControls(hudObject);
-    hudButtons(*hud.touchControls);
+    GameUiKit::fireButtons(*hud.touchControls);
 
     ww::SceneObject& health = plate(scene, "Health", hudObject, {0.0f, 0.0f}, {190, 50}, {340, 56});
     label(widget(scene, "Cross", &health, {0.0f, 0.5f}, {32, 2}, {40, 48}), "+", ww::Text::Font::Heading,

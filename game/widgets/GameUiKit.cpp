@@ -179,3 +179,10 @@ SceneObject& GameUiKit::touchControls(SceneObject& canvas) {
         arrow->sceneObject().findChild("Label")->getComponent<Text>()->fontSize = 40.0f;
     return root;
 }
+
+void GameUiKit::fireButtons(SceneObject& touch) {
+    constexpr glm::vec2 kCorner{1.0f, 1.0f};
+    touchButton(touch, "Fire", "FIRE", "Fire", kCorner, {-270.0f, -380.0f}, 140.0f);
+    touchButton(touch, "Zoom", "ZOOM", "Zoom", kCorner, {-430.0f, -260.0f}, 100.0f);
+    touchButton(touch, "Reload", "RELOAD", "Reload", kCorner, {-450.0f, -90.0f}, 100.0f);
+}

@@ -55,4 +55,7 @@ public:
     /// look pad over the right half, and Jump, Crouch, Aim, Grenade, Melee and weapon-cycle buttons on the
     /// right.
     static ww::SceneObject& touchControls(ww::SceneObject& canvas);
+    /// The level's FIRE, ZOOM and RELOAD buttons, added to the touch controls `touch` (so a desktop hides
+    /// them with the rest); they hold the virtual buttons "Fire", "Zoom" and "Reload".
+    static void fireButtons(ww::SceneObject& touch);
 };

@@ -4,6 +4,8 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/OperationTable.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiBuilder.h"
 #include "tests/support/TestEngine.h"
 
 using namespace ww;
@@ -37,6 +39,41 @@ TEST_F(ScriptRunnerTest, AnUnknownCommandStopsTheScriptBeforeAnyLineRuns) {
 TEST_F(ScriptRunnerTest, InputNamesMayHoldSpaces) {
     ASSERT_TRUE(runner.run("axis Mouse X 0.5\n", failure)) << failure;
     EXPECT_FLOAT_EQ(world.engine().virtualInput().axis("Mouse X"), 0.5f);
+}
+
+TEST_F(ScriptRunnerTest, FingersHoldTheTouchControlsTheyAreOnTogether) {
+    startUi(world.engine());
+    SceneObject& canvas = UiBuilder::canvas(world.engine().scenes().activeScene());
+    UiBuilder::joystick(canvas, "Stick", {0.0f, 1.0f}, {170.0f, -170.0f}, 220.0f);
+    UiBuilder::touchButton(canvas, "Fire", "FIRE", "Fire", {1.0f, 1.0f}, {-100.0f, -100.0f});
+    const VirtualInput& input = world.engine().virtualInput();
+    ASSERT_TRUE(runner.run(
+        "finger-down 1 Canvas/Stick\nfinger-move 1 0 -150\nfinger-down 2 Canvas/Fire 20 0\n", failure))
+        << failure;
+    EXPECT_GT(input.axis("Vertical"), 0.9f);
+    EXPECT_TRUE(input.button("Fire"));
+    ASSERT_TRUE(runner.run("finger-up 2\n", failure)) << failure;
+    EXPECT_FALSE(input.button("Fire"));
+    EXPECT_GT(input.axis("Vertical"), 0.9f);
+    ASSERT_TRUE(runner.run("finger-up 1\n", failure)) << failure;
+    EXPECT_FLOAT_EQ(input.axis("Vertical"), 0.0f);
+
+    EXPECT_FALSE(runner.run("finger-move 1 0 10\n", failure));
+    EXPECT_NE(failure.find("finger 1 is not down"), std::string::npos) << failure;
+    EXPECT_FALSE(runner.run("finger-down 3 Canvas/Fire 0 300\n", failure));
+    EXPECT_NE(failure.find("\"Canvas/Fire\" is covered there by"), std::string::npos) << failure;
+}
+
+TEST_F(ScriptRunnerTest, MarksTellHowFarAnObjectHasMovedAndTurned) {
+    SceneObject& deer = world.make("Deer");
+    ASSERT_TRUE(runner.run("mark Deer\n", failure)) << failure;
+    deer.transform().setPosition({3, 0, 4});
+    deer.transform().setEulerAngles({0, 270, 0});
+    EXPECT_TRUE(runner.run("expect-moved Deer 5\nexpect-turned Deer 89\n", failure)) << failure;
+    EXPECT_FALSE(runner.run("expect-turned Deer 91\n", failure));
+    EXPECT_NE(failure.find("Deer went only 90.00 degrees since its mark"), std::string::npos) << failure;
+    EXPECT_FALSE(runner.run("expect-moved Stag 1\n", failure));
+    EXPECT_NE(failure.find("Stag is no object"), std::string::npos) << failure;
 }
 
 /// Adds up the "Damage" it is sent.
@@ -102,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"button Jump sideways", "button needs a name and down or up"},
                       BadLine{"key Hyper", "no key named Hyper"},
                       BadLine{"drag Canvas/Row -300", "drag needs a path and two distances"},
+                      BadLine{"finger-down 0 Canvas/Fire", "finger-down needs a finger from 1 to 99"},
+                      BadLine{"finger-down 1 Canvas/Fire 10", "finger-down needs a finger"},
+                      BadLine{"finger-move 1 up", "finger-move needs a finger from 1 to 99 and two"},
+                      BadLine{"finger-up one", "finger-up needs a finger from 1 to 99"},
+                      BadLine{"expect-moved Player far", "expect-moved needs a path and a distance"},
                       BadLine{"set-setting Volume 1e39", "beyond the range of a stored number"},
                       BadLine{"screenshot", "screenshot needs a file"},
                       BadLine{"send-tag Animal", "send-tag needs a target and a message"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
 #include "tests/engine/input/Probe.h"
 #include "tests/support/TestEngine.h"
 
@@ -178,6 +179,79 @@ TEST_F(SdlEventPumpTest, QuitEventAsksTheLoopToEnd) {
     push(e);
     te.step();
     EXPECT_TRUE(te.engine().device().quitRequested());
+}
+
+/// What a pad does and what the game should read from it.
+struct PadCase {
+    const char* name;
+    int button;  // an SDL_GameControllerButton, or -1 for an axis
+    int axis;    // an SDL_GameControllerAxis pushed to `value`, or -1
+    Sint16 value;
+    const char* input;  // the virtual button or axis it drives
+    float expected;     // the axis's value; 0 for a button
+};
+void PrintTo(const PadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A controller plugged in as SDL's virtual gamepad (its mapping is SDL's own for virtual pads), so the whole
+// way from the device to the game's named inputs is the one a real pad takes. The pump opens controllers
+// only with video running: the dummy driver serves.
+class SdlControllerMapping : public SdlEventPumpTest, public ::testing::WithParamInterface<PadCase> {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SdlEventPumpTest::SetUp();
+        te.step();  // the pump starts the controller subsystem
+        device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                           SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(device, 0) << SDL_GetError();
+        te.step();  // the pump hears of the new pad and opens it
+        pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+        ASSERT_NE(pad, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_JoystickDetachVirtual(device);
+        SdlEventPumpTest::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    int device = -1;
+    SDL_Joystick* pad = nullptr;
+};
+
+TEST_P(SdlControllerMapping, VirtualPadDrivesTheGamesInputs) {
+    const PadCase& c = GetParam();
+    const VirtualInput& names = te.engine().virtualInput();
+    EXPECT_TRUE(input.gamepad().connected);
+    if (c.button >= 0)
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, c.button, SDL_PRESSED), 0) << SDL_GetError();
+    else
+        ASSERT_EQ(SDL_JoystickSetVirtualAxis(pad, c.axis, c.value), 0) << SDL_GetError();
+    te.step();
+    if (c.button >= 0 || c.axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
+        EXPECT_TRUE(names.button(c.input));
+    } else {
+        EXPECT_NEAR(names.axis(c.input), c.expected, 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pad, SdlControllerMapping,
+    ::testing::Values(PadCase{"RightTriggerFires", -1, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, "Fire", 0},
+                      PadCase{"LeftTriggerAims", -1, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, "Aim", 0},
+                      PadCase{"StickForwardRuns", -1, SDL_CONTROLLER_AXIS_LEFTY, -32768, "Vertical", 1.0f},
+                      PadCase{"StickRight", -1, SDL_CONTROLLER_AXIS_LEFTX, 32767, "Horizontal", 1.0f},
+                      PadCase{"AJumps", SDL_CONTROLLER_BUTTON_A, -1, 0, "Jump", 0},
+                      PadCase{"XReloads", SDL_CONTROLLER_BUTTON_X, -1, 0, "Reload", 0},
+                      PadCase{"YCycles", SDL_CONTROLLER_BUTTON_Y, -1, 0, "CycleWeapons", 0}),
+    [](const ::testing::TestParamInfo<PadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SdlControllerMapping, RightStickTurnsTheView) {
+    ASSERT_EQ(SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767), 0) << SDL_GetError();
+    te.step(10);
+    EXPECT_GT(te.engine().virtualInput().axis("Mouse X"), 30.0f);
 }
 
 }  // namespace
