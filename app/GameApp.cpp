@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
+#include "game/ads/GDPRScript.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/SceneNames.h"
 #include "game/menus/HUDMenuController.h"
@@ -132,6 +133,10 @@ bool GameApp::reachedHeadlessGoal() const {
     return m_headless && !m_options.frames && m_engine->scenes().activeScene().name() == SceneNames::MainMenu;
 }
 
+bool GameApp::waitsForConsent() const {
+    return m_engine->scenes().activeScene().name() == SceneNames::Consent && !GDPRScript::choiceMade();
+}
+
 int GameApp::runScript() {
     ww::ScriptRunner runner(*m_engine, [this] { frame(); });
     ww::addInteractionCommands(runner);
@@ -185,6 +190,12 @@ int GameApp::run() {
         if (reachedHeadlessGoal()) {
             Log::info("Ran headless: reached MainMenu after {:.1f} s; nothing more to do without a display",
                       m_engine->time().realtimeSinceStartup());
+            break;
+        }
+        if (m_headless && !m_options.frames && waitsForConsent()) {
+            Log::info(
+                "Ran headless: the consent panel waits for a player's choice; nothing more to do without "
+                "a display (a script can press Canvas/PrivacyPenal/Box/AcceptButton)");
             break;
         }
     }

@@ -31,6 +31,8 @@ private:
     std::optional<int> lockDataDir();
     void frame();
     bool reachedHeadlessGoal() const;
+    /// Whether the consent panel is waiting for a player's choice: a headless run cannot make it for him.
+    bool waitsForConsent() const;
     int runScript();
     /// The bot plays the planned levels; the exit status says whether it won them all.
     int runAutoplay();

@@ -1,6 +1,7 @@
 # Runs the game once in a fresh data directory and checks its exit status and output.
 # -DEXE=... -DDATA=dir -DSTATUS=expected -DOUTPUT=text to find (may be empty) -DARGS=semicolon list
 # -DTHEN=semicolon list: a second run in the same data directory (a restart), which must exit 0.
+# -DTHEN_OUTPUT=text to find in the second run's output (may be empty).
 # -DMAKE_DIRS / -DMAKE_FILES=semicolon lists: directories / empty files made in the data directory first.
 # -DHOLD_LOCK=ON: the run happens while another process holds the data directory's lock (a second game).
 # -DNO_SOUND_DRIVERS=ON: ALSOFT_DRIVERS is left unset, as on a player's machine.
@@ -48,6 +49,12 @@ if(THEN)
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the run after the restart exited ${status}\n${out}${err}")
+    endif()
+    if(THEN_OUTPUT)
+        string(FIND "${out}${err}" "${THEN_OUTPUT}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the run after the restart has no \"${THEN_OUTPUT}\"\n${out}${err}")
+        endif()
     endif()
 endif()
 message(STATUS "exit ${status} as expected")

@@ -99,6 +99,7 @@ void AutoPlayer::step(ww::Engine& engine) {
                          : shown("Canvas/WeaponShop")     ? "WeaponShop"
                          : shown("Canvas/LevelSelection") ? "LevelSelection"
                          : shown("Canvas/MainMenu")       ? "MainMenu"
+                         : shown("Canvas/PrivacyPenal")   ? "Consent"
                                                           : "";
     if (screen != m_screen) {
         if (m_screen == "HUD")
@@ -115,7 +116,10 @@ void AutoPlayer::step(ww::Engine& engine) {
         return stop("stuck on the " + screen + " screen");
     if (m_now < m_readyAt || screen.empty() || screen == "Loading")
         return;
-    if (screen == "MainMenu")
+    if (screen == "Consent")
+        // A first run's consent panel: the bot plays for nobody, so it consents to nothing.
+        press("Canvas/PrivacyPenal/Box/RejectButton");
+    else if (screen == "MainMenu")
         onMainMenu();
     else if (screen == "LevelSelection")
         onLevelSelection();

@@ -2,8 +2,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/ads/GDPRScript.h"
 #include "game/core/GameSettings.h"
 #include "game/menus/SettingsMenuController.h"
+#include "game/scenes/ConsentPanel.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShopUi.h"
@@ -22,11 +24,11 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
 
     shopui::title(scene, screenObject, "SETTINGS");
 
-    // MORE GAMES is shown only when there is a page to open; the panel is only as tall as what it holds.
+    // MORE GAMES is shown only when there is a page to open, beside PRIVACY.
     const bool moreGames = !GameSettings::Text("links.moreGames").empty();
     constexpr float kRow = 60.0f;
-    ww::SceneObject& box = widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30},
-                                  {820, 7 * kRow + (moreGames ? 150.0f : 50.0f)});
+    ww::SceneObject& box =
+        widget(scene, "Panel", &screenObject, {0.5f, 0.5f}, {0, 30}, {820, 7 * kRow + 150.0f});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
     const ww::Ref<SettingsMenuController> ref(settings);
     int rows = 0;
@@ -54,10 +56,14 @@ SettingsMenuController& buildSettingsScreen(ww::Scene& scene, ww::SceneObject& r
             scene, toggles[i].first, &box, {0.5f, 0.0f}, nextRow(), toggles[i].second,
             call(settings, &SettingsMenuController::ToggleSetting, SettingsMenuController::Toggle(i)));
     }
-    button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {0, -70}, {300, 80}, "MORE GAMES", kBark,
+    button(scene, "MoreGamesButton", &box, {0.5f, 1.0f}, {-170, -70}, {300, 80}, "MORE GAMES", kBark,
            call(settings, &SettingsMenuController::MoreGames))
         .sceneObject()
         .setActive(moreGames);
+    // The consent panel again, over this screen, so the player can change the choice made at the start.
+    GDPRScript& consent = buildConsentPanel(scene, screenObject, 100);
+    button(scene, "PrivacyButton", &box, {0.5f, 1.0f}, {moreGames ? 170.0f : 0.0f, -70}, {300, 80}, "PRIVACY",
+           kBark, call(consent, &GDPRScript::ShowPanel));
     button(scene, "BackButton", &screenObject, {0.0f, 1.0f}, {110, -70}, {180, 80}, "BACK", kBerry,
            call<IMenuController>(settings, &IMenuController::SwitchPreviousMenu));
     screenparts::PartCheck{settings}("TotalCoinsText", settings.TotalCoinsText)(

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/GDPRScript.h"
 #include "game/menus/Loading_Garage.h"
 #include "game/menus/SplashScript.h"
 #include "game/scenes/GameScenes.h"
@@ -23,8 +24,9 @@ protected:
 };
 
 TEST_F(Boot, MainMenuLoadsSixRealSecondsAfterTheSplashStarts) {
+    world.engine().settings().setInt(GDPRScript::kChoiceMadeKey, 1);  // a later run: consent passes on
     bootFrom("Consent");
-    world.step(2);
+    world.stepSeconds(GDPRScript::kMoveOnSeconds + 0.05);
     ASSERT_EQ(active(), "Boot");
     world.engine().time().setTimeScale(0.0f);  // the boot wait is real time
     world.stepSeconds(5.9);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -12,9 +11,6 @@
 using namespace ww;
 
 namespace {
-
-/// The scenes that pass straight on to another when they start.
-const std::map<std::string, std::string> kPassesOnTo = {{"Consent", "Boot"}};
 
 /// Every registered scene builds headless, in a fresh process, and runs two seconds without logging an
 /// error (a screen builder that leaves a part unconnected logs one).
@@ -32,9 +28,7 @@ TEST(SceneSmoke, EveryRegisteredSceneBuildsAndRunsWithoutErrors) {
         ++scenes;
         world.engine().scenes().loadNow(name);
         world.stepSeconds(2.0);
-        const auto next = kPassesOnTo.find(name);
-        EXPECT_EQ(world.engine().scenes().activeScene().name(),
-                  next == kPassesOnTo.end() ? name : next->second);
+        EXPECT_EQ(world.engine().scenes().activeScene().name(), name);
         const auto& lines = Log::captured();
         const auto error = std::find_if(lines.begin(), lines.end(),
                                         [](const Log::Line& l) { return l.level == Log::Level::Error; });

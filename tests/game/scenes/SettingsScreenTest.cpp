@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/ads/GDPRScript.h"
 #include "game/menus/SettingsMenuController.h"
 #include "game/player/ComfortSettings.h"
 #include "game/scenes/GameScenes.h"
@@ -115,6 +118,36 @@ TEST_F(SettingsScreen, OpeningShowsTheStoredSettings) {
     EXPECT_FLOAT_EQ(settings->fieldOfViewScrollbar->value(), 0.0f);
     EXPECT_EQ(toggleText(SettingsMenuController::InvertLook), "ON");
     EXPECT_EQ(toggleText(SettingsMenuController::LeftHandedTouch), "OFF");
+}
+
+TEST_F(SettingsScreen, PrivacyReopensTheConsentPanelToChangeTheChoiceWithoutLeaving) {
+    SettingsStore& store = world.engine().settings();
+    store.setInt(GDPRScript::kChoiceMadeKey, 1);
+    store.setInt(GDPRScript::kAcceptedKey, 1);
+    const auto press = [](const std::string& path) {
+        std::string why;
+        EXPECT_TRUE(pressWidget("Canvas/Settings/" + path, why)) << path << ": " << why;
+    };
+    SceneObject* panel = findObject("Canvas/Settings/PrivacyPenal");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    for (const auto& [button, accepted, metadata] :
+         {std::tuple{"RejectButton", 0, "false"}, std::tuple{"AcceptButton", 1, "true"}}) {
+        SCOPED_TRACE(button);
+        Log::clearCaptured();
+        press("Panel/PrivacyButton");
+        EXPECT_TRUE(panel->activeSelf());
+        press(std::string("PrivacyPenal/Box/") + button);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_TRUE(Log::contains(std::string("video network metadata gdpr consent = ") + metadata));
+        SettingsStore onDisk;
+        onDisk.open(store.path());
+        EXPECT_EQ(onDisk.getInt(GDPRScript::kAcceptedKey, -1), accepted);
+        EXPECT_EQ(onDisk.getInt(GDPRScript::kChoiceMadeKey), 1);
+        world.stepSeconds(GDPRScript::kMoveOnSeconds + 1.0);
+        EXPECT_EQ(world.engine().scenes().activeScene().name(), "MainMenu");
+        EXPECT_TRUE(settings->sceneObject().activeSelf()) << "the settings screen stays up";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "game/core/LoadSceneOnStart.h"
-
-#include "engine/scene/Engine.h"
-
-void LoadSceneOnStart::onStart() {
-    ww::Engine::current().scenes().loadScene(sceneName);
-}
