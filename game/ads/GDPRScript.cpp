@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameSettings.h"
 
 namespace {
@@ -40,6 +41,7 @@ bool GDPRScript::consented() {
 }
 
 void GDPRScript::onStart() {
+    sayChoice();
     if (!choiceMade())
         return;
     if (PrivacyPenal)
@@ -77,8 +79,16 @@ void GDPRScript::PrivacyLink() {
 }
 
 void GDPRScript::ShowPanel() {
+    sayChoice();
     if (PrivacyPenal)
         PrivacyPenal->setActive(true);
+}
+
+void GDPRScript::sayChoice() {
+    if (choiceText)
+        choiceText->setText(!choiceMade() ? "NOTHING PERSONAL IS SHARED UNTIL YOU CHOOSE"
+                            : consented() ? "YOU NOW ALLOW PERSONALISED ADS"
+                                          : "YOU NOW SEE LESS PERSONAL ADS");
 }
 
 void GDPRScript::PlayScene() {

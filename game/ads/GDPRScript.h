@@ -7,7 +7,8 @@
 
 namespace ww {
 class SceneObject;
-}
+class Text;
+}  // namespace ww
 
 /// The privacy-consent panel: the player accepts or rejects personalised advertising, the choice goes to
 /// the video ad network as consent metadata and is kept in the engine's settings store, and the game moves
@@ -28,6 +29,8 @@ public:
     ww::Ref<ww::SceneObject> PrivacyPenal;
     /// The scene loaded `kMoveOnSeconds` after the choice, by name; empty for a panel that only closes.
     std::string nextScene;
+    /// Says the choice in force (or, before one, that nothing personal is shared yet); may be missing.
+    ww::Ref<ww::Text> choiceText;
 
     /// The panel's buttons: record consent, or refusal.
     void AcceptGdprButton();
@@ -35,13 +38,14 @@ public:
     /// Opens the privacy-policy page (the setting "links.privacyPolicy") in the platform's browser; the
     /// panel and the stored choice stay as they are.
     void PrivacyLink();
-    /// Shows the panel again, so the player can change the choice.
+    /// Shows the panel again, saying the choice in force, so the player can change it.
     void ShowPanel();
     /// Loads `nextScene`; a delayed call.
     void PlayScene();
 
     const ww::OperationTable* operations() const override;
-    /// On a later run (a choice is stored) hides the panel and moves on after `kMoveOnSeconds`.
+    /// Says the choice in force; on a later run (a choice is stored) hides the panel and moves on after
+    /// `kMoveOnSeconds`.
     void onStart() override;
 
     /// Whether the player has made a choice, and whether it was consent (false before a choice).
@@ -50,4 +54,6 @@ public:
 
 private:
     void record(bool accepted);
+    /// Puts the choice in force into `choiceText`.
+    void sayChoice();
 };

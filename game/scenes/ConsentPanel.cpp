@@ -28,14 +28,16 @@ void privacyLink(ww::Scene& scene, ww::SceneObject& box, GDPRScript& consent) {
 
 GDPRScript& buildConsentPanel(ww::Scene& scene, ww::SceneObject& owner, int drawOrder) {
     auto& consent = owner.addComponent<GDPRScript>();
-    ww::SceneObject& box = popup(scene, owner, "PrivacyPenal", drawOrder, "YOUR PRIVACY", 800, 500);
-    ww::Text& text = label(widget(scene, "Explanation", &box, {0.5f, 0.0f}, {0, 196}, {700, 170}),
+    ww::SceneObject& box = popup(scene, owner, "PrivacyPenal", drawOrder, "YOUR PRIVACY", 800, 540);
+    ww::Text& text = label(widget(scene, "Explanation", &box, {0.5f, 0.0f}, {0, 188}, {700, 150}),
                            kExplanation, ww::Text::Font::Body, 28.0f, {0.92f, 0.94f, 0.88f, 1.0f});
     text.wrap = true;
+    consent.choiceText = &label(widget(scene, "Choice", &box, {0.5f, 0.0f}, {0, 292}, {700, 36}), "",
+                                ww::Text::Font::Hud, 32.0f, kAmber);
     // Both answers the same size, colour and weight: neither is the easy way through.
-    button(scene, "AcceptButton", &box, {0.5f, 1.0f}, {-160, -140}, {280, 88}, "ACCEPT", kLeaf,
+    button(scene, "AcceptButton", &box, {0.5f, 1.0f}, {-160, -150}, {280, 88}, "ACCEPT", kLeaf,
            call(consent, &GDPRScript::AcceptGdprButton));
-    button(scene, "RejectButton", &box, {0.5f, 1.0f}, {160, -140}, {280, 88}, "REJECT", kLeaf,
+    button(scene, "RejectButton", &box, {0.5f, 1.0f}, {160, -150}, {280, 88}, "REJECT", kLeaf,
            call(consent, &GDPRScript::RejectGdprButton));
     privacyLink(scene, box, consent);
     consent.PrivacyPenal = box.parent();

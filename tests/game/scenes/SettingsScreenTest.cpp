@@ -131,12 +131,14 @@ TEST_F(SettingsScreen, PrivacyReopensTheConsentPanelToChangeTheChoiceWithoutLeav
     SceneObject* panel = findObject("Canvas/Settings/PrivacyPenal");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->activeSelf());
-    for (const auto& [button, accepted, metadata] :
-         {std::tuple{"RejectButton", 0, "false"}, std::tuple{"AcceptButton", 1, "true"}}) {
+    for (const auto& [button, accepted, metadata, before] :
+         {std::tuple{"RejectButton", 0, "false", "YOU NOW ALLOW PERSONALISED ADS"},
+          std::tuple{"AcceptButton", 1, "true", "YOU NOW SEE LESS PERSONAL ADS"}}) {
         SCOPED_TRACE(button);
         Log::clearCaptured();
         press("Panel/PrivacyButton");
         EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(widgetText("Canvas/Settings/PrivacyPenal/Box/Choice"), before);
         press(std::string("PrivacyPenal/Box/") + button);
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_TRUE(Log::contains(std::string("video network metadata gdpr consent = ") + metadata));
