@@ -13,6 +13,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePhase.h"
+#include "engine/platform/ServiceRegistry.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/LiveLists.h"
 #include "engine/scene/SceneManager.h"
@@ -78,6 +79,9 @@ public:
     VirtualInput& virtualInput() { return m_virtualInput; }
     SettingsStore& settings() { return m_settings; }
     Device& device() { return m_device; }
+    /// The outside services (ad networks, game services, the platform bridge) by interface type; empty
+    /// until the app or a test provides them (see ServiceRegistry).
+    ServiceRegistry& services() { return m_services; }
     Scheduler& scheduler() { return m_scheduler; }
     RoutineRunner& routines() { return m_routines; }
     /// The manual clock in fixed-dt runs, else null.
@@ -181,6 +185,8 @@ private:
         ~Systems();
     } m_systems;
     LiveLists m_live;
+    // Destroyed after the scenes: no component outlives the services it talks to.
+    ServiceRegistry m_services;
     // Last: its scenes destroy their objects through the members above.
     SceneManager m_scenes;
 };
