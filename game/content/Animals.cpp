@@ -501,12 +501,16 @@ SceneObject& buildBoar(Scene& scene, const Template& dead) {
 
 }  // namespace
 
-const Template& boar() {
+const Template& boarBody() {
     static const Template dead{"BoarBody", [](Scene& s) -> SceneObject& {
                                    return buildDeadBody(s, rigOf<boarShape>(), "BoarBody",
                                                         AnimalSounds::Voice::Boar);
                                }};
-    static const Template alive{"Boar", [](Scene& s) -> SceneObject& { return buildBoar(s, dead); }};
+    return dead;
+}
+
+const Template& boar() {
+    static const Template alive{"Boar", [](Scene& s) -> SceneObject& { return buildBoar(s, boarBody()); }};
     return alive;
 }
 

@@ -55,6 +55,9 @@ const ww::Template& calf();
 /// its lunge. Hit boxes tagged "flesh" on body, neck and head; its dead body falls and goes after a while.
 /// Not tagged: it counts for nothing.
 const ww::Template& boar();
+/// The boar's dead body, which `boar()` leaves where it dies: it folds into its death pose, is thrown by the
+/// death push, settles and goes after a while.
+const ww::Template& boarBody();
 
 /// The level master's huntable templates in forest `forest` (1-3): one entry. Empty for another forest.
 std::vector<const ww::Template*> huntableIn(int forest);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
@@ -25,6 +27,14 @@ void WaveSpawner::onUpdate() {
     spawnWave();
 }
 
+float WaveSpawner::yawAt(glm::vec3 at) const {
+    if (!faceTowards)
+        return ww::Random::range(0.0f, 6.2831853f);
+    // A yaw of 0 faces -Z.
+    const glm::vec3 to = faceTowards->transform().position() - at;
+    return std::atan2(-to.x, -to.z);
+}
+
 void WaveSpawner::spawnWave() {
     if (!master)
         return;
@@ -39,8 +49,7 @@ void WaveSpawner::spawnWave() {
         std::min({waveSize, maxAlive - int(m_alive.size()), m.TotalRobotsToSpawn - m.TotalRobotsToSpawned});
     for (int i = 0; i < room; ++i) {
         const glm::vec3 at = m.EnemyWaypoints[size_t(ww::Random::range(0, int(m.EnemyWaypoints.size())))];
-        const float yaw = ww::Random::range(0.0f, 6.2831853f);
-        m_alive.emplace_back(ww::instantiate(*enemy, at, glm::angleAxis(yaw, glm::vec3(0, 1, 0))));
+        m_alive.emplace_back(ww::instantiate(*enemy, at, glm::angleAxis(yawAt(at), glm::vec3(0, 1, 0))));
         ++m.TotalRobotsToSpawned;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <vector>
-#include "engine/core/Component.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace ww {
@@ -25,11 +26,16 @@ public:
     float wavePause = 4.0f;
     /// Enemies of this spawner alive at once, at most. [Limit: > 0]
     int maxAlive = 8;
+    /// When set, each enemy comes in facing this object (the hunter), so it sees him as it arrives;
+    /// otherwise it faces a random way.
+    ww::Ref<ww::SceneObject> faceTowards;
 
     void onUpdate() override;
 
 private:
     void spawnWave();
+    /// The bearing an enemy placed at `at` comes in with, radians about the up axis.
+    float yawAt(glm::vec3 at) const;
 
     float m_untilWave = 0.0f;
     bool m_counting = false;

@@ -26,7 +26,10 @@ void camerarotate::onUpdate() {
         stop = !stop;
     if (!m_hud)
         m_hud = findObjectOfType<HUDMenuController>(true);
-    input.setPointerCaptured(!stop && (!m_hud || m_hud->isActiveAndEnabled()));
+    // A forest level's screens take the pointer whenever its HUD is down; a stage without the HUD's level
+    // master (the boar rush) never shows the HUD, so only Escape lets the pointer go there.
+    const bool hudLevel = m_hud && m_hud->_gameMaster;
+    input.setPointerCaptured(!stop && (!hudLevel || m_hud->isActiveAndEnabled()));
 
     sensitivityY = (input.button("Aim") ? aimSens : normalSens) * ComfortSettings::lookSensitivity();
     const float look = input.axis("Mouse Y") * (ComfortSettings::invertLook() ? -1.0f : 1.0f);

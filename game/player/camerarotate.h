@@ -7,8 +7,8 @@ class HUDMenuController;
 
 /// Tilts the view camera up and down with the "Mouse Y" look axis, within `minimumY`..`maximumY`, slower
 /// while "Aim" is held; kicks it upwards on `dorecoil` (a hurt body, a gun's shot). On a desktop it keeps
-/// the pointer captured for mouse look while enabled and, in a level, while the HUD is the screen shown (the
-/// pause and end screens get the pointer back); Escape lets the pointer go (and takes it back).
+/// the pointer captured for mouse look while enabled and, in a forest level, while the HUD is the screen
+/// shown (the pause and end screens get the pointer back); Escape lets the pointer go (and takes it back).
 class camerarotate : public ww::Component {
 public:
     /// Sensitivity of this frame: `aimSens` while aiming, else `normalSens`.

@@ -4,6 +4,7 @@
 #include "engine/ui/Carousel.h"
 #include "game/content/Forests.h"
 #include "game/content/MenuPictures.h"
+#include "game/menus/BoarRushButton.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
@@ -84,6 +85,12 @@ LevelSelectionController& buildLevelSelectionScreen(ww::Scene& scene, ww::SceneO
              .sceneObject();
     button(scene, "BirdsButton", &screenObject, {1.0f, 1.0f}, {-130, -70}, {220, 80}, "BIRDS", kBark,
            nullptr);
+    // The boar rush of the centred level; the menu scene gives it the main menu that starts it.
+    auto& rush = screenObject.addComponent<BoarRushButton>();
+    rush.levels = &levels;
+    rush.button = &button(scene, "BoarRushButton", &screenObject, {0.5f, 1.0f}, {0, -70}, {360, 80},
+                          "BOAR RUSH", kBerry, call(rush, &BoarRushButton::Press));
+    rush.label = rush.button->sceneObject().findChild("Label")->getComponent<ww::Text>();
     levels.backButtonDisbaled = &disabled(button(scene, "BackButtonDisabled", &screenObject, {0.0f, 1.0f},
                                                  {110, -70}, {180, 80}, "BACK", kBerry, nullptr))
                                      .sceneObject();

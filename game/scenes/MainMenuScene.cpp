@@ -18,6 +18,7 @@
 #include "game/economy/CashStoreScript.h"
 #include "game/economy/DailyRewardScript.h"
 #include "game/economy/WeaponSelectionController.h"
+#include "game/menus/BoarRushButton.h"
 #include "game/menus/HUDMenuController.h"
 #include "game/menus/LevelExits.h"
 #include "game/menus/LevelSelectionController.h"
@@ -132,6 +133,7 @@ void buildMainMenuScene(ww::Scene& scene) {
     CashStoreScript& cash = buildCashStoreScreen(scene, root);
     BirdSelectionController& birds = buildBirdSelectionScreen(scene, root);
     LevelSelectionController& levels = wireLevelStart(scene, root, shop);
+    levels.getComponent<BoarRushButton>()->mainMenu = &mainMenu;
     std::vector<IMenuController*> levelScreens;
     buildLevelScreens(scene, root, mainMenu, levels, levelScreens);
     LoadingScript& loading = buildLoadingScreen(scene, root);

@@ -2,9 +2,12 @@
 
 namespace ww {
 class Scene;
-}
+class SceneSteps;
+}  // namespace ww
 
-/// "MyGameScene", the scene of the second level master, which the main menu's level buttons start: a roaming
-/// hunt on the chosen forest's open ground, roe bucks brought in waves round the hunter until the level's
-/// number (`GameMaster1`'s table) are out; shooting them all shows the result and leads back to the menu.
-void buildMyGameScene(ww::Scene& scene);
+/// "MyGameScene", the boar rush of the second level master, which the level selection's "Boar rush" button
+/// starts through the main menu's `LoadLevel`: a clearing of the chosen forest where boars come out of the
+/// trees in waves until the level's number (`GameMaster1`'s table) are out. Killing them all, or losing all
+/// health to their blows, shows the result panel, whose HOME leads back to the main menu. Built in steps
+/// behind the loading screen, the navigation mesh last.
+void buildMyGameScene(ww::Scene& scene, ww::SceneSteps& steps);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/menus/BoarRushButton.h"
 #include "game/menus/LevelSelectionController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuManager.h"
@@ -209,5 +211,53 @@ TEST_F(LevelSelection, StartingALevelSavesThenLoadsTheForestWithoutAdjustingTheI
     world.step(2);
     EXPECT_EQ(world.engine().scenes().activeScene().name(), "ForestEnv02");
 }
+
+/// The centred level of a forest with its first `unlocked` levels open, and what the boar rush button
+/// makes of it.
+struct RushCase {
+    int envId;
+    int unlocked;
+    int centre;
+    bool offered;
+    const char* label;
+};
+void PrintTo(const RushCase& c, std::ostream* os) {
+    *os << "forest " << c.envId << " level index " << c.centre;
+}
+class BoarRushOffer : public LevelSelection, public ::testing::WithParamInterface<RushCase> {};
+
+TEST_P(BoarRushOffer, StartsTheCentredLevelsRushOnlyWhenItIsOpenAndSendsBoars) {
+    const RushCase& c = GetParam();
+    world.engine().scenes().add("MyGameScene", [](Scene& s) { s.createObject("Rush"); });
+    DataCentre::EnvID = c.envId;
+    for (int i = 0; i < c.unlocked; ++i)
+        (*DataCentre::LevelUnlocks(c.envId))[size_t(i)] = true;
+    SceneObject& o = world.make("BoarRushButton", &screen->sceneObject());
+    o.addComponent<RectTransform>().place({0.5f, 1.0f}, {0, -70}, {360, 80});
+    auto& rush = o.addComponent<BoarRushButton>();
+    rush.levels = screen;
+    rush.mainMenu = &hiddenScreen<MainMenuController>("MainMenu");
+    rush.button = &o.addComponent<Button>();
+    rush.label = &world.make("Label", &o).addComponent<Text>();
+    screen->Activate();
+    world.step(2);
+    Carousel* carousels[] = {screen->levelEnv01.get(), screen->levelEnv02.get(), screen->levelEnv03.get()};
+    carousels[c.envId - 1]->centreOn(c.centre, false);
+    world.step();
+    EXPECT_EQ(rush.button->interactable(), c.offered);
+    EXPECT_EQ(rush.label->text(), c.label);
+    DataCentre::CurrentLevel = -1;
+    rush.Press();
+    world.step(2);
+    EXPECT_EQ(screen->sceneObject().activeSelf(), !c.offered);
+    EXPECT_EQ(DataCentre::CurrentLevel, c.offered ? c.centre : -1);
+    EXPECT_EQ(world.engine().scenes().activeScene().name() == "MyGameScene", c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoarRushOffer,
+                         ::testing::Values(RushCase{1, 1, 0, true, "BOAR RUSH: 10"},
+                                           RushCase{1, 1, 1, false, "BOAR RUSH: 15"},
+                                           RushCase{3, 5, 4, true, "BOAR RUSH: 30"},
+                                           RushCase{2, 7, 6, false, "NO BOAR RUSH"}));
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/level/GameMaster.h"
 #include "game/menus/HUDMenuController.h"
 #include "game/player/TapOnZoomButton.h"
 #include "game/player/playerrotate.h"
@@ -65,10 +66,15 @@ TEST_F(HunterTest, PointerIsCapturedOnlyWhileTheHudIsShown) {
     te.step(1);
     EXPECT_TRUE(input().pointerCaptured());  // no level: a sandbox keeps it
     SceneObject& hud = te.make("Hud");
-    hud.addComponent<HUDMenuController>();
-    hud.setActive(false);  // a pause or end screen is up
+    auto& controller = hud.addComponent<HUDMenuController>();
+    hud.setActive(false);
     te.step(1);
-    EXPECT_FALSE(input().pointerCaptured());
+    EXPECT_TRUE(input().pointerCaptured());  // a stage without the forest's level master never shows it
+    SceneObject& level = te.make("GameMaster");
+    level.setActive(false);
+    controller._gameMaster = level.addComponent<GameMaster>();
+    te.step(1);
+    EXPECT_FALSE(input().pointerCaptured());  // in a forest level, a pause or end screen is up
     hud.setActive(true);
     te.step(1);
     EXPECT_TRUE(input().pointerCaptured());
