@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Template.h"
 #include "game/level/GameMaster1.h"
@@ -54,6 +57,17 @@ TEST_F(Waves, FirstWaveComesAfterThePauseAtTheWayPoints) {
     EXPECT_EQ(master->TotalRobotsToSpawned, 4);
     for (SceneObject* o : findAllWithTag("Enemy"))
         EXPECT_EQ(std::abs(o->transform().position().x), 10.0f);
+}
+
+TEST_F(Waves, EnemiesComeInFacingTheHunterWhenToldTo) {
+    SceneObject& hunter = world.make("Hunter");
+    hunter.transform().setPosition({0, 0, 5});
+    spawner->faceTowards = hunter;
+    world.stepSeconds(1.1);
+    for (SceneObject* o : findAllWithTag("Enemy")) {
+        const glm::vec3 to = glm::normalize(hunter.transform().position() - o->transform().position());
+        EXPECT_GT(glm::dot(o->transform().forward(), to), 0.9999f);
+    }
 }
 
 TEST_F(Waves, NeverMoreAliveThanAllowed) {
