@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdk/VideoAdNetwork.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSettings.h"
 
@@ -20,8 +21,13 @@ ww::SettingsStore& settings() {
 
 /// Tells the video ad network whether the player consented.
 void sendToVideoNetwork(bool accepted) {
-    ww::Log::info("GDPRScript: video network metadata gdpr consent = {} (no video network on this build)",
-                  accepted ? "true" : "false");
+    const char* consent = accepted ? "true" : "false";
+    if (ww::VideoAdNetwork* video = ww::Engine::current().services().find<ww::VideoAdNetwork>()) {
+        video->setMetaData("gdpr", "consent", consent);
+        ww::Log::info("GDPRScript: video network told gdpr consent = {}", consent);
+    } else {
+        ww::Log::warning("GDPRScript: no video network to tell gdpr consent = {}; it hears nothing", consent);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiAutomation.h"
@@ -11,6 +12,7 @@
 #include "game/core/GameSettings.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/RecordingVideoNetwork.h"
 
 using namespace ww;
 
@@ -19,7 +21,10 @@ namespace {
 /// The game started at its first scene, with whatever the settings store holds from earlier runs.
 class ConsentPanel : public test::ProfileFixture {
 protected:
-    ConsentPanel() { startUi(world.engine()); }
+    ConsentPanel() {
+        startUi(world.engine());
+        world.engine().services().provide<VideoAdNetwork>(std::unique_ptr<VideoAdNetwork>(video));
+    }
     void start() {
         registerGameScenes(world.engine().scenes());
         world.engine().scenes().loadNow("Consent");
@@ -32,6 +37,8 @@ protected:
     bool panelShown() { return findObject("Canvas/PrivacyPenal")->activeInHierarchy(); }
     std::string scene() { return world.engine().scenes().activeScene().name(); }
     SettingsStore& settings() { return world.engine().settings(); }
+
+    test::RecordingVideoNetwork* video = new test::RecordingVideoNetwork;  // owned by the engine
 };
 
 struct ChoiceCase {
@@ -50,11 +57,11 @@ TEST_P(FirstRunChoice, WaitsForAPressThenSendsKeepsAndMovesOnTwoSecondsLater) {
     EXPECT_TRUE(panelShown());
     world.stepSeconds(30.0);
     EXPECT_EQ(scene(), "Consent") << "nothing moves on before a choice";
-    EXPECT_FALSE(Log::contains("video network metadata"));
+    EXPECT_TRUE(video->metaData.empty());
 
     press(c.button);
     EXPECT_FALSE(panelShown());
-    EXPECT_TRUE(Log::contains(std::string("video network metadata gdpr consent = ") + c.metadata));
+    EXPECT_EQ(video->metaData, (std::map<std::string, std::string>{{"gdpr/consent", c.metadata}}));
     SettingsStore onDisk;
     onDisk.open(settings().path());
     EXPECT_EQ(onDisk.getInt(GDPRScript::kChoiceMadeKey), 1) << "written at once";
@@ -83,8 +90,7 @@ TEST_P(LaterRun, HidesThePanelAtOnceAndMovesOnAfterTwoSecondsWhateverTheChoice) 
     EXPECT_EQ(scene(), "Consent");
     world.stepSeconds(0.15);
     EXPECT_EQ(scene(), "Boot");
-    EXPECT_FALSE(Log::contains("video network metadata"))
-        << "the network hears the choice only when it is made";
+    EXPECT_TRUE(video->metaData.empty()) << "the network hears the choice only when it is made";
     EXPECT_EQ(settings().getInt(GDPRScript::kAcceptedKey), GetParam());
 }
 
@@ -99,6 +105,7 @@ TEST_F(ConsentPanel, ThePrivacyLinkOpensThePolicyAndChangesNothing) {
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(settings().hasKey(GDPRScript::kChoiceMadeKey));
     EXPECT_FALSE(settings().hasKey(GDPRScript::kAcceptedKey));
+    EXPECT_TRUE(video->metaData.empty());
     world.stepSeconds(5.0);
     EXPECT_EQ(scene(), "Consent");
 }

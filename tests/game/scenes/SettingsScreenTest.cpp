@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "game/player/ComfortSettings.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/RecordingVideoNetwork.h"
 
 using namespace ww;
 using Toggle = SettingsMenuController::Toggle;
@@ -124,6 +124,8 @@ TEST_F(SettingsScreen, PrivacyReopensTheConsentPanelToChangeTheChoiceWithoutLeav
     SettingsStore& store = world.engine().settings();
     store.setInt(GDPRScript::kChoiceMadeKey, 1);
     store.setInt(GDPRScript::kAcceptedKey, 1);
+    auto& video = static_cast<test::RecordingVideoNetwork&>(
+        world.engine().services().provide<VideoAdNetwork>(std::make_unique<test::RecordingVideoNetwork>()));
     const auto press = [](const std::string& path) {
         std::string why;
         EXPECT_TRUE(pressWidget("Canvas/Settings/" + path, why)) << path << ": " << why;
@@ -135,13 +137,12 @@ TEST_F(SettingsScreen, PrivacyReopensTheConsentPanelToChangeTheChoiceWithoutLeav
          {std::tuple{"RejectButton", 0, "false", "YOU NOW ALLOW PERSONALISED ADS"},
           std::tuple{"AcceptButton", 1, "true", "YOU NOW SEE LESS PERSONAL ADS"}}) {
         SCOPED_TRACE(button);
-        Log::clearCaptured();
         press("Panel/PrivacyButton");
         EXPECT_TRUE(panel->activeSelf());
         EXPECT_EQ(widgetText("Canvas/Settings/PrivacyPenal/Box/Choice"), before);
         press(std::string("PrivacyPenal/Box/") + button);
         EXPECT_FALSE(panel->activeSelf());
-        EXPECT_TRUE(Log::contains(std::string("video network metadata gdpr consent = ") + metadata));
+        EXPECT_EQ(video.metaData["gdpr/consent"], metadata);
         SettingsStore onDisk;
         onDisk.open(store.path());
         EXPECT_EQ(onDisk.getInt(GDPRScript::kAcceptedKey, -1), accepted);
