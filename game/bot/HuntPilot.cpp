@@ -6,6 +6,7 @@
 
 #include "game/bot/HuntPilot.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
@@ -35,8 +37,10 @@ constexpr float kHearing = 80.0f;
 constexpr float kShootingRange = 26.0f;
 /// A boar nearer than this is shot before anything else.
 constexpr float kBoarThreat = 24.0f;
-/// Closer than this the pilot backs away while it shoots.
-constexpr float kTooClose = 6.0f;
+/// Closer than this the pilot backs away while it shoots (a huntable animal stands at 8 m and wounds
+/// within 4 m), and with no clear line keeps its distance rather than walk in.
+constexpr float kTooClose = 8.0f;
+constexpr float kKeepAway = 11.0f;
 /// Beyond this the pilot runs to its quarry.
 constexpr float kRunBeyond = 34.0f;
 /// The look turns this many degrees a second per unit of "Mouse X" / "Mouse Y" at the normal look speed.
@@ -46,7 +50,9 @@ constexpr float kTurnGain = 0.35f;
 constexpr float kFastestTurn = 400.0f;
 /// The spread of the zoomed gun and a margin round a protected animal's body, radians and metres.
 constexpr float kZoomedSpread = 0.03f;
-constexpr float kProtectedMargin = 1.6f;
+constexpr float kProtectedMargin = 1.3f;
+/// How far beyond the quarry a protected animal still counts as in the line of fire, metres.
+constexpr float kPastQuarry = 10.0f;
 /// Seconds the zoom needs before the first shot, and between two zoom taps.
 constexpr double kZoomSettle = 0.45;
 /// Seconds a clear line may be lost before the hunter stops aiming and moves.
@@ -220,11 +226,17 @@ void HuntPilot::step(ww::Engine& engine) {
     setZoom(input, inRange);
     if (!inRange)
         maybeReload(input);
+    if (quarry->distance < kKeepAway) {
+        // Near, with the line blocked (a trunk, a protected animal): face it, back off and step aside.
+        say(quarry->kind == Kind::Boar ? "backing away from a boar" : "backing away for a clear shot");
+        turnTowards(input, quarry->aim);
+        input.setAxis("Vertical", -0.8f);
+        input.setAxis("Horizontal", m_sidestep);
+        unstick(input, true);
+        return;
+    }
     say(quarry->kind == Kind::Boar ? "closing on a boar" : "stalking an animal");
     approach(input, quarry->animal->transform().position(), 2.0f, quarry->distance > kRunBeyond);
-    // Near, with the line blocked (a trunk, a protected animal): step aside while closing in.
-    if (inRange && quarry->distance < 14.0f && m_clock >= m_sidestepUntil)
-        input.setAxis("Horizontal", 0.8f * m_sidestep);
 }
 
 void HuntPilot::engage(ww::VirtualInput& input, const Sighting& quarry, bool clear) {
@@ -259,12 +271,17 @@ bool HuntPilot::clearShot(const Sighting& quarry, float spread) const {
     const auto hit = ww::Physics::raycast(m_view.eye, dir, distance + 2.0f, m_rayMask);
     if (!hit || !belongsTo(hit->object(), *quarry.animal))
         return false;
+    // A protected animal whose body comes near the line, up to a little beyond the quarry, where a stray
+    // bullet could reach it, stops the shot.
     for (const Sighting& s : m_seen) {
-        if (s.kind != Kind::Protected || s.distance > distance + 8.0f)
+        if (s.kind != Kind::Protected)
             continue;
         const glm::vec3 to = s.aim - m_view.eye;
-        const float away = std::acos(std::clamp(glm::dot(glm::normalize(to), dir), -1.0f, 1.0f));
-        if (away < spread * 2.0f + std::atan(kProtectedMargin / std::max(glm::length(to), 0.5f)))
+        const float along = glm::dot(to, dir);
+        if (along < 0.0f || along > distance + kPastQuarry)
+            continue;
+        const float aside = glm::length(to - dir * along);
+        if (aside < kProtectedMargin + 2.0f * spread * along)
             return false;
     }
     return true;
@@ -375,14 +392,33 @@ void HuntPilot::countShotsAndHits() {
 }
 
 void HuntPilot::watchHealth() {
-    ww::SceneObject* bar = ww::findObject("Canvas/HUD/Health/Bar");
+    ww::SceneObject* bar = ww::findObject("Canvas/HUD/Health/Bar/Fill");
     const auto* image = bar ? bar->getComponent<ww::Image>() : nullptr;
     if (!image)
         return;
     const float health = image->fillAmount() * 1000.0f;
-    if (m_health >= 0.0f && health < m_health)
+    if (m_health >= 0.0f && health < m_health) {
         m_damage += m_health - health;
+        // Tell of every quarter of the health lost, so a level lost to wounds says what wounded it.
+        if (int(health / 250.0f) < int(m_health / 250.0f))
+            ww::Log::info("autoplay: hurt, {:.0f} hit points left; {}", std::max(health, 0.0f), nearest());
+    }
     m_health = health;
+}
+
+std::string HuntPilot::nearest() const {
+    const Sighting* closest = nullptr;
+    for (const Sighting& s : m_seen)
+        if (!closest || s.distance < closest->distance)
+            closest = &s;
+    if (!closest)
+        return "nothing near";
+    const char* kind = closest->kind == Kind::Boar       ? "a boar"
+                       : closest->kind == Kind::Huntable ? "a huntable "
+                                                         : "a protected ";
+    return fmt::format("nearest: {}{} {:.1f} m away{}", kind,
+                       closest->kind == Kind::Boar ? "" : closest->animal->name(), closest->distance,
+                       closest->animal == m_quarry.get() ? " (the quarry)" : "");
 }
 
 void HuntPilot::unstick(ww::VirtualInput& input, bool pushing) {

@@ -70,6 +70,8 @@ private:
     void watchHealth();
     void unstick(ww::VirtualInput& input, bool pushing);
     void say(std::string what);
+    /// The nearest animal known, for the log: "nearest: a huntable RedStag 3.2 m away (the quarry)".
+    std::string nearest() const;
 
     std::string m_weapon;
     LevelRecord::Shots m_shots;
