@@ -16,7 +16,7 @@ endif
 HAVE_DISPLAY := $(if $(DISPLAY)$(WAYLAND_DISPLAY),1,)
 XVFB := $(if $(HAVE_DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 
-.PHONY: deps configure build run test bench clang-check clean format
+.PHONY: deps configure build run test bench clang-check fuzz soak clean format
 
 deps:
 	@bash scripts/deps.sh
@@ -44,8 +44,17 @@ clang-check: deps
 	@cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build build-clang -j$(JOBS) --target wildwood
 
+# Each fuzz program for FUZZ_SECONDS (a minute) from its seed inputs, built with clang in build-fuzz/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The bot plays all thirty levels under AddressSanitizer and UndefinedBehaviorSanitizer (long; not in CI).
+soak: deps
+	@JOBS=$(JOBS) bash scripts/soak.sh
+
 format:
 	@find engine game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize build-clang
+	rm -rf $(BUILD) $(BUILD)-sanitize build-clang build-fuzz

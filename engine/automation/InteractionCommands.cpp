@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,7 +111,8 @@ Result checkSend(std::string_view command, std::string_view args) {
 Result checkTagCount(std::string_view args) {
     const auto [tag, count] = ScriptRunner::firstWord(args);
     const auto n = ScriptRunner::number(count);
-    if (tag.empty() || !n || *n < 0 || *n != int(*n))
+    // The range is checked before the whole-number test: a count beyond an int has no int to compare with.
+    if (tag.empty() || !n || *n < 0 || *n > std::numeric_limits<int>::max() || *n != std::floor(*n))
         return std::string(
             "expect-tag-count needs a tag and a whole number, like: expect-tag-count Animal 4");
     return std::nullopt;

@@ -215,6 +215,11 @@ bool ScriptRunner::readLines(std::string_view text, std::vector<Line>& lines, st
     return true;
 }
 
+bool ScriptRunner::check(std::string_view text, std::string& failure) const {
+    std::vector<Line> lines;
+    return readLines(text, lines, failure);
+}
+
 bool ScriptRunner::run(std::string_view text, std::string& failure) {
     std::vector<Line> lines;
     if (!readLines(text, lines, failure))

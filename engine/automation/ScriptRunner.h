@@ -36,6 +36,9 @@ public:
     void addCommand(std::string name, Handler handler, Checker check = {});
     /// Runs `text`; true when every line held, else false with `failure` naming the line and the reason.
     bool run(std::string_view text, std::string& failure);
+    /// Checks every line of `text` as `run` does before its first line, and runs none: true when the
+    /// script could start, else false with `failure` naming the first line that cannot run.
+    bool check(std::string_view text, std::string& failure) const;
     /// Runs the script file at `path`.
     bool runFile(const std::string& path, std::string& failure);
 

@@ -79,6 +79,18 @@ std::optional<std::string> writeAll(int fd, const std::string& text) {
     return std::nullopt;
 }
 
+// Makes the rename in `path`'s directory durable. The new file is in place whatever this gives: a
+// filesystem that cannot sync a directory (some refuse with EINVAL) still has the save, so it is not a
+// failure of the write.
+void syncDirectoryOf(const std::string& path) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 WriteResult FileSystem::writeTextAtomic(const std::string& path, const std::string& text) {
@@ -87,6 +99,10 @@ WriteResult FileSystem::writeTextAtomic(const std::string& path, const std::stri
     if (fd < 0)
         return {"cannot create a temporary file there: " + systemError()};
     std::optional<std::string> error = writeAll(fd, text);
+    // The data reach the disk before the name points at them: after a power cut the save is the old one
+    // or the new one, never a new name over an empty file.
+    if (!error && ::fsync(fd) != 0)
+        error = systemError();
     // Saves are read by the player's later runs only, so the file stays private to the user.
     if (::close(fd) != 0 && !error)
         error = systemError();
@@ -96,6 +112,7 @@ WriteResult FileSystem::writeTextAtomic(const std::string& path, const std::stri
         std::remove(temp.c_str());
         return {*error};
     }
+    syncDirectoryOf(path);
     return {};
 }
 

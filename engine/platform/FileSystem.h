@@ -23,8 +23,10 @@ public:
     /// The first line without its line break; nothing when the file cannot be read.
     static std::optional<std::string> readFirstLine(const std::string& path);
     /// Writes `text` to a temporary file of its own beside `path` (a unique name, so writers running side
-    /// by side never share one), flushes it and renames it over `path`: a reader sees the old or the new
-    /// file whole, never a part. When a step fails, `path` is left as it was and the reason is returned.
+    /// by side never share one), syncs it to the disk, renames it over `path` and syncs the directory: a
+    /// reader sees the old or the new file whole, never a part, after a kill or a power cut alike. When a
+    /// step fails (a full disk, a read-only folder), `path` is left as it was, the temporary file is
+    /// removed and the reason is returned.
     [[nodiscard]] static WriteResult writeTextAtomic(const std::string& path, const std::string& text);
     /// Removes the temporary files that writes into `dir` left behind when the game was killed mid-write.
     /// Call only while holding the directory's lock, so no other game is writing. Returns how many went.

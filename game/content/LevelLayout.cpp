@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileSystem.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr int kVersion = 1;
 /// No count or time in a layout comes near this; it keeps the numbers well inside an int.
 constexpr int64_t kLargest = 1000000;
+
+/// A number that a float holds: finite, and no larger than a float's range (1e300 is a finite double but
+/// would become an infinite position).
+bool isFloat(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 /// Reads one layout document; the first fault it meets is kept in `error`.
 class Reader {
@@ -58,7 +65,7 @@ public:
         if (!node.is_array() || node.size() != 3)
             return fail(field, "must be three numbers [x, y, z]");
         for (size_t i = 0; i < 3; ++i) {
-            if (!node[i].is_number() || !std::isfinite(node[i].get<double>()))
+            if (!isFloat(node[i]))
                 return fail(field, "must be three numbers [x, y, z]");
             out[int(i)] = node[i].get<float>();
         }
@@ -68,7 +75,7 @@ public:
     bool point(const json& node, const std::string& field, LevelPoint& out) {
         if (!node.is_object() || !node.contains("at") || !node.contains("yaw"))
             return fail(field, "must be a point {\"at\": [x, y, z], \"yaw\": degrees}");
-        if (!node["yaw"].is_number() || !std::isfinite(node["yaw"].get<double>()))
+        if (!isFloat(node["yaw"]))
             return fail(field + ".yaw", "must be a number of degrees");
         out.yaw = node["yaw"].get<float>();
         return position(node["at"], field + ".at", out.position);

@@ -15,8 +15,9 @@ class WarningBudget;
 ///
 /// File: records joined by " ; ", each "key : value : type" with the type one of "System.Int32",
 /// "System.Single", "System.Boolean", "System.String"; ":" and ";" inside keys and values are escaped as
-/// "\:" and "\;"; one line break at the end. The file is replaced atomically (temporary file, flushed, then
-/// renamed), so an interrupted write never leaves a short or empty save.
+/// "\:" and "\;"; one line break at the end. The file is replaced atomically (temporary file, synced to the
+/// disk, then renamed), so a kill or a power cut during a write never leaves a short or empty save, and a
+/// write that fails (a full disk, a read-only folder) leaves the previous save as it was.
 class PrefsFile {
 public:
     static constexpr const char* KEY_VALUE_SEPERATOR = ":";
