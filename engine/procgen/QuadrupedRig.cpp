@@ -353,7 +353,7 @@ class ClipBook {
 public:
     ClipBook(const QuadrupedShape& s, const RigGeometry& g) : s(s), g(g) { rest.bodyAt = g.offset(Body); }
 
-    QuadrupedClips make() const { return {idle(), walk(), run(), attack(), getHit(), death()}; }
+    QuadrupedClips make() const { return {idle(), walk(), run(), turn(), attack(), getHit(), death()}; }
 
 private:
     struct Gait {
@@ -410,6 +410,36 @@ private:
 
     std::shared_ptr<AnimationClip> run() const {
         return gait({"run", 38.0f, 70.0f, s.runSpeed, {0.0f, 0.08f, 0.5f, 0.58f}, 0.07f, 6.0f, 22.0f, 5.0f});
+    }
+
+    /// Stepping round on the spot: the diagonal pairs lift in turn (front left with back right, then
+    /// front right with back left), each foot raised with a folded shin, set a little forward and out and
+    /// put down again, while the other pair stands; the body dips as each pair lifts. The agent turns the
+    /// animal; the feet only have to look as if they carried it round.
+    std::shared_ptr<AnimationClip> turn() const {
+        constexpr float kLength = 0.9f;
+        constexpr float kKneeFlex = 80.0f, kLift = 18.0f, kSpread = 7.0f;
+        constexpr float kPhase[4] = {0.0f, 0.5f, 0.5f, 0.0f};  // FL, FR, BL, BR
+        ClipMaker clip("turn", kLength, WrapMode::Loop);
+        constexpr int kSamples = 12;
+        for (int k = 0; k <= kSamples; ++k) {
+            const float c = float(k) / float(kSamples);
+            Pose p = rest;
+            for (int leg = 0; leg < 4; ++leg) {
+                const float u = std::fmod(c - kPhase[leg] + 1.0f, 1.0f);
+                const float up = u < 0.5f ? std::sin(glm::two_pi<float>() * u) : 0.0f;
+                const float side = leg % 2 == 0 ? -1.0f : 1.0f;  // left legs, right legs
+                p[kLegs[leg]].x = (isFront(leg) ? kLift : -0.5f * kLift) * up;
+                p[kLegs[leg]].z = side * kSpread * up;
+                p[Joint(kLegs[leg] + 1)].x = (isFront(leg) ? -kKneeFlex : kKneeFlex) * up;
+            }
+            const float dip = std::sin(glm::two_pi<float>() * 2.0f * c);
+            p.bodyAt.y -= 0.012f * dip * dip;
+            p[Neck].x = -4.0f;
+            p[Tail].x = 12.0f + 6.0f * dip;
+            clip.key(kLength * c, p);
+        }
+        return clip.clip();
     }
 
     /// Bends the neck and head of `pose` so the nose reaches the grass: the neck walks down a degree at a
@@ -560,7 +590,7 @@ private:
 }  // namespace
 
 std::vector<std::shared_ptr<AnimationClip>> QuadrupedClips::all() const {
-    return {idle, walk, run, attack, getHit, death};
+    return {idle, walk, run, turn, attack, getHit, death};
 }
 
 QuadrupedRig::QuadrupedRig(QuadrupedShape shape)

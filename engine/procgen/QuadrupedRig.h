@@ -68,6 +68,8 @@ struct QuadrupedClips {
     /// Four-beat walk and bounding run (loop); feet keep to the ground at `walkSpeed` / `runSpeed` at
     /// speed 1.
     std::shared_ptr<AnimationClip> walk, run;
+    /// Stepping round on the spot in diagonal pairs while the animal turns without going anywhere (loop).
+    std::shared_ptr<AnimationClip> turn;
     /// A head-down lunge (once).
     std::shared_ptr<AnimationClip> attack;
     /// A flinch (once).
@@ -75,7 +77,7 @@ struct QuadrupedClips {
     /// Legs fold, the body sinks and rolls onto its side, the head comes down; the last pose stays (once).
     std::shared_ptr<AnimationClip> death;
 
-    /// All six in the order above.
+    /// All seven in the order above.
     std::vector<std::shared_ptr<AnimationClip>> all() const;
 };
 

@@ -28,6 +28,7 @@
 #include "game/content/Impacts.h"
 #include "game/wildlife/AnimalFlinch.h"
 #include "game/wildlife/AnimalGait.h"
+#include "game/wildlife/AnimalTurn.h"
 #include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/DamageManager.h"
 #include "game/wildlife/HealthBar.h"
@@ -310,6 +311,24 @@ void addHitBoxes(SceneObject& root, const QuadrupedShape& s) {
            glm::vec3(0.0f, -std::sin(d), -std::cos(d)) * (0.45f * h));
 }
 
+/// The turn state of a controller whose idle, walk and other states are in, stepping round while
+/// `AnimalTurn` says the animal turns on the spot; from standing or walking into it and back to standing
+/// (the walk follows when the animal moves off).
+void addTurning(Animator& a, const QuadrupedRig& rig) {
+    a.addParameter("turning", Animator::Parameter::Bool);
+    a.addState("turn", rig.clips().turn);
+    for (const char* from : {"idle", "walk"})
+        a.addTransition(from, "turn", 0.2f).when("turning", Animator::Compare::If);
+    a.addTransition("turn", "idle", 0.25f).when("turning", Animator::Compare::IfNot);
+}
+
+/// Measures the animal's turning for its controller's turn state.
+void addTurn(SceneObject& root, NavAgent& agent, Animator& controller) {
+    auto& turn = root.addComponent<AnimalTurn>();
+    turn.agent = agent;
+    turn.animator = controller;
+}
+
 /// The controller the patrol behaviours drive: grazing while it stands, the walk while it moves on patrol
 /// or at the hunter, the lunge while it stands and attacks (lunge, recover, lunge), and a flinch when shot.
 Animator& addController(SceneObject& root, const QuadrupedRig& rig) {
@@ -322,12 +341,13 @@ Animator& addController(SceneObject& root, const QuadrupedRig& rig) {
     a.addState("walk", rig.clips().walk);
     a.addState("attack", rig.clips().attack);
     a.addState("getHit", rig.clips().getHit);
+    addTurning(a, rig);
     for (const char* moving : {"StandPatrol", "CanWalk"})
         a.addTransition("idle", "walk", 0.25f)
             .when(moving, Animator::Compare::If)
             .when("speed", Animator::Compare::Greater, 0.4f);
     a.addTransition("walk", "idle", 0.3f).when("speed", Animator::Compare::Less, 0.15f);
-    for (const char* from : {"idle", "walk"})
+    for (const char* from : {"idle", "walk", "turn"})
         a.addTransition(from, "attack", 0.15f).when("CanTurn", Animator::Compare::If);
     a.addTransition("attack", "idle", 0.2f, 1.0f);
     a.addTransition("", "getHit", 0.08f).when("hit", Animator::Compare::If);
@@ -366,6 +386,7 @@ SceneObject& buildAlive(Scene& scene, const KindTemplates& k) {
     auto& gait = root.addComponent<AnimalGait>();
     gait.agent = agent;
     gait.animator = controller;
+    addTurn(root, agent, controller);
     gait.walkSpeed = rig.shape().walkSpeed;
     auto& voice = root.addComponent<AnimalVoice>();
     voice.stepSource = addSource(root);
@@ -453,11 +474,12 @@ Animator& addBoarController(SceneObject& root, const QuadrupedRig& rig) {
     a.addState("run", rig.clips().run);
     a.addState("attack", boarAttack());
     a.addState("getHit", rig.clips().getHit);
+    addTurning(a, rig);
     a.addTransition("idle", "walk", 0.25f).when("speed", Animator::Compare::Greater, 0.2f);
     a.addTransition("walk", "idle", 0.3f).when("speed", Animator::Compare::Less, 0.08f);
     a.addTransition("walk", "run", 0.2f).when("speed", Animator::Compare::Greater, 1.6f);
     a.addTransition("run", "walk", 0.3f).when("speed", Animator::Compare::Less, 1.3f);
-    for (const char* from : {"idle", "walk", "run"})
+    for (const char* from : {"idle", "walk", "run", "turn"})
         a.addTransition(from, "attack", 0.1f).when("attack", Animator::Compare::If);
     a.addTransition("attack", "idle", 0.2f, 1.0f);
     a.addTransition("", "getHit", 0.08f).when("gethit", Animator::Compare::If);
@@ -477,7 +499,7 @@ SceneObject& buildBoar(Scene& scene, const Template& dead) {
     // It halts with its tusks at the hunter rather than its body in him: the root is mid-body, and its
     // capsule would be shoved aside (or through the ground) by the boar's hit boxes.
     agent.stoppingDistance = kBoarStandOff;
-    addBoarController(root, rig);
+    addTurn(root, agent, addBoarController(root, rig));
     auto& voice = root.addComponent<AnimalVoice>();
     voice.stepSource = addSource(root);
     voice.voiceSource = addSource(root);

@@ -22,7 +22,7 @@ namespace Animals {
 
 /// The red stag: a ten-pointer with a dark mane and a pale rump.
 const ww::QuadrupedRig& stagRig();
-/// The stag's hierarchy with an AnimationPlayer holding its six clips, "idle" (grazing) playing from the
+/// The stag's hierarchy with an AnimationPlayer holding its seven clips, "idle" (grazing) playing from the
 /// start. The root is named "Stag" and faces -Z with its hooves at its origin. A model only: it does not
 /// move by itself.
 const ww::Template& stag();

@@ -100,7 +100,7 @@ TEST_P(QuadrupedRigTest, EveryClipKeysEveryJointOfTheRigAndNothingElse) {
     for (const std::string& path : joints)
         EXPECT_NE(root.findChild(path), nullptr) << path;
     const auto clips = rig.clips().all();
-    ASSERT_EQ(clips.size(), 6u);
+    ASSERT_EQ(clips.size(), 7u);
     for (const auto& clip : clips) {
         std::set<std::string> keyed;
         for (const ww::AnimationTrack& track : clip->tracks())
@@ -120,6 +120,24 @@ TEST_P(QuadrupedRigTest, StandsOnItsFeetAndGrazesWithItsNoseInTheGrass) {
     EXPECT_GT(lowest(head).y, -0.05f);
     if (SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers")) {
         EXPECT_GT(lowest(*antlers).y, 0.0f);  // swept back, clear of the ground
+    }
+}
+
+TEST_P(QuadrupedRigTest, TurnStepsOnTheSpotInDiagonalPairs) {
+    const AnimationClip& turn = *rig.clips().turn;
+    for (float phase : {0.25f, 0.75f}) {
+        pose(root, turn, turn.length() * phase);
+        const bool firstPair = phase < 0.5f;  // front left and back right lift first
+        for (const char* shin :
+             {"Body/LegFL/ShinFL", "Body/LegBR/ShinBR", "Body/LegFR/ShinFR", "Body/LegBL/ShinBL"}) {
+            const bool inFirstPair = std::string(shin).find("FL") != std::string::npos ||
+                                     std::string(shin).find("BR") != std::string::npos;
+            const float y = lowest(*root.findChild(shin)).y;
+            if (inFirstPair == firstPair)
+                EXPECT_GT(y, 0.05f * rig.shape().shoulderHeight) << shin << " at " << phase;
+            else
+                EXPECT_NEAR(y, 0.0f, 0.03f) << shin << " at " << phase;
+        }
     }
 }
 

@@ -125,6 +125,23 @@ TEST_P(AnimalKinds, WalksToItsWayPointOnTheGroundWithTheWalkInStepWithItsSpeed) 
                 0.05f);
 }
 
+TEST_P(AnimalKinds, StepsRoundOnTheSpotWhenItsWayPointIsBehindIt) {
+    master->wayPoints = {{0, 0, -30}};
+    SceneObject& animal = instantiate(GetParam().make(), {0, 0, 0});
+    world.stepSeconds(4.0);
+    master->wayPoints = {{0, 0, 30}};
+    auto* controller = animal.getComponent<Animator>();
+    bool steppedRound = false;
+    for (int frame = 0; frame < 120 && !steppedRound; ++frame) {
+        world.step();
+        steppedRound = controller->isInState("turn");
+    }
+    EXPECT_TRUE(steppedRound) << "it turned back in " << controller->currentState();
+    world.stepSeconds(3.0);
+    EXPECT_GT(glm::dot(animal.transform().forward(), glm::vec3(0, 0, 1)), 0.9f) << "it walks the new way";
+    EXPECT_TRUE(controller->isInState("walk")) << controller->currentState();
+}
+
 TEST_P(AnimalKinds, FlinchesWhenShotAndWalksOn) {
     master->wayPoints = {{0, 0, -30}};
     SceneObject& animal = instantiate(GetParam().make(), {0, 0, 0});
