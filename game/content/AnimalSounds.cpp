@@ -127,7 +127,73 @@ void footfall(Recipe& r, float at, bool hooves, float gain) {
     r.layers.push_back(grass);
 }
 
+ww::AudioClipPtr renderBirdCall(Bird bird) {
+    Recipe r;
+    r.name = "birdCall";
+    switch (bird) {
+        case Bird::Pheasant:  // two harsh, loud notes, the second higher
+            r.length = 0.7f;
+            r.layers.push_back(voiced(0.0f, 0.16f, 1100.0f, 900.0f, 1600.0f, 1.0f));
+            r.layers.push_back(voiced(0.22f, 0.2f, 1350.0f, 1000.0f, 1800.0f, 1.0f));
+            r.layers.push_back(breath(0.0f, 0.45f, 2600.0f, 0.25f));
+            break;
+        case Bird::Crow:  // three rough caws, falling
+            r.length = 1.4f;
+            for (int i = 0; i < 3; ++i) {
+                r.layers.push_back(voiced(0.42f * float(i), 0.3f, 620.0f, 430.0f, 1300.0f, 1.0f));
+                r.layers.push_back(breath(0.42f * float(i), 0.3f, 1800.0f, 0.35f));
+            }
+            break;
+        case Bird::Swallow:  // a twitter of quick high chirps
+            r.length = 0.9f;
+            for (int i = 0; i < 6; ++i) {
+                Layer chirp;
+                chirp.wave = Wave::Sine;
+                chirp.start = 0.13f * float(i) + 0.02f * float(i % 2);
+                chirp.length = 0.07f;
+                chirp.frequency = 3800.0f + 500.0f * float(i % 3);
+                chirp.frequencyEnd = 5200.0f;
+                chirp.fmRatio = 0.02f;
+                chirp.fmDepth = 0.1f;
+                chirp.decay = 0.03f;
+                chirp.gain = 0.8f;
+                r.layers.push_back(chirp);
+            }
+            break;
+    }
+    return render(r);
+}
+
 }  // namespace
+
+ww::AudioClipPtr birdCall(Bird bird) {
+    static std::array<ww::AudioClipPtr, 3> clips;
+    auto& clip = clips[size_t(bird)];
+    if (!clip)
+        clip = renderBirdCall(bird);
+    return clip;
+}
+
+ww::AudioClipPtr wingFlaps() {
+    static ww::AudioClipPtr clip;
+    if (!clip) {
+        Recipe r;
+        r.name = "wingFlaps";
+        r.length = 1.2f;
+        // Beats coming quick at the burst off the ground, then spacing out as the bird climbs away.
+        float at = 0.0f;
+        for (int i = 0; i < 11; ++i) {
+            Layer beat = breath(at, 0.07f, 700.0f - 25.0f * float(i), 1.0f - 0.06f * float(i));
+            beat.attack = 0.004f;
+            beat.decay = 0.025f;
+            beat.filter = Filter::LowPass;
+            r.layers.push_back(beat);
+            at += 0.065f + 0.008f * float(i);
+        }
+        clip = render(r);
+    }
+    return clip;
+}
 
 ww::AudioClipPtr call(Voice voice) {
     static std::array<ww::AudioClipPtr, kVoices> clips;

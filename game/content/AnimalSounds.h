@@ -17,6 +17,14 @@ ww::AudioClipPtr call(Voice voice);
 ww::AudioClipPtr deathCry(Voice voice);
 /// Three short squeals of pain, each pitched a little differently, for a hurt-sound pick.
 std::vector<ww::AudioClipPtr> hurtSounds(Voice voice);
+/// Which bird a call is.
+enum class Bird { Pheasant, Crow, Swallow };
+
+/// The bird's call: the cock pheasant's harsh double crow, the crow's caws, the swallow's twitter.
+ww::AudioClipPtr birdCall(Bird bird);
+/// A bird bursting up off the ground: a quick clatter of wing beats slowing as it gets away.
+ww::AudioClipPtr wingFlaps();
+
 /// A seamless loop of four footfalls on soft ground, two steps a second at pitch 1: hooves knock, paws pad.
 ww::AudioClipPtr steps(bool hooves);
 

@@ -31,6 +31,7 @@
 #include "game/wildlife/AnimalTurn.h"
 #include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/DamageManager.h"
+#include "game/wildlife/DeadBodyFade.h"
 #include "game/wildlife/HealthBar.h"
 #include "game/wildlife/InnocentAI.h"
 #include "game/wildlife/InnocentDamageManager.h"
@@ -269,7 +270,7 @@ AudioSource& addSource(SceneObject& root) {
 }
 
 /// The dead body named `name`: the animal folding into its death pose, one rigid body the death push throws,
-/// resting on a low box so it settles on the ground.
+/// resting on a low box so it settles on the ground, fading out at the end of its time.
 SceneObject& buildDeadBody(Scene& scene, const QuadrupedRig& rig, const std::string& name,
                            AnimalSounds::Voice voice) {
     const QuadrupedShape& s = rig.shape();
@@ -286,7 +287,7 @@ SceneObject& buildDeadBody(Scene& scene, const QuadrupedRig& rig, const std::str
     AudioSource& cry = addSource(root);
     cry.setClip(AnimalSounds::deathCry(voice));
     cry.playOnEnable = true;
-    destroy(root, kBodyLifetime);
+    root.addComponent<DeadBodyFade>().lifetime = kBodyLifetime;
     return root;
 }
 

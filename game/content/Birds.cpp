@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,9 +20,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/content/AnimalSounds.h"
 #include "game/content/Animals.h"
+#include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/BirdAIScript.h"
 #include "game/wildlife/BirdDeadScript.h"
+#include "game/wildlife/BirdWings.h"
+#include "game/wildlife/DeadBodyFade.h"
 #include "game/wildlife/FlyingBirdAI.h"
 #include "game/wildlife/RandomPositionScript.h"
 
@@ -216,6 +221,27 @@ ClipPtr deathClip(const char* name, WrapMode mode) {
     return c;
 }
 
+/// Shot: the bird tips over onto its side with its wings splayed and its body down on the ground, and
+/// stays so.
+ClipPtr downedClip(const Look& k) {
+    auto c = std::make_shared<AnimationClip>("shotDown", 0.5f, WrapMode::ClampForever);
+    c->positionKey("Body", 0.0f, {0.0f, bodyY(k), 0.0f}).positionKey("Body", 0.5f, {0.0f, 0.75f * k.r, 0.0f});
+    c->rotationKeyEuler("Body", 0.0f, {0, 0, 0}).rotationKeyEuler("Body", 0.5f, {-8, 20, 88});
+    foldWings(*c, 0.0f, 30.0f);
+    foldWings(*c, 0.5f, -12.0f);
+    c->positionKey("Body/Head", 0.0f, {0.0f, 0.75f * k.r, -1.15f * k.r})
+        .positionKey("Body/Head", 0.5f, {0.0f, 0.2f * k.r, -1.3f * k.r});
+    // The legs go down with the body and stick out from its underside.
+    for (float side : {-1.0f, 1.0f}) {
+        const char* leg = side < 0.0f ? "LegL" : "LegR";
+        c->positionKey(leg, 0.0f, {side * 0.3f * k.r, 0.0f, 0.0f})
+            .positionKey(leg, 0.5f, {-0.7f * k.r, 0.45f * k.r, side * 0.25f * k.r})
+            .rotationKeyEuler(leg, 0.0f, {0, 0, 0})
+            .rotationKeyEuler(leg, 0.5f, {10, 0, 80});
+    }
+    return c;
+}
+
 AnimationPlayer& addPlayer(SceneObject& root, std::initializer_list<ClipPtr> clips, const char* first) {
     auto& player = root.addComponent<AnimationPlayer>();
     for (const ClipPtr& clip : clips)
@@ -233,6 +259,26 @@ void fleshBox(SceneObject& root, const Look& k) {
     box.size = {2.0f * k.r, 1.8f * k.r, 3.0f * k.r};
 }
 
+/// A source of the bird's sounds, heard from where it is.
+AudioSource& addSource(SceneObject& root) {
+    auto& source = root.addComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    source.minDistance = 3.0f;
+    source.maxDistance = 70.0f;
+    return source;
+}
+
+/// Now and then the bird calls, every `minInterval` to `maxInterval` seconds.
+AudioSource& addCalls(SceneObject& root, AnimalSounds::Bird bird, float minInterval, float maxInterval) {
+    AudioSource& source = addSource(root);
+    auto& voice = root.addComponent<AnimalVoice>();
+    voice.voiceSource = source;
+    voice.call = AnimalSounds::birdCall(bird);
+    voice.minCallInterval = minInterval;
+    voice.maxCallInterval = maxInterval;
+    return source;
+}
+
 SceneObject& rig(Scene& scene, const Look& k) {
     SceneObject& root = scene.createObject(k.name);
     buildRig(scene, root, k);
@@ -247,7 +293,12 @@ SceneObject& buildPheasant(Scene& scene) {
     auto& agent = root.addComponent<NavAgent>();
     agent.radius = 0.3f;
     agent.angularSpeed = 360.0f;
-    root.addComponent<BirdAIScript>().deadBody = &Birds::fallingPheasant();
+    auto& ai = root.addComponent<BirdAIScript>();
+    ai.deadBody = &Birds::shotPheasant();
+    auto& wings = root.addComponent<BirdWings>();
+    wings.bird = ai;
+    wings.source = addCalls(root, AnimalSounds::Bird::Pheasant, 10.0f, 30.0f);
+    wings.flaps = AnimalSounds::wingFlaps();
     return root;
 }
 
@@ -267,6 +318,7 @@ SceneObject& buildCrow(Scene& scene) {
     addPlayer(root, {flyClip(kCrow), deathClip("deathGoToFall", WrapMode::ClampForever)}, "fly");
     feelSphere(root, kCrow);
     root.addComponent<FlyingBirdAI>().deadBody = &Birds::fallingCrow();
+    addCalls(root, AnimalSounds::Bird::Crow, 5.0f, 16.0f);
     return root;
 }
 
@@ -275,6 +327,26 @@ SceneObject& buildSwallow(Scene& scene) {
     addPlayer(root, {flyClip(kSwallow)}, "fly");
     feelSphere(root, kSwallow);
     root.addComponent<RandomPositionScript>();
+    addCalls(root, AnimalSounds::Bird::Swallow, 4.0f, 12.0f);
+    return root;
+}
+
+/// Seconds a shot ground bird lies before it fades away.
+constexpr float kShotBirdLifetime = 20.0f;
+
+SceneObject& buildShot(Scene& scene, const Look& k, const std::string& name) {
+    SceneObject& root = scene.createObject(name);
+    buildRig(scene, root, k);
+    root.setLayer(AnimalLayers::Flesh);
+    addPlayer(root, {downedClip(k)}, "shotDown");
+    // A flat box round the body as it lies, so the bird drops, settles and stays put on a slope.
+    auto& box = root.addComponent<BoxCollider>();
+    box.size = {2.4f * k.r, 1.5f * k.r, 3.0f * k.r};
+    box.center = {0.0f, 0.75f * k.r, 0.0f};
+    auto& body = root.addComponent<Rigidbody>();
+    body.mass = 0.5f;
+    body.angularDrag = 3.0f;
+    root.addComponent<DeadBodyFade>().lifetime = kShotBirdLifetime;
     return root;
 }
 
@@ -311,10 +383,9 @@ const Template& swallow() {
     return t;
 }
 
-const Template& fallingPheasant() {
-    static const Template t{"FallingPheasant", [](Scene& s) -> SceneObject& {
-                                return buildFalling(s, kPheasant, "FallingPheasant");
-                            }};
+const Template& shotPheasant() {
+    static const Template t{"ShotPheasant",
+                            [](Scene& s) -> SceneObject& { return buildShot(s, kPheasant, "ShotPheasant"); }};
     return t;
 }
 

@@ -14,7 +14,7 @@ namespace Birds {
 /// A cock pheasant: copper body, dark green head with a red wattle, long barred tail. A ground bird
 /// (`BirdAIScript` on an agent) with "idle3" (pecking), "walk", "glide" and "fly" (the flush: it rises a
 /// couple of metres and beats its wings). It idles until its builder sets its way points, escape point
-/// and state. Shot, it leaves `fallingPheasant()`.
+/// and state. Shot, it leaves `shotPheasant()`.
 const ww::Template& pheasant();
 /// A crow of a passing flock (`FlyingBirdAI`): black, with "fly" and "deathGoToFall". It heads for the
 /// scene's object tagged "Pos" and goes at any trigger tagged "Desert" that it flies into.
@@ -23,9 +23,11 @@ const ww::Template& crow();
 /// A swallow circling over water (`RandomPositionScript`) with "fly" playing; its builder sets its box.
 const ww::Template& swallow();
 
-/// A shot bird falling (`BirdDeadScript` on a rigid body) tumbling in "inAirDeathGoToFall"; gone when it
+/// A shot crow falling (`BirdDeadScript` on a rigid body) tumbling in "inAirDeathGoToFall"; gone when it
 /// lands or after 5 s.
-const ww::Template& fallingPheasant();
 const ww::Template& fallingCrow();
+/// A shot pheasant: a rigid body that drops from where the bird was (from the air when shot in its flush),
+/// tipping onto its side in "shotDown"; it settles on the ground and lies there 20 s, fading out at the end.
+const ww::Template& shotPheasant();
 
 }  // namespace Birds

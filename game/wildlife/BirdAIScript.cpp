@@ -3,6 +3,8 @@
 
 #include "game/wildlife/BirdAIScript.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/anim/AnimationPlayer.h"
@@ -39,8 +41,16 @@ void BirdAIScript::Death() {
     if (sceneObject().isDestroying())
         return;
     if (deadBody)
-        instantiate(*deadBody, transform().position(), transform().rotation());
+        instantiate(*deadBody, transform().position() + glm::vec3(0.0f, flightHeight(), 0.0f),
+                    transform().rotation());
     destroy(sceneObject());
+}
+
+float BirdAIScript::flightHeight() const {
+    const SceneObject* body = sceneObject().findChild("Body");
+    if (!body)
+        return 0.0f;
+    return std::max(0.0f, body->transform().position().y - transform().position().y - m_bodyHeight);
 }
 
 void BirdAIScript::ActivateRun() {
@@ -62,6 +72,8 @@ void BirdAIScript::onStart() {
     if (AnimationPlayer* anim = sceneObject().getComponentInChildren<AnimationPlayer>())
         m_anim = *anim;
     waypointIndex = 1;
+    if (const SceneObject* body = sceneObject().findChild("Body"))
+        m_bodyHeight = body->transform().position().y - transform().position().y;
     if (WayPointContainer) {
         waypoint.clear();
         collect(*WayPointContainer, waypoint);

@@ -46,7 +46,8 @@ public:
     float RunSpeed = 7.0f;
     /// Distance to the current way point or escape point, metres, as last measured.
     float distance = 0.0f;
-    /// What a killed bird leaves where it was (a falling dead bird); null leaves nothing.
+    /// What a killed bird leaves where it was (its dead body), raised as high as the flight clip carries
+    /// its "Body" part, so a bird shot in its flush falls from the air; null leaves nothing.
     const ww::Template* deadBody = nullptr;
 
     /// A shot. A two-shot bird flushes instead (run or Alert, even odds) and can be killed 2 s later; a
@@ -69,7 +70,11 @@ private:
     void alert();
     void run();
     void fadeTo(const std::string& clip);
+    /// How far above its resting height the bird's "Body" part is carried (by the flight clip), metres.
+    float flightHeight() const;
 
     ww::Ref<ww::NavAgent> m_agent;
     ww::Ref<ww::AnimationPlayer> m_anim;
+    /// The "Body" part's height over the bird's feet when it starts, on the ground.
+    float m_bodyHeight = 0.0f;
 };

@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
+#include "game/content/AnimalSounds.h"
 #include "game/content/Birds.h"
+#include "game/wildlife/AnimalVoice.h"
 #include "game/wildlife/BirdAIScript.h"
 #include "game/wildlife/BirdDeadScript.h"
+#include "game/wildlife/BirdWings.h"
 #include "game/wildlife/FlyingBirdAI.h"
 #include "game/wildlife/RandomPositionScript.h"
 #include "tests/support/TestEngine.h"
@@ -123,14 +127,53 @@ TEST_F(BirdWorld, TwoShotBirdSurvivesShotsWithinTwoSecondsAndDiesToOneAfter) {
     EXPECT_FALSE(alive);
 }
 
-TEST_F(BirdWorld, ShotPheasantGoesAtOnceAndLeavesAFallingBody) {
+TEST_F(BirdWorld, PheasantShotInItsFlushDropsAndLiesOnTheGroundUntilItFades) {
     SceneObject& bird = instantiate(Birds::pheasant(), {0, 0, 0});
+    SceneObject& escape = te.make("Escape");
+    escape.transform().setPosition({40, 0, 0});
+    auto* ai = bird.getComponent<BirdAIScript>();
+    ai->RunPoint = escape;
+    ai->Anim = State::run;
     Ref<SceneObject> alive = bird;
-    te.step();
+    te.stepSeconds(1.0);
+    const float flying = bird.findChild("Body")->transform().position().y;
+    ASSERT_GT(flying, 1.5f) << "the flush carries it up";
     sendMessageUpwards(*bird.findChild("Body"), "Damage", 30.0f);
     te.step();
     EXPECT_FALSE(alive);
-    EXPECT_NE(te.scene().find("FallingPheasant"), nullptr);
+    SceneObject* shot = te.scene().find("ShotPheasant");
+    ASSERT_NE(shot, nullptr);
+    Ref<SceneObject> body = *shot;
+    EXPECT_GT(shot->findChild("Body")->transform().position().y, flying - 0.5f) << "it falls from the air";
+    te.stepSeconds(3.0);
+    ASSERT_TRUE(body) << "it lies where it fell";
+    EXPECT_NEAR(shot->transform().position().y, 0.0f, 0.05f);
+    EXPECT_LT(shot->findChild("Body")->transform().position().y, 0.2f) << "on its side on the ground";
+    te.stepSeconds(18.0);
+    EXPECT_FALSE(body);
+}
+
+TEST_F(BirdWorld, BirdsCallAndAPheasantTakesOffWithAClatterOfWings) {
+    for (const Template* kind : {&Birds::pheasant(), &Birds::crow(), &Birds::swallow()}) {
+        const AnimalVoice* voice = instantiate(*kind).getComponent<AnimalVoice>();
+        ASSERT_NE(voice, nullptr) << kind->name;
+        EXPECT_TRUE(voice->call && voice->voiceSource) << kind->name;
+    }
+    SceneObject& bird = instantiate(Birds::pheasant(), {0, 0, 5});
+    auto* ai = bird.getComponent<BirdAIScript>();
+    const AudioSource& source = *bird.getComponent<BirdWings>()->source;
+    const auto flapping = [&source] {
+        for (const AudioSource::Voice& v : source.voices())
+            if (v.clip == AnimalSounds::wingFlaps())
+                return true;
+        return false;
+    };
+    te.stepSeconds(0.5);
+    EXPECT_FALSE(flapping()) << "on the ground";
+    ai->RunPoint = te.make("Escape");
+    ai->Anim = State::run;
+    te.step(2);
+    EXPECT_TRUE(flapping()) << "the flush";
 }
 
 /// A crow 20 m up at the origin facing `facing`, and a "Pos" target 50 m ahead along -Z.
