@@ -64,6 +64,20 @@ std::string localDate(int64_t unixSeconds, bool withTime) {
     return text;
 }
 
+/// A widget whose centre sits `centre` reference pixels from `anchor` of its parent.
+SceneObject& at(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 centre,
+                glm::vec2 size) {
+    SceneObject& o = UiBuilder::widget(parent, name, anchor, centre, size);
+    o.getComponent<RectTransform>()->pivot = kCentre;
+    return o;
+}
+
+/// A text filling a widget placed as `at` places it.
+Text& textAt(SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 anchor,
+             glm::vec2 centre, glm::vec2 size, Text::Font font, float fontSize, glm::vec4 color) {
+    return UiBuilder::text(at(parent, name, anchor, centre, size), text, font, fontSize, color);
+}
+
 Image& roundRect(SceneObject& o, glm::vec4 color, float radius) {
     Image& image = UiBuilder::shape(o, Image::Shape::RoundedRect, color);
     image.cornerRadius = radius;
@@ -72,7 +86,7 @@ Image& roundRect(SceneObject& o, glm::vec4 color, float radius) {
 
 Text& leftLabel(SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 anchor,
                 glm::vec2 position, glm::vec2 size, Text::Font font, float fontSize, glm::vec4 color) {
-    Text& t = UiBuilder::label(parent, name, text, anchor, position, size, font, fontSize, color);
+    Text& t = textAt(parent, name, text, anchor, position, size, font, fontSize, color);
     t.align = Text::Align::Left;
     return t;
 }
@@ -80,29 +94,28 @@ Text& leftLabel(SceneObject& parent, const std::string& name, const std::string&
 /// A round badge: a disc of `disc` with a star of `star` inside.
 void starBadge(SceneObject& parent, glm::vec2 anchor, glm::vec2 position, float diameter, glm::vec4 disc,
                glm::vec4 star) {
-    SceneObject& badge = UiBuilder::widget(parent, "Badge", anchor, position, {diameter, diameter});
+    SceneObject& badge = at(parent, "Badge", anchor, position, {diameter, diameter});
     UiBuilder::shape(badge, Image::Shape::Ellipse, disc).raycastTarget = false;
-    SceneObject& mark = UiBuilder::widget(badge, "Star", kCentre, {0, 0}, glm::vec2(diameter * 0.62f));
+    SceneObject& mark = at(badge, "Star", kCentre, {0, 0}, glm::vec2(diameter * 0.62f));
     UiBuilder::shape(mark, Image::Shape::Star, star).raycastTarget = false;
 }
 
 /// A podium of three steps in `color`, the leaderboard's mark.
 void podium(SceneObject& parent, glm::vec2 anchor, glm::vec2 position, glm::vec4 color) {
-    SceneObject& mark = UiBuilder::widget(parent, "Podium", anchor, position, {64, 64});
+    SceneObject& mark = at(parent, "Podium", anchor, position, {64, 64});
     UiBuilder::shape(mark, Image::Shape::Ellipse, kAccent).raycastTarget = false;
     const glm::vec2 steps[] = {{-14, 10}, {0, 4}, {14, 14}};
     const float heights[] = {20, 32, 12};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& step =
-            UiBuilder::widget(mark, "Step", kCentre, {steps[i].x, steps[i].y}, {13, heights[i]});
+        SceneObject& step = at(mark, "Step", kCentre, {steps[i].x, steps[i].y}, {13, heights[i]});
         roundRect(step, color, 2.0f).raycastTarget = false;
     }
 }
 
 void closeButton(SceneObject& parent, GameServicesOverlay& overlay) {
-    SceneObject& close = UiBuilder::widget(parent, "CloseButton", kTopRight, {-48, 48}, {60, 60});
+    SceneObject& close = at(parent, "CloseButton", kTopRight, {-48, 48}, {60, 60});
     UiBuilder::shape(close, Image::Shape::Ellipse, {1.0f, 1.0f, 1.0f, 0.12f});
-    UiBuilder::label(close, "Label", "X", kCentre, {0, 1}, {60, 60}, Text::Font::BodyBold, 28.0f, kWhite);
+    textAt(close, "Label", "X", kCentre, {0, 1}, {60, 60}, Text::Font::BodyBold, 28.0f, kWhite);
     close.addComponent<Button>().addListener([ref = Ref<GameServicesOverlay>(overlay)] {
         if (GameServicesOverlay* o = ref.get())
             o->close();
@@ -111,23 +124,23 @@ void closeButton(SceneObject& parent, GameServicesOverlay& overlay) {
 
 void achievementTile(SceneObject& grid, size_t index, const GameServicesOverlay::AchievementRow& row) {
     const glm::vec2 cell{462.0f, 78.0f};
-    const glm::vec2 at{float(index % kGridColumns) * (cell.x + 16.0f) + cell.x * 0.5f,
-                       float(index / kGridColumns) * (cell.y + 10.0f) + cell.y * 0.5f};
-    SceneObject& tile = UiBuilder::widget(grid, fmt::format("Achievement{}", index), kTopLeft, at, cell);
+    const glm::vec2 centre{float(index % kGridColumns) * (cell.x + 16.0f) + cell.x * 0.5f,
+                           float(index / kGridColumns) * (cell.y + 10.0f) + cell.y * 0.5f};
+    SceneObject& tile = at(grid, fmt::format("Achievement{}", index), kTopLeft, centre, cell);
     const bool unlocked = row.unlockedAt != 0;
     roundRect(tile, unlocked ? kTileLit : kTile, 14.0f);
     starBadge(tile, kLeft, {42, 0}, 54, unlocked ? kGold : kLockedDisc,
               unlocked ? glm::vec4(0.55f, 0.33f, 0.05f, 1.0f) : glm::vec4(0.45f, 0.49f, 0.53f, 1.0f));
-    leftLabel(tile, "Name", row.name, kLeft, {236, -15}, {280, 30}, Text::Font::BodyBold, 21.0f,
+    leftLabel(tile, "Name", row.name, kLeft, {226, -15}, {260, 30}, Text::Font::BodyBold, 21.0f,
               unlocked ? kWhite : kMuted);
-    Text& about = leftLabel(tile, "Description", row.description, kLeft, {236, 15}, {280, 26},
+    Text& about = leftLabel(tile, "Description", row.description, kLeft, {226, 15}, {260, 26},
                             Text::Font::Body, 16.0f, kMuted);
     about.minFontSize = 12.0f;
     std::string state = unlocked          ? localDate(row.unlockedAt, false)
                         : row.percent > 0 ? fmt::format("{:.0f}%", row.percent)
                                           : "Locked";
-    Text& when = UiBuilder::label(tile, "State", state, kRight, {-62, 0}, {104, 30}, Text::Font::Body, 15.0f,
-                                  unlocked ? kAccent : kMuted);
+    Text& when = textAt(tile, "State", state, kRight, {-60, 0}, {100, 30}, Text::Font::Body, 15.0f,
+                        unlocked ? kAccent : kMuted);
     when.align = Text::Align::Right;
 }
 
@@ -145,7 +158,7 @@ SceneObject& GameServicesOverlay::openView(const std::string& name, const std::s
     });
     m_view = Ref<SceneObject>(shade);
 
-    SceneObject& panel = UiBuilder::widget(shade, "Panel", kCentre, {0, 0}, kPanelSize);
+    SceneObject& panel = at(shade, "Panel", kCentre, {0, 0}, kPanelSize);
     Image& face = roundRect(panel, kSlate, 24.0f);
     face.shadowSize = 36.0f;
     face.shadowOffset = {0.0f, 10.0f};
@@ -158,8 +171,8 @@ SceneObject& GameServicesOverlay::openView(const std::string& name, const std::s
         starBadge(panel, kTopLeft, {68, 60}, 64, kAccent, kWhite);
     else
         podium(panel, kTopLeft, {68, 60}, kWhite);
-    leftLabel(panel, "Title", title, kTopLeft, {380, 46}, {600, 46}, Text::Font::Heading, 36.0f, kWhite);
-    leftLabel(panel, "Subtitle", subtitle, kTopLeft, {380, 84}, {600, 28}, Text::Font::Body, 19.0f, kMuted);
+    leftLabel(panel, "Title", title, kTopLeft, {410, 46}, {600, 46}, Text::Font::Heading, 36.0f, kWhite);
+    leftLabel(panel, "Subtitle", subtitle, kTopLeft, {410, 84}, {600, 28}, Text::Font::Body, 19.0f, kMuted);
     closeButton(panel, *this);
     return panel;
 }
@@ -171,47 +184,46 @@ void GameServicesOverlay::showAchievements(const std::string& player,
     SceneObject& panel =
         openView("Achievements", "Achievements",
                  fmt::format("{}  ·  {} of {} unlocked", player, unlocked, rows.size()), true);
-    SceneObject& track = UiBuilder::widget(panel, "Progress", kTop, {0, 128}, {940, 10});
+    SceneObject& track = at(panel, "Progress", kTop, {0, 128}, {940, 10});
     roundRect(track, {1.0f, 1.0f, 1.0f, 0.10f}, 5.0f);
     Image& fill = roundRect(UiBuilder::fill(track, "Fill"), kAccent, 5.0f);
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.setFillAmount(rows.empty() ? 0.0f : float(unlocked) / float(rows.size()));
-    SceneObject& grid = UiBuilder::widget(panel, "Grid", kTop, {0, 400}, {940, 520});
+    SceneObject& grid = at(panel, "Grid", kTop, {0, 400}, {940, 520});
     for (size_t i = 0; i < rows.size() && i < kGridColumns * kGridRows; ++i)
         achievementTile(grid, i, rows[i]);
     if (rows.empty())
-        UiBuilder::label(grid, "Empty", "This game has no achievements yet.", kCentre, {0, 0}, {800, 40},
-                         Text::Font::Body, 22.0f, kMuted);
+        textAt(grid, "Empty", "This game has no achievements yet.", kCentre, {0, 0}, {800, 40},
+               Text::Font::Body, 22.0f, kMuted);
 }
 
 void GameServicesOverlay::showLeaderboard(const std::string& title, const std::string& player, bool hasBest,
                                           int64_t best, const std::vector<ScoreRow>& newestFirst) {
     SceneObject& panel = openView("Leaderboard", title, "All time  ·  scores posted from this device", false);
 
-    SceneObject& card = UiBuilder::widget(panel, "Best", kTopLeft, {250, 390}, {400, 440});
+    SceneObject& card = at(panel, "Best", kTopLeft, {250, 390}, {400, 440});
     roundRect(card, kTileLit, 20.0f);
-    UiBuilder::label(card, "Rank", hasBest ? "#1" : "-", kTop, {0, 70}, {300, 80}, Text::Font::Hud, 72.0f,
-                     kGold);
-    UiBuilder::label(card, "Player", player, kTop, {0, 140}, {360, 36}, Text::Font::BodyBold, 26.0f, kWhite);
-    UiBuilder::label(card, "Score", hasBest ? fmt::format("{}", best) : "No score yet", kCentre, {0, 40},
-                     {360, 110}, Text::Font::Hud, hasBest ? 110.0f : 48.0f, kWhite);
-    Text& note = UiBuilder::label(card, "Note",
-                                  hasBest ? "Your best hunt total" : "Finish a level to post your hunt total",
-                                  kCentre, {0, 150}, {340, 60}, Text::Font::Body, 19.0f, kMuted);
+    textAt(card, "Rank", hasBest ? "#1" : "-", kTop, {0, 70}, {300, 80}, Text::Font::Hud, 72.0f, kGold);
+    textAt(card, "Player", player, kTop, {0, 140}, {360, 36}, Text::Font::BodyBold, 26.0f, kWhite);
+    textAt(card, "Score", hasBest ? fmt::format("{}", best) : "No score yet", kCentre, {0, 40}, {360, 110},
+           Text::Font::Hud, hasBest ? 110.0f : 48.0f, kWhite);
+    Text& note =
+        textAt(card, "Note", hasBest ? "Your best hunt total" : "Finish a level to post your hunt total",
+               kCentre, {0, 150}, {340, 60}, Text::Font::Body, 19.0f, kMuted);
     note.wrap = true;
 
-    SceneObject& list = UiBuilder::widget(panel, "Recent", kTopLeft, {725, 390}, {490, 440});
+    SceneObject& list = at(panel, "Recent", kTopLeft, {725, 390}, {490, 440});
     leftLabel(list, "Heading", "RECENT POSTS", kTopLeft, {245, 18}, {490, 30}, Text::Font::BodyBold, 18.0f,
               kMuted);
     for (size_t i = 0; i < newestFirst.size() && i < kListedScores; ++i) {
-        SceneObject& row = UiBuilder::widget(list, fmt::format("Post{}", i), kTopLeft,
-                                             {245, 72.0f + 48.0f * float(i)}, {490, 42});
+        SceneObject& row =
+            at(list, fmt::format("Post{}", i), kTopLeft, {245, 72.0f + 48.0f * float(i)}, {490, 42});
         const bool isBest = newestFirst[i].score == best;
         roundRect(row, isBest ? kTileLit : kTile, 10.0f);
         leftLabel(row, "When", localDate(newestFirst[i].at, true), kLeft, {170, 0}, {320, 30},
                   Text::Font::Body, 18.0f, kMuted);
-        Text& score = UiBuilder::label(row, "Score", fmt::format("{}", newestFirst[i].score), kRight,
-                                       {-70, 0}, {120, 34}, Text::Font::Hud, 30.0f, isBest ? kGold : kWhite);
+        Text& score = textAt(row, "Score", fmt::format("{}", newestFirst[i].score), kRight, {-70, 0},
+                             {120, 34}, Text::Font::Hud, 30.0f, isBest ? kGold : kWhite);
         score.align = Text::Align::Right;
     }
     if (newestFirst.empty())
@@ -233,7 +245,7 @@ SceneObject* GameServicesOverlay::view() const {
 
 void GameServicesOverlay::notice(const std::string& heading, const std::string& text) {
     if (!m_notice.get()) {
-        SceneObject& pill = UiBuilder::widget(sceneObject(), "Notice", kTop, {0, 56}, {620, 76});
+        SceneObject& pill = at(sceneObject(), "Notice", kTop, {0, 150}, {620, 76});
         Image& face = roundRect(pill, kSlate, 38.0f);
         face.shadowSize = 18.0f;
         face.outlineWidth = 2.0f;

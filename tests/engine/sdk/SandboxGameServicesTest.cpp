@@ -127,7 +127,7 @@ TEST(SandboxGameServices, TheRecordSurvivesARestart) {
     EXPECT_FALSE(r.achievements.at("ten").unlocked());
 }
 
-TEST(SandboxGameServices, ADamagedRecordIsSetAsideForANewOne) {
+TEST(SandboxGameServices, ADamagedRecordGivesWayToANewOne) {
     Platform p;
     ASSERT_TRUE(FileSystem::writeTextAtomic(p.path, "{\"version\": 1, \"leaderboards\": {\"board\": 3}}"));
     Log::clearCaptured();
