@@ -91,6 +91,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& o) {
         "--window", windowText,
         "Open the window at WxH (e.g. 1024x768), or the largest size of that shape the screen has room for");
     app.add_flag("--verbose", o.verbose, "Also print the detail lines (the sound libraries' own messages)");
+    app.add_flag("--dev", o.dev, "Show the developer's ad test panel on the main menu");
     app.add_flag("--touch", o.touch,
                  "Show the hunt's touch controls from the start (they also appear at a touch)");
     app.add_flag("--autoplay", o.autoplay, "The bot plays: it hunts the --levels as a player would");

@@ -27,6 +27,8 @@ struct AppOptions {
     bool verbose = false;
     /// `--touch`: show the HUD's touch controls from the start, as on a phone.
     bool touch = false;
+    /// `--dev`: show the developer's ad test panel on the main menu.
+    bool dev = false;
     /// `--autoplay`: the bot plays the `--levels` (forest 1, level 1 unless told), from a profile with
     /// every level unlocked when `--unlock` is given.
     bool autoplay = false;

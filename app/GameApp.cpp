@@ -16,12 +16,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/DesktopAndroidBridge.h"
+#include "engine/sdk/SandboxGameServices.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/GDPRScript.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/SceneNames.h"
 #include "game/menus/HUDMenuController.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/TestScript.h"
 
 using ww::Log;
 
@@ -63,6 +66,7 @@ GameApp::~GameApp() = default;
 std::optional<int> GameApp::start() {
     Log::setConsoleDetail(m_options.verbose);
     HUDMenuController::showTouchControls = m_options.touch;
+    TestScript::devPanel = m_options.dev;
     if (!m_options.dataDir.empty())
         ww::Paths::setPersistentDataDir(m_options.dataDir);
     if (auto status = lockDataDir())
@@ -92,6 +96,8 @@ std::optional<int> GameApp::start() {
     m_engine->addSystem<ww::SdlEventPump>(m_engine->input(), m_engine->virtualInput(), m_engine->device());
     ww::startUi(*m_engine);
     ww::startAudio(*m_engine);
+    m_engine->services().provide<ww::GameServices>(std::make_unique<ww::SandboxGameServices>(*m_engine));
+    m_engine->services().provide<ww::AndroidBridge>(std::make_unique<ww::DesktopAndroidBridge>());
     m_engine->scenes().loadNow(first);
     return std::nullopt;
 }

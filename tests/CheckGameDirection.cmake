@@ -8,7 +8,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/IncludeEdges.cmake)
 # folder                 what it may use besides game/core (and itself)
 set(may_core "")                             # the save store and profile stand on the engine alone
 set(may_ads economy)                         # an earned rewarded video is credited by the reward manager
-set(may_services "")
+set(may_services ads)                        # the promotion icons wait for the ads' release date; the
+                                             # test panel calls the ad orchestrator
 set(may_widgets "")
 set(may_level content menus player ads services)  # the level master reads the layouts, raises the HUD's
                                              # events, reads the hunter's hit points, sets the switch

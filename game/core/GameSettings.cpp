@@ -33,18 +33,33 @@ void GameSettings::Reload() {
     settings() = load();
 }
 
-std::string GameSettings::Text(std::string_view path) {
+// The value at a dotted `path`, or null.
+static const nlohmann::json* find(std::string_view path) {
     const nlohmann::json* node = &settings();
     size_t start = 0;
     while (start <= path.size()) {
         const size_t dot = std::min(path.find('.', start), path.size());
         const std::string key(path.substr(start, dot - start));
         if (!node->is_object() || !node->contains(key))
-            return {};
+            return nullptr;
         node = &(*node)[key];
         start = dot + 1;
     }
-    return node->is_string() ? node->get<std::string>() : std::string();
+    return node;
+}
+
+std::string GameSettings::Text(std::string_view path) {
+    const nlohmann::json* node = find(path);
+    return node && node->is_string() ? node->get<std::string>() : std::string();
+}
+
+std::map<std::string, std::string> GameSettings::Table(std::string_view path) {
+    std::map<std::string, std::string> table;
+    if (const nlohmann::json* node = find(path); node && node->is_object())
+        for (const auto& [key, value] : node->items())
+            if (value.is_string())
+                table[key] = value.get<std::string>();
+    return table;
 }
 
 int64_t GameSettings::ReleaseDay() {

@@ -6,6 +6,7 @@
 #include "game/content/Forests.h"
 #include "game/content/MenuPictures.h"
 #include "game/menus/MainMenuController.h"
+#include "game/scenes/MainMenuServices.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShopUi.h"
@@ -101,6 +102,7 @@ MainMenuController& buildMainMenuScreen(ww::Scene& scene, ww::SceneObject& root)
     bottom.findChild("AchievementsButton")
         ->getComponent<ww::Button>()
         ->addListener(call(menu, &MainMenuController::ShowAhievements));
+    buildMainMenuServices(scene, menuObject);
     exitPopUp(scene, menuObject, menu);
     screenparts::PartCheck{menu}("Environments", menu.Environments)("TotalCashText", menu.TotalCashText)(
         "TotalScoreText", menu.TotalScoreText)("ExitPopUp", menu.ExitPopUp);

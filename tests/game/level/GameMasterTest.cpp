@@ -11,6 +11,7 @@
 #include "game/menus/MenuManager.h"
 #include "game/player/playercontroller.h"
 #include "game/services/GPGManager.h"
+#include "tests/support/FakeGameServices.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace ww;
@@ -222,31 +223,32 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeLabel,
 
 struct AchievementCase {
     int hunted;
-    const char* reported;  // null: nothing
+    int entry;  // the achievement entry reported; -1: nothing
 };
+void PrintTo(const AchievementCase& c, std::ostream* os) {
+    *os << c.hunted << " hunted";
+}
 class HuntAchievement : public LevelMaster, public ::testing::WithParamInterface<AchievementCase> {};
 
-TEST_P(HuntAchievement, ReportsTheThresholdsEntryAboutOnceASecond) {
-    world.make("Services").addComponent<GPGManager>();
+TEST_P(HuntAchievement, ReportsTheThresholdsEntryCompleteAboutOnceASecond) {
+    test::FakeGameServices& platform = test::FakeGameServices::install(world.engine());
+    platform.signedIn = true;
+    GPGManager& services = world.make("Services").addComponent<GPGManager>();
     DataCentre::BirdHunted = GetParam().hunted;
     makeMaster();
-    Log::clearCaptured();
     world.stepSeconds(2.05);
-    const int reports = Log::count("GPGManager: UnlockAchievment");
-    if (!GetParam().reported) {
-        EXPECT_EQ(reports, 0);
+    if (GetParam().entry < 0) {
+        EXPECT_TRUE(platform.progress.empty());
         return;
     }
-    EXPECT_TRUE(Log::contains(GetParam().reported));
-    EXPECT_EQ(reports, 3);  // at 0 s, 1 s and 2 s
+    const std::pair<std::string, double> report(services.AchievementIDs[size_t(GetParam().entry)], 100.0);
+    EXPECT_EQ(platform.progress, std::vector(3, report));  // at 0 s, 1 s and 2 s
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, HuntAchievement,
-                         ::testing::Values(AchievementCase{5, "UnlockAchievment01"},
-                                           AchievementCase{6, nullptr},
-                                           AchievementCase{25, "UnlockAchievment03"},
-                                           AchievementCase{1000, "UnlockAchievment07"},
-                                           AchievementCase{0, nullptr}));
+                         ::testing::Values(AchievementCase{5, 0}, AchievementCase{6, -1},
+                                           AchievementCase{25, 2}, AchievementCase{1000, 6},
+                                           AchievementCase{0, -1}));
 
 TEST_F(LevelMaster, ReadsTheForestsLayoutsOntoTheGround) {
     DataCentre::CurrentLevel = 3;

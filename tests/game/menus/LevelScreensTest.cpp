@@ -13,6 +13,7 @@
 #include "game/player/ComfortSettings.h"
 #include "game/player/playercontroller.h"
 #include "game/services/GPGManager.h"
+#include "tests/support/FakeGameServices.h"
 
 using namespace ww;
 using test::LevelScreensTest;
@@ -210,7 +211,7 @@ struct Payout {
     int env, level;
     int paid;
     const char* unlocked;  // the profile field the completion sets, or null
-    const char* achievement;
+    int achievement;       // the achievement entry reported complete, or -1
     bool message;
 };
 void PrintTo(const Payout& c, std::ostream* os) {
@@ -233,7 +234,9 @@ class LevelCompletePayout : public LevelScreensTest, public ::testing::WithParam
 
 TEST_P(LevelCompletePayout, PaysUnlocksOnlyWhatItShouldAndSaves) {
     const Payout& c = GetParam();
-    world.make("Services").addComponent<GPGManager>();
+    test::FakeGameServices& platform = test::FakeGameServices::install(world.engine());
+    platform.signedIn = true;
+    GPGManager& services = world.make("Services").addComponent<GPGManager>();
     DataCentre::EnvID = c.env;
     DataCentre::CurrentLevel = c.level;
     // A player in forest 3 has it open.
@@ -245,23 +248,23 @@ TEST_P(LevelCompletePayout, PaysUnlocksOnlyWhatItShouldAndSaves) {
     EXPECT_EQ(DataCentre::Coins, 1000 + c.paid);
     EXPECT_EQ(complete->totalCashText->text(), std::to_string(c.paid));
     EXPECT_EQ(unlockFlags(), expected);
-    if (c.achievement)
-        EXPECT_TRUE(Log::contains(c.achievement));
-    else
-        EXPECT_FALSE(Log::contains("UnlockAchievment"));
-    EXPECT_TRUE(Log::contains("postScore(0)"));
+    std::vector<std::pair<std::string, double>> achievements;
+    if (c.achievement >= 0)
+        achievements.emplace_back(services.AchievementIDs[size_t(c.achievement)], 100.0);
+    EXPECT_EQ(platform.progress, achievements);
+    EXPECT_EQ(platform.scores, (std::vector<std::pair<std::string, int64_t>>{{services.LeaderboardID, 0}}));
     EXPECT_EQ(complete->LastLEvelText->activeSelf(), c.message);
     EXPECT_TRUE(std::filesystem::exists(saveFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelCompletePayout,
-    ::testing::Values(Payout{"Forest1Level1", 1, 0, 130, "UnlockCrowBird_Environment01[1]", nullptr, false},
-                      Payout{"Forest2Level5", 2, 4, 210, "UnlockCrowBird_Environment02[5]", nullptr, false},
-                      Payout{"Forest1Level10", 1, 9, 330, "UnlockEnvironment[1]", "UnlockAchievment08", true},
-                      Payout{"Forest2Level10", 2, 9, 330, "UnlockEnvironment[2]", "UnlockAchievment09", true},
-                      Payout{"Forest3Level10", 3, 9, 330, nullptr, "UnlockAchievment10", true},
-                      Payout{"NoForest", 0, 0, 130, nullptr, nullptr, false}),
+    ::testing::Values(Payout{"Forest1Level1", 1, 0, 130, "UnlockCrowBird_Environment01[1]", -1, false},
+                      Payout{"Forest2Level5", 2, 4, 210, "UnlockCrowBird_Environment02[5]", -1, false},
+                      Payout{"Forest1Level10", 1, 9, 330, "UnlockEnvironment[1]", 7, true},
+                      Payout{"Forest2Level10", 2, 9, 330, "UnlockEnvironment[2]", 8, true},
+                      Payout{"Forest3Level10", 3, 9, 330, nullptr, 9, true},
+                      Payout{"NoForest", 0, 0, 130, nullptr, -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelScreensTest, ForestCompletedMessageNamesTheForestAndTheNext) {
