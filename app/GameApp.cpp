@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/DesktopAndroidBridge.h"
+#include "engine/sdk/GameServicesCommands.h"
 #include "engine/sdk/SandboxGameServices.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/GDPRScript.h"
@@ -147,6 +148,7 @@ int GameApp::runScript() {
     ww::ScriptRunner runner(*m_engine, [this] { frame(); });
     ww::addInteractionCommands(runner);
     registerGameScriptCommands(runner);
+    ww::addGameServicesCommands(runner);
     std::string failure;
     if (!runner.runFile(m_options.script, failure)) {
         Log::error("{}", failure);
