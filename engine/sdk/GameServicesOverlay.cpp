@@ -112,14 +112,19 @@ void podium(SceneObject& parent, glm::vec2 anchor, glm::vec2 position, glm::vec4
     }
 }
 
+/// A click handler that closes `overlay`'s view while the overlay lives.
+std::function<void()> closer(GameServicesOverlay& overlay) {
+    return [ref = Ref<GameServicesOverlay>(overlay)] {
+        if (GameServicesOverlay* o = ref.get())
+            o->close();
+    };
+}
+
 void closeButton(SceneObject& parent, GameServicesOverlay& overlay) {
     SceneObject& close = at(parent, "CloseButton", kTopRight, {-48, 48}, {60, 60});
     UiBuilder::shape(close, Image::Shape::Ellipse, {1.0f, 1.0f, 1.0f, 0.12f});
     textAt(close, "Label", "X", kCentre, {0, 1}, {60, 60}, Text::Font::BodyBold, 28.0f, kWhite);
-    close.addComponent<Button>().addListener([ref = Ref<GameServicesOverlay>(overlay)] {
-        if (GameServicesOverlay* o = ref.get())
-            o->close();
-    });
+    close.addComponent<Button>().addListener(closer(overlay));
 }
 
 void achievementTile(SceneObject& grid, size_t index, const GameServicesOverlay::AchievementRow& row) {
@@ -152,10 +157,7 @@ SceneObject& GameServicesOverlay::openView(const std::string& name, const std::s
     // The shade takes every press beside the panel; one there closes the view, as on the platform.
     SceneObject& shade = UiBuilder::fill(sceneObject(), name);
     UiBuilder::shape(shade, Image::Shape::RoundedRect, {0.02f, 0.04f, 0.05f, 0.72f});
-    shade.addComponent<Button>().addListener([ref = Ref<GameServicesOverlay>(*this)] {
-        if (GameServicesOverlay* o = ref.get())
-            o->close();
-    });
+    shade.addComponent<Button>().addListener(closer(*this));
     m_view = Ref<SceneObject>(shade);
 
     SceneObject& panel = at(shade, "Panel", kCentre, {0, 0}, kPanelSize);
