@@ -159,7 +159,7 @@ int GameApp::runScript() {
 }
 
 int GameApp::runAutoplay() {
-    AutoPlayer bot(*m_options.levels, m_options.unlock);
+    AutoPlayer bot(*m_options.levels, m_options.unlock, m_options.seed);
     bot.start();
     for (int n = 0; !bot.finished() && !m_engine->device().quitRequested(); ++n) {
         if (m_options.frames && n >= *m_options.frames)

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <cstdio>
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Log.h"
@@ -51,7 +52,8 @@ std::string weaponForTab(int tab) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(LevelPlan plan, bool unlockAll) : m_plan(std::move(plan)), m_unlockAll(unlockAll) {}
+AutoPlayer::AutoPlayer(LevelPlan plan, bool unlockAll, uint64_t seed)
+    : m_plan(std::move(plan)), m_unlockAll(unlockAll), m_seed(seed) {}
 
 void AutoPlayer::start() {
     if (!m_unlockAll)
@@ -190,6 +192,7 @@ void AutoPlayer::onShop() {
     if (!press("Canvas/WeaponShop/PlayButton"))
         return;
     const PlannedLevel* level = current();
+    ww::Random::seed(m_seed * 1000003ull + uint64_t(level->forest * 100 + level->level));
     m_record = LevelRecord{};
     m_record->level = *level;
     m_record->coinsBefore = coins;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,16 @@ class Engine;
 /// PLAY, the level card, the shop's tab and PLAY, NEXT, HOME, WATCH VIDEO), leaves the hunt itself to its
 /// `HuntPilot`, and writes down how each level went for the balance report.
 ///
+/// Each level starts the game's random numbers from a seed of its own, made of the run's seed, the forest
+/// and the level, so a level plays alike whether it is played alone or after others (the balance of one
+/// level can be measured, and tuned, on its own).
+///
 /// A level the profile keeps locked is not played: the run stops there, as it stops after a level lost
 /// when the next planned level is still locked.
 class AutoPlayer {
 public:
-    AutoPlayer(LevelPlan plan, bool unlockAll);
+    /// Plays `plan` from the run's `seed`; `unlockAll` opens every forest and level first.
+    AutoPlayer(LevelPlan plan, bool unlockAll, uint64_t seed);
 
     /// Before the first frame: unlocks every forest and level in the saved profile when asked to.
     void start();
@@ -50,6 +56,7 @@ private:
 
     LevelPlan m_plan;
     bool m_unlockAll;
+    uint64_t m_seed;
     size_t m_next = 0;
     BalanceReport m_report;
     HuntPilot m_pilot;

@@ -41,6 +41,9 @@ constexpr float kBoarThreat = 24.0f;
 /// within 4 m), and with no clear line keeps its distance rather than walk in.
 constexpr float kTooClose = 8.0f;
 constexpr float kKeepAway = 11.0f;
+/// A huntable animal this near wounds the hunter, metres; and how long he runs from a wounding one.
+constexpr float kAttackReach = 5.0f;
+constexpr double kFleeSeconds = 1.6;
 /// Beyond this the pilot runs to its quarry.
 constexpr float kRunBeyond = 34.0f;
 /// The look turns this many degrees a second per unit of "Mouse X" / "Mouse Y" at the normal look speed.
@@ -203,6 +206,10 @@ void HuntPilot::step(ww::Engine& engine) {
     perceive();
     countShotsAndHits();
     watchHealth();
+    if (m_clock < m_fleeUntil) {
+        flee(input);
+        return;
+    }
     const Sighting* quarry = chooseQuarry();
     if (!quarry) {
         input.setButton("Fire", false);
@@ -216,6 +223,12 @@ void HuntPilot::step(ww::Engine& engine) {
     if (clear)
         m_clearAt = m_clock;
     // A line lost for a moment (a leg in the way, the view bobbing) keeps the hunter standing, aimed.
+    // Wounded with the attacker at hand and no clean shot at it: break away, then turn and fight.
+    if (m_clock - m_hurtAt < 0.1 && (!clear || quarry->distance < kAttackReach)) {
+        m_fleeUntil = m_clock + kFleeSeconds;
+        flee(input);
+        return;
+    }
     if (clear || (inRange && m_clock - m_clearAt < kLineLostGrace)) {
         engage(input, *quarry, clear);
         return;
@@ -285,6 +298,24 @@ bool HuntPilot::clearShot(const Sighting& quarry, float spread) const {
             return false;
     }
     return true;
+}
+
+void HuntPilot::flee(ww::VirtualInput& input) {
+    say("breaking away");
+    glm::vec3 away(0.0f);
+    for (const Sighting& s : m_seen)
+        if (s.kind != Kind::Protected && s.distance < kKeepAway)
+            away += (m_view.feet - s.animal->transform().position()) / std::max(s.distance, 0.5f);
+    if (glm::length(glm::vec2(away.x, away.z)) < 1e-3f)
+        away = -m_view.forward;
+    input.setButton("Fire", false);
+    setZoom(input, false);
+    turnTowards(input, m_view.eye + glm::vec3(away.x, 0.0f, away.z));
+    const float error = std::abs(wrapDegrees(yawOf(away) - m_view.yaw));
+    // Backing off while the turn comes round, then running.
+    input.setAxis("Vertical", error < 60.0f ? 1.0f : -1.0f);
+    input.setAxis("Horizontal", 0.0f);
+    unstick(input, true);
 }
 
 void HuntPilot::approach(ww::VirtualInput& input, glm::vec3 goal, float stopAt, bool mayRun) {
@@ -399,6 +430,7 @@ void HuntPilot::watchHealth() {
     const float health = image->fillAmount() * 1000.0f;
     if (m_health >= 0.0f && health < m_health) {
         m_damage += m_health - health;
+        m_hurtAt = m_clock;
         // Tell of every quarter of the health lost, so a level lost to wounds says what wounded it.
         if (int(health / 250.0f) < int(m_health / 250.0f))
             ww::Log::info("autoplay: hurt, {:.0f} hit points left; {}", std::max(health, 0.0f), nearest());

@@ -60,6 +60,8 @@ private:
     void engage(ww::VirtualInput& input, const Sighting& quarry, bool clear);
     void approach(ww::VirtualInput& input, glm::vec3 goal, float stopAt, bool mayRun);
     void explore(ww::VirtualInput& input);
+    /// Runs from the animals at hand, after a wound with no clean shot at the one that dealt it.
+    void flee(ww::VirtualInput& input);
     void turnTowards(ww::VirtualInput& input, glm::vec3 point);
     bool clearShot(const Sighting& quarry, float spread) const;
     bool onTarget(const Sighting& quarry) const;
@@ -100,6 +102,7 @@ private:
     // Read-outs of the last frame, for the counts.
     int m_magazine = -1, m_reserve = -1, m_fullMagazine = 0;
     float m_health = -1.0f;
+    double m_hurtAt = -10.0, m_fleeUntil = -1.0;
     double m_lastShotAt = -10.0;
     std::vector<std::pair<ww::Ref<ww::SceneObject>, float>> m_tracked;
 
