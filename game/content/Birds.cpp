@@ -126,7 +126,7 @@ void buildRig(Scene& scene, SceneObject& root, const Look& k) {
     SceneObject& tail = part(scene, body, "Tail", {0.0f, 0.2f * r, 1.05f * r});
     tail.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
     SceneObject& fan = part(scene, tail, "Fan", {0.0f, 0.0f, 0.5f * k.tailLength * r});
-    draw(fan, MeshBuilder::box({0.55f * r, 0.05f * r, k.tailLength * r}, k.tail));
+    draw(fan, MeshBuilder::box({0.5f * r, 0.16f * r, k.tailLength * r}, k.tail));
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& leg = part(scene, root, side < 0 ? "LegL" : "LegR", {side * 0.3f * r, 0.0f, 0.0f});
         draw(leg, MeshBuilder::cylinder(0.06f * r, 0.06f * r, k.leg * r, 4, k.legs, true));
@@ -147,9 +147,18 @@ void flap(AnimationClip& c, float length, int beats, float up, float down) {
     }
 }
 
-/// The wings laid back along the body, as a bird on the ground holds them.
-void tuckWings(AnimationClip& c) {
-    c.rotationKeyEuler("Body/WingL", 0.0f, {0, 84, -8}).rotationKeyEuler("Body/WingR", 0.0f, {0, -84, 8});
+/// The wings laid back along the body, as a bird on the ground holds them: each blade turned back and
+/// rolled down against the flank, its tip folded in over it.
+void tuckWings(AnimationClip& c, float r) {
+    c.rotationKeyEuler("Body/WingL", 0.0f, {80, 84, -8}).rotationKeyEuler("Body/WingR", 0.0f, {80, -84, 8});
+    c.positionKey("Body/WingL/Blade/Tip", 0.0f, {-0.4f * r, 0.03f * r, 0.1f * r})
+        .positionKey("Body/WingR/Blade/Tip", 0.0f, {0.4f * r, 0.03f * r, 0.1f * r});
+}
+
+/// The wing tips out at the ends of the blades, as in flight.
+void spreadTips(AnimationClip& c, float r) {
+    c.positionKey("Body/WingL/Blade/Tip", 0.0f, {-1.6f * r, 0.0f, 0.2f * r})
+        .positionKey("Body/WingR/Blade/Tip", 0.0f, {1.6f * r, 0.0f, 0.2f * r});
 }
 
 /// Both wings raised by `angle` degrees (lowered when negative).
@@ -166,7 +175,7 @@ ClipPtr idleClip(const Look& k) {
     for (float t : {0.9f, 1.1f})
         c->positionKey("Body/Head", t, dipped).rotationKeyEuler("Body", t, {-18, 0, 0});
     c->positionKey("Body/Head", 1.0f, head * glm::vec3(1, 0.7f, 1));
-    tuckWings(*c);
+    tuckWings(*c, k.r);
     return c;
 }
 
@@ -185,7 +194,7 @@ ClipPtr walkClip(const Look& k) {
     }
     for (float t : {0.0f, 0.3f, 0.6f})
         c->positionKey("Body", t, {0.0f, y, 0.0f});
-    tuckWings(*c);
+    tuckWings(*c, k.r);
     return c;
 }
 
@@ -193,6 +202,7 @@ ClipPtr walkClip(const Look& k) {
 ClipPtr flyClip(const Look& k) {
     auto c = std::make_shared<AnimationClip>("fly", 0.5f);
     flap(*c, 0.5f, 2, 55.0f, 35.0f);
+    spreadTips(*c, k.r);
     c->positionKey("Body", 0.0f, {0.0f, bodyY(k) + k.lift, 0.0f});
     c->positionKey("Body/Head", 0.0f, {0.0f, 0.6f * k.r, -1.3f * k.r});
     for (const char* leg : {"LegL", "LegR"})
@@ -205,6 +215,7 @@ ClipPtr flyClip(const Look& k) {
 ClipPtr glideClip(const Look& k) {
     auto c = std::make_shared<AnimationClip>("glide", 1.0f);
     foldWings(*c, 0.0f, 4.0f);
+    spreadTips(*c, k.r);
     c->positionKey("Body", 0.0f, {0.0f, bodyY(k) + k.lift, 0.0f});
     return c;
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
+#include <glm/trigonometric.hpp>
 #include <memory>
 #include <random>
 #include <string>
@@ -78,9 +79,11 @@ constexpr float kBankRise = 26.0f;
 constexpr float kTreeSpacing = 4.2f;
 constexpr float kSolidTrees = 45.0f;
 constexpr float kTrunkHeight = 9.0f;
-/// The boars come out of the trees on a ring this far from the middle, at this many points.
+/// The boars come out of the trees on a ring this far from the middle, at this many points spread over
+/// the `kSpawnArc` degrees in front of the hunter's start (he faces -Z), so a wave is seen coming.
 constexpr float kSpawnRing = 21.0f;
-constexpr int kSpawnPoints = 12;
+constexpr int kSpawnPoints = 9;
+constexpr float kSpawnArc = 160.0f;
 /// How far a rush boar sees across the open clearing, and roams round where it came out, metres.
 constexpr float kBoarSight = 30.0f;
 constexpr float kBoarRoam = 18.0f;
@@ -274,8 +277,9 @@ const Template& rushBoar() {
     return boar;
 }
 
-/// The level master with a start point for each level index (a short row across the middle), the ring of
-/// points the boars come out at, and the spawner bringing them in waves facing the hunter.
+/// The level master with a start point for each level index (a short row across the middle), the arc of
+/// points ahead of them that the boars come out at, and the spawner bringing them in waves facing the
+/// hunter.
 GameMaster1& buildMaster(Scene& scene, SceneObject& hunter) {
     SceneObject& object = scene.createObject("GameMaster1");
     auto& master = object.addComponent<GameMaster1>();
@@ -286,8 +290,9 @@ GameMaster1& buildMaster(Scene& scene, SceneObject& hunter) {
         master.PlayerPosition.emplace_back(start);
     }
     for (int i = 0; i < kSpawnPoints; ++i) {
-        const float a = 6.2831853f * float(i) / float(kSpawnPoints);
-        master.EnemyWaypoints.push_back(onGround(kSpawnRing * std::cos(a), kSpawnRing * std::sin(a)));
+        // Bearings either side of straight ahead (-Z).
+        const float a = glm::radians(kSpawnArc * (float(i) / float(kSpawnPoints - 1) - 0.5f));
+        master.EnemyWaypoints.push_back(onGround(kSpawnRing * std::sin(a), -kSpawnRing * std::cos(a)));
     }
     master.player = hunter;
     hunter.addComponent<HunterHealthLink>().master = master;
