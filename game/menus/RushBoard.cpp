@@ -6,6 +6,7 @@
 
 #include "engine/core/OperationTable.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SceneNames.h"
 #include "game/level/GameMaster1.h"
+#include "game/menus/HUDMenuController.h"
 #include "game/menus/LevelExits.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuManager.h"
@@ -32,6 +34,15 @@ void RushBoard::onUpdate() {
     refresh(*master);
     if (!m_shown && (master->abb == 2 || master->ad == 2))
         showResult(*master);
+    showTouchControls();
+}
+
+void RushBoard::showTouchControls() {
+    if (!ww::Engine::of(*this).input().touches().empty())
+        HUDMenuController::showTouchControls = true;
+    const bool shown = HUDMenuController::showTouchControls && !m_shown;
+    if (touchControls && touchControls->activeSelf() != shown)
+        touchControls->setActive(shown);
 }
 
 void RushBoard::refresh(const GameMaster1& m) {

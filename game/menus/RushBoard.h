@@ -25,6 +25,9 @@ public:
     /// The result panel, hidden while the stage runs, with its title and its line of figures.
     ww::Ref<ww::SceneObject> panel;
     ww::Ref<ww::Text> title, detail;
+    /// The stick, look pad and buttons of a touch screen: shown from the first touch (or with the touch
+    /// flag) while the rush runs, as the forests' HUD shows them.
+    ww::Ref<ww::SceneObject> touchControls;
 
     /// Back to the main menu: through the menu root's loading screen, the main menu shown once its scene
     /// is built; without a menu root (a start straight into the stage) the menu scene is loaded plainly.
@@ -36,6 +39,7 @@ public:
 private:
     void refresh(const GameMaster1& m);
     void showResult(const GameMaster1& m);
+    void showTouchControls();
 
     bool m_shown = false;
 };

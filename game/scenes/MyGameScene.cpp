@@ -59,6 +59,7 @@
 #include "game/scenes/ForestPlanting.h"
 #include "game/scenes/RangeControls.h"
 #include "game/scenes/SceneUi.h"
+#include "game/widgets/GameUiKit.h"
 #include "game/wildlife/creeper.h"
 
 using namespace ww;
@@ -322,6 +323,10 @@ void buildBoard(Scene& scene, GameMaster1& master, SceneObject& hunter) {
     canvas.addComponent<RangeControls>();
     auto& board = canvas.addComponent<RushBoard>();
     board.master = master;
+    // Under everything else of the board, the look pad over the right half.
+    board.touchControls = &GameUiKit::touchControls(canvas);
+    GameUiKit::fireButtons(*board.touchControls);
+    board.touchControls->setActive(false);
 
     SceneObject& health = plate(scene, "Health", canvas, {0.0f, 0.0f}, {190, 50}, {340, 56});
     label(widget(scene, "Cross", &health, {0.0f, 0.5f}, {32, 2}, {40, 48}), "+", Text::Font::Heading, 44.0f,

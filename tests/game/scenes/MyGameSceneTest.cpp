@@ -12,6 +12,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/core/SceneNames.h"
 #include "game/level/GameMaster1.h"
+#include "game/menus/HUDMenuController.h"
 #include "game/player/playercontroller.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/ProfileFixture.h"
@@ -92,6 +93,18 @@ TEST_F(BoarRush, TheBoarsBlowsWearTheHealthDownUntilTheHunterIsDown) {
     EXPECT_EQ(text("Board/Result/Box/Title"), "YOU ARE DOWN");
     EXPECT_EQ(master->TotalRobotsToDestoyed, 0);
     EXPECT_FALSE(saved());
+}
+
+TEST_F(BoarRush, OnATouchScreenTheControlsShowWhileTheRushRuns) {
+    HUDMenuController::showTouchControls = true;
+    load(1, 0);
+    world.step();
+    EXPECT_TRUE(findObject("Board/TouchControls")->activeSelf());
+    master->healthPlayer = 0.0f;
+    world.step(2);
+    EXPECT_TRUE(resultShown());
+    EXPECT_FALSE(findObject("Board/TouchControls")->activeSelf()) << "HOME takes the press";
+    HUDMenuController::showTouchControls = false;
 }
 
 TEST_F(BoarRush, ALevelThatSendsNoBoarsEndsAtOnce) {
