@@ -113,7 +113,7 @@ SceneObject& buildHunter(Scene& scene) {
 
     SceneObject& weaponView = scene.createObject("WeaponCamera", &view);
     auto& weaponCamera = weaponView.addComponent<Camera>();
-    weaponCamera.fieldOfView = 32.0f;
+    weaponCamera.fieldOfView = 52.0f;
     weaponCamera.nearClip = 0.01f;
     weaponCamera.farClip = 10.0f;
     weaponCamera.depth = 1.0f;

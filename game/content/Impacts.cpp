@@ -5,13 +5,15 @@
 
 #include "game/content/Impacts.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/fx/Decal.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -39,38 +41,58 @@ struct Mark {
     float size;
     glm::vec4 rim, core;
     Burst burst;
+    /// Length over width: 1 round, more for a streak along X.
+    float stretch = 1.0f;
 };
+
+/// A flat ragged disc facing +Y, `size` metres across (times `stretch` along X): eleven points round a
+/// centre at radii that wander, the same for every mark of a kind (`seed`).
+Mesh splat(float size, float stretch, glm::vec4 colour, unsigned seed) {
+    constexpr int kPoints = 11;
+    std::vector<Vertex> vertices{{{0, 0, 0}, {0, 1, 0}, colour, {}}};
+    std::vector<uint32_t> indices;
+    for (int i = 0; i < kPoints; ++i) {
+        const unsigned h = (seed * 2654435761u) ^ (unsigned(i) * 40503u);
+        const float wander = 0.7f + 0.3f * float((h >> 7) % 101u) / 100.0f;
+        const float a = 6.2831853f * float(i) / float(kPoints);
+        const float r = size * 0.5f * wander;
+        vertices.push_back({{std::cos(a) * r * stretch, 0, std::sin(a) * r}, {0, 1, 0}, colour, {}});
+        indices.insert(indices.end(), {0u, uint32_t(1 + (i + 1) % kPoints), uint32_t(1 + i)});
+    }
+    return Mesh(std::move(vertices), std::move(indices));
+}
 
 void addBurst(Scene& scene, SceneObject& root, const Burst& b) {
     SceneObject& o = scene.createObject("Burst", &root);
     o.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
     auto& e = o.addComponent<ParticleEmitter>();
-    e.burst = b.count;
+    e.burst = b.count * 2;
     e.startColor = b.from;
     e.endColor = b.to;
     e.speed = b.speed;
     e.gravity = b.gravity;
-    e.startSize = b.size;
-    e.endSize = b.size / 3.0f;
+    e.startSize = b.size * 1.4f;
+    e.endSize = b.size * 0.4f;
     e.spread = b.spread;
-    e.particleLife = {0.3f, 0.8f};
+    e.particleLife = {0.4f, 1.0f};
     e.drag = 0.5f;
     e.destroyWhenDone = true;
 }
 
 Template markTemplate(Mark mark) {
-    return Template{mark.name, [mark](Scene& scene) -> SceneObject& {
+    // Every mark of a kind shares its two meshes.
+    const unsigned seed = unsigned(mark.size * 1000.0f);
+    const auto rim = std::make_shared<Mesh>(splat(mark.size, mark.stretch, mark.rim, seed));
+    const auto core = std::make_shared<Mesh>(splat(mark.size * 0.45f, mark.stretch, mark.core, seed + 1));
+    return Template{mark.name, [mark, rim, core](Scene& scene) -> SceneObject& {
                         SceneObject& root = scene.createObject(mark.name);
-                        auto quad = [&](const char* name, float size, glm::vec4 colour, float lift) {
+                        auto quad = [&](const char* name, const std::shared_ptr<Mesh>& mesh, float lift) {
                             SceneObject& o = scene.createObject(name, &root);
                             o.transform().setLocalPosition({0.0f, lift, 0.0f});
-                            auto& r = o.addComponent<MeshRenderer>(
-                                std::make_shared<Mesh>(MeshBuilder::box({size, 0.001f, size}, colour)),
-                                Material::makeUnlit());
-                            r.castShadows = false;
+                            o.addComponent<MeshRenderer>(mesh, Material::makeUnlit()).castShadows = false;
                         };
-                        quad("Rim", mark.size, mark.rim, 0.004f);
-                        quad("Core", mark.size * 0.45f, mark.core, 0.006f);
+                        quad("Rim", rim, 0.004f);
+                        quad("Core", core, 0.006f);
                         root.addComponent<Decal>();
                         addBurst(scene, root, mark.burst);
                         Engine::current().destroy(root, kLifetime);
@@ -149,6 +171,17 @@ const Template& blood() {
          {0.55f, 0.03f, 0.03f, 1},
          {0.35f, 0.0f, 0.0f, 1},
          {12, {0.6f, 0.02f, 0.02f, 1}, {0.35f, 0.0f, 0.0f, 1}, {1.0f, 3.0f}, 9.81f, 0.04f, 45.0f}});
+    return t;
+}
+
+const Template& slash() {
+    static const Template t = markTemplate(
+        {"ImpactSlash",
+         0.05f,
+         {0.42f, 0.02f, 0.03f, 1},
+         {0.2f, 0.0f, 0.01f, 1},
+         {8, {0.62f, 0.02f, 0.02f, 1}, {0.35f, 0.0f, 0.0f, 1}, {0.6f, 1.8f}, 9.81f, 0.03f, 50.0f},
+         5.0f});
     return t;
 }
 

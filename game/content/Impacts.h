@@ -4,8 +4,9 @@ namespace ww {
 struct Template;
 }
 
-/// What a bullet leaves where it strikes, one template per surface kind: a small mark lying on the surface
-/// (the template's up axis is the surface normal), gone after a while.
+/// What a bullet or a blade leaves where it strikes, one template per surface kind: a small ragged mark lying
+/// on the surface (the template's up axis is the surface normal) and a burst thrown off it, gone after a
+/// while.
 namespace Impacts {
 
 /// Bare ground and untagged surfaces: a dark scorch.
@@ -22,5 +23,7 @@ const ww::Template& water();
 const ww::Template& glass();
 /// "flesh": a splash of blood.
 const ww::Template& blood();
+/// A knife's cut in flesh: a long dark gash.
+const ww::Template& slash();
 
 }  // namespace Impacts

@@ -51,4 +51,12 @@ const Weapon* find(ShopTab tab, int index) {
     return index >= 0 && size_t(index) < items.size() ? &items[size_t(index)] : nullptr;
 }
 
+const Weapon& inSlot(int slot) {
+    for (const Weapon& w : all())
+        if (w.slot == slot)
+            return w;
+    static const Weapon none{};
+    return none;
+}
+
 }  // namespace Weapons

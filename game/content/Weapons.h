@@ -47,5 +47,7 @@ std::span<const Weapon> all();
 std::span<const Weapon> inTab(ShopTab tab);
 /// Item `index` of `tab`, or null when the tab has no such item.
 const Weapon* find(ShopTab tab, int index);
+/// The weapon the hunter carries in `slot` (0-3); an empty row (no damage, no magazine) for another slot.
+const Weapon& inSlot(int slot);
 
 }  // namespace Weapons

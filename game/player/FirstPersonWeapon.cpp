@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "engine/core/OperationTable.h"
@@ -170,6 +171,10 @@ void FirstPersonWeapon::pose(float dt) {
     nextField = (isaiming ? aimFOV : normalFOV) * ComfortSettings::fieldOfViewScale();
     weaponnextfield = isaiming ? weaponaimFOV : weaponnormalFOV;
     onPose(chosen);
+    if (auto* tilt = getComponent<Animator>()) {
+        tilt->setBool("running", chosen == Pose::Running);
+        tilt->setBool("aiming", isaiming);
+    }
     if (!model)
         return;
     Transform& t = model->transform();

@@ -24,7 +24,9 @@ class weaponselector;
 ///
 /// The weapon object holds this component, an `AnimationPlayer` whose clips animate the model's rig
 /// ("ready", "fire", "reload", "hide"), and an `AudioSource`. `model` is the child the pose moves and tilts;
-/// the clips key the parts below it, so the two never fight.
+/// the clips key the parts below it, so the two never fight. An `Animator` on the weapon, when there is one,
+/// gets the bools "running" and "aiming" every frame, set while the pose is the running or the aimed one
+/// (its tilt clips).
 class FirstPersonWeapon : public ww::Component {
 public:
     /// Local positions of the model at rest, aimed, lowered and running.

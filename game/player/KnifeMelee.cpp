@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/raycastfire.h"
 
 using namespace ww;
 
@@ -28,4 +29,6 @@ void KnifeMelee::melee() {
     if (Rigidbody* body = hit->rigidbody())
         body->addForceAtPosition(eye.forward() * force, hit->point);
     sendMessageUpwards(hit->object(), "Damage", damage);
+    if (impacts)
+        impacts->impact(*hit, true);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
 
@@ -45,14 +46,19 @@ void raycastfire::firebullet() {
         return;
     if (Rigidbody* body = hit->rigidbody())
         body->addForceAtPosition(direction * force, hit->point);
-    SceneObject& target = hit->object();
-    sendMessageUpwards(target, "Damage", damage);
+    sendMessageUpwards(hit->object(), "Damage", damage);
+    impact(*hit);
+}
 
+void raycastfire::impact(const RaycastHit& hit, bool melee) {
+    SceneObject& target = hit.object();
     const std::string_view tag = target.tag();
     if (tag == "flesh") {
-        sendMessageUpwards(target, "hitvector", hit->point);
+        sendMessageUpwards(target, "hitvector", hit.point);
+        if (melee && impactmelee)
+            place(*impactmelee, hit);
         if (impactblood)
-            place(*impactblood, *hit);
+            place(*impactblood, hit);
         return;
     }
     const Template* effect = tag == "Untagged"   ? impactnormal
@@ -64,5 +70,5 @@ void raycastfire::firebullet() {
                              : tag == "glass"    ? impactglass
                                                  : nullptr;
     if (effect)
-        place(*effect, *hit).transform().setParent(&target.transform(), true);
+        place(*effect, hit).transform().setParent(&target.transform(), true);
 }

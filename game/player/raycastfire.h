@@ -5,8 +5,9 @@
 #include "engine/core/Component.h"
 
 namespace ww {
+struct RaycastHit;
 struct Template;
-}
+}  // namespace ww
 
 /// The hit-scan bullet of the guns, fired from its object along its forward axis (the view's centre):
 /// spreads by `inaccuracy`, pushes what it hits, sends "Damage" to the hit object and its parents, and
@@ -33,9 +34,13 @@ public:
     const ww::Template* impactwater = nullptr;
     const ww::Template* impactmetal = nullptr;
     const ww::Template* impactglass = nullptr;
+    /// The cut a knife leaves in flesh, under the blood.
     const ww::Template* impactmelee = nullptr;
     const ww::Template* impactnodecal = nullptr;
 
     /// Fires one bullet.
     void firebullet();
+    /// What a blow leaves at `hit`: "hitvector" and blood on "flesh", the surface's mark elsewhere (as a
+    /// bullet's); a knife's (`melee`) also cuts `impactmelee` into flesh.
+    void impact(const ww::RaycastHit& hit, bool melee = false);
 };

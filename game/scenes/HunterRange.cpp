@@ -1,6 +1,6 @@
 // The hunter's sandbox: a flat clearing in a pine wood with a hunting stand and its ladder, a stack of
-// crates and a row of targets, one for each surface the weapons tell apart ("wood", "metal", "concrete",
-// "water", "flesh"). The hunter is the game's own template, walked with WASD and the mouse.
+// crates and a row of targets, one for each surface the weapons tell apart ("wood", "metal", "glass",
+// "concrete", "water", "flesh"). The hunter is the game's own template, walked with WASD and the mouse.
 
 #include "game/scenes/HunterRange.h"
 
@@ -117,13 +117,19 @@ void stackCrates(Scene& scene, glm::vec3 at) {
     }
 }
 
-/// A row of targets, one per surface, at `z`.
+/// A row of targets, one per surface, at `z`: wood, metal, glass, concrete and flesh from left to right.
 void buildTargets(Scene& scene, float z) {
     surfaceBlock(scene, "Board", nullptr, {-6, 1.0f, z}, {1.2f, 1.2f, 0.1f}, {0.8f, 0.66f, 0.42f, 1}, "wood");
     surfaceBlock(scene, "BoardPost", nullptr, {-6, 0.2f, z}, {0.12f, 0.4f, 0.12f}, {0.45f, 0.31f, 0.18f, 1},
                  "wood");
     surfaceBlock(scene, "SteelPlate", nullptr, {-2, 0.9f, z}, {1.0f, 1.4f, 0.05f}, {0.55f, 0.58f, 0.62f, 1},
                  "metal");
+    // A pane of glass in a wooden frame, between the steel and the concrete.
+    SceneObject& pane = surfaceBlock(scene, "GlassPane", nullptr, {0, 1.1f, z}, {1.0f, 1.2f, 0.03f},
+                                     {0.7f, 0.85f, 0.92f, 1}, "glass");
+    for (float x : {-0.53f, 0.53f})
+        surfaceBlock(scene, "Frame", &pane, {x, -0.25f, 0}, {0.06f, 1.7f, 0.06f}, {0.45f, 0.31f, 0.18f, 1},
+                     "wood");
     surfaceBlock(scene, "ConcreteBlock", nullptr, {2, 0.6f, z}, {1.6f, 1.2f, 0.8f}, {0.66f, 0.65f, 0.62f, 1},
                  "concrete");
     // A standing dummy of a deer: body, neck and head, all of it "flesh".

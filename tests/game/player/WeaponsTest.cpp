@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/OperationTable.h"
 #include "engine/physics/BoxCollider.h"
@@ -188,6 +190,27 @@ TEST_F(ArmedHunter, RunningNeitherAimsNorFiresTheGuns) {
     EXPECT_TRUE(hunter->getComponent<playercontroller>()->running);
     EXPECT_FALSE(gun.isaiming);
     EXPECT_EQ(gun.currentammo, gun.clipSize);
+}
+
+TEST_F(ArmedHunter, RunTiltPlaysOnlyWhileRunning) {
+    spawn({{"CurrentWeapon", 2}, {"GunPurchased3", 1}});
+    SceneObject& gun = *selector->Weapons[2];
+    const auto* tilt = gun.getComponent<Animator>();
+    const Transform& part = gun.findChild("Model/Tilt")->transform();
+    auto tilted = [&] { return glm::degrees(glm::angle(part.localRotation())); };
+    VirtualInput& input = te.engine().virtualInput();
+    input.setAxis("Vertical", 0.8f);  // a walk
+    te.stepSeconds(1.0);
+    EXPECT_TRUE(tilt->isInState("steady"));
+    EXPECT_LT(tilted(), 0.5f);
+    input.setAxis("Vertical", 1.0f);
+    te.stepSeconds(1.0);
+    EXPECT_TRUE(tilt->isInState("runtilt"));
+    EXPECT_GT(tilted(), 20.0f);
+    input.setAxis("Vertical", 0.0f);
+    te.stepSeconds(1.0);
+    EXPECT_TRUE(tilt->isInState("steady"));
+    EXPECT_LT(tilted(), 0.5f);
 }
 
 TEST_F(ArmedHunter, SpinningGunFiresOnlyAboveASpinOf500) {
