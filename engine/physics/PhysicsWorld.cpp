@@ -281,13 +281,13 @@ void PhysicsWorld::buildPending() {
 }
 
 /// A scene's worth of proxies inserted one by one makes a lopsided tree; rebuild it after `inserted` of
-/// them so rays and sweeps through a forest stay cheap. Bullet moves resting objects into a second tree,
-/// one by one, over its next steps, so that tree is rebuilt once they are all there.
+/// them so rays and sweeps through a forest stay cheap. Rebuilt once before the next step rather than at
+/// once, so a load that builds its colliders batch by batch rebuilds the whole tree once and not after
+/// every batch. Bullet moves resting objects into a second tree, one by one, over its next steps, so that
+/// tree is rebuilt once they are all there.
 void PhysicsWorld::rebuildTreesAfter(size_t inserted) {
-    if (inserted < kRebuildTreeAfter)
-        return;
-    m_impl->broadphase.optimize();
-    m_impl->optimizeAfterSteps = kStagingSteps;
+    if (inserted >= kRebuildTreeAfter)
+        m_impl->optimizeBeforeStep = true;
 }
 
 void PhysicsWorld::destroyBody(Collider& collider) {
@@ -521,6 +521,11 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::step(float seconds) {
     syncTransforms();
+    if (m_impl->optimizeBeforeStep) {
+        m_impl->optimizeBeforeStep = false;
+        m_impl->broadphase.optimize();
+        m_impl->optimizeAfterSteps = kStagingSteps;
+    }
     for (Rigidbody* rb : m_impl->bodies) {
         btRigidBody* body = rb->m_collider ? rb->m_collider->m_state->rigid() : nullptr;
         if (!body)

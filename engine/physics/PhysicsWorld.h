@@ -127,7 +127,7 @@ private:
     void buildRigidBody(Collider& collider, Rigidbody& body, int group, int mask);
     void applyBodySettings(Rigidbody& rb, btRigidBody& body);
     void destroyBody(Collider& collider);
-    /// Rebuilds the broadphase trees once `inserted` proxies went in at once.
+    /// Has the broadphase trees rebuilt before the next step once `inserted` proxies went in at once.
     void rebuildTreesAfter(size_t inserted);
     /// The Bullet pose of the collider's object, with or without the shape's offset from it.
     btTransform objectPose(const Collider& collider, bool withOffset) const;

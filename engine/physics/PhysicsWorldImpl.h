@@ -45,6 +45,8 @@ struct PhysicsWorld::Impl {
     ColliderPairs triggerPairs;  // (trigger, other)
     ColliderPairs contactPairs;  // (lower serial, higher serial)
     uint32_t masks[32];
+    /// A large build since the last step: the broadphase trees are rebuilt before the next one.
+    bool optimizeBeforeStep = false;
     /// Steps until the broadphase trees are rebuilt after a large build; 0 when none is due.
     int optimizeAfterSteps = 0;
 

@@ -25,6 +25,10 @@ Bounds Bounds::transformed(const glm::mat4& m) const {
     return {c - half, c + half};
 }
 
+float Bounds::distanceTo(glm::vec3 p) const {
+    return glm::length(glm::max(glm::max(min - p, p - max), glm::vec3(0.0f)));
+}
+
 Mesh::Mesh() = default;
 
 Mesh::Mesh(std::vector<Vertex> v, std::vector<uint32_t> i) : vertices(std::move(v)), indices(std::move(i)) {

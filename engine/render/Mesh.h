@@ -33,6 +33,8 @@ struct Bounds {
     void grow(glm::vec3 p);
     /// The box around this box after `m` (for culling).
     Bounds transformed(const glm::mat4& m) const;
+    /// How far `p` lies outside the box, metres; 0 inside it.
+    float distanceTo(glm::vec3 p) const;
 };
 
 struct GpuMesh;

@@ -165,35 +165,71 @@ Mesh MeshBuilder::terrain(const HeightFunction& height, glm::vec2 size, int cell
 
 Mesh MeshBuilder::terrain(const std::vector<float>& heights, int cells, glm::vec2 size,
                           const ColorFunction& color) {
-    assert(cells >= 1 && heights.size() == size_t(cells + 1) * (cells + 1));
+    return terrainPatch(heights, cells, size, {{0, 0}, cells, 1, 0.0f}, color);
+}
+
+Mesh MeshBuilder::terrainPatch(const std::vector<float>& heights, int gridCells, glm::vec2 size,
+                               const TerrainPatch& patch, const ColorFunction& color) {
+    assert(gridCells >= 1 && heights.size() == size_t(gridCells + 1) * (gridCells + 1));
+    assert(patch.step >= 1 && patch.cells >= patch.step && patch.cells % patch.step == 0);
+    assert(patch.first.x >= 0 && patch.first.y >= 0 && patch.first.x + patch.cells <= gridCells &&
+           patch.first.y + patch.cells <= gridCells);
+    const int n = gridCells + 1, step = patch.step;
     auto corner = [&](int x, int z) {
-        return glm::vec3((float(x) / float(cells) - 0.5f) * size.x, heights[size_t(z) * (cells + 1) + x],
-                         (float(z) / float(cells) - 0.5f) * size.y);
+        return glm::vec3((float(x) / float(gridCells) - 0.5f) * size.x, heights[size_t(z) * n + x],
+                         (float(z) / float(gridCells) - 0.5f) * size.y);
     };
+    const int coarse = patch.cells / step;
     Mesh mesh;
-    mesh.vertices.reserve(size_t(cells) * cells * 6);
-    auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-        const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
-        const glm::vec4 col = color((a + b + c) / 3.0f, n.y);
+    mesh.vertices.reserve(size_t(coarse) * (coarse + 2) * 6);
+    mesh.indices.reserve(mesh.vertices.capacity());
+    auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n, glm::vec4 col) {
         for (glm::vec3 p : {a, b, c}) {
             const glm::vec2 uv(p.x / size.x + 0.5f, p.z / size.y + 0.5f);
             mesh.indices.push_back(uint32_t(mesh.vertices.size()));
             mesh.vertices.push_back({p, n, col, uv});
         }
     };
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            const glm::vec3 a = corner(x, z), b = corner(x, z + 1), c = corner(x + 1, z + 1),
-                            d = corner(x + 1, z);
-            // Alternate the diagonal so the facets do not line up in rows.
-            if ((x + z) % 2 == 0) {
-                triangle(a, b, c);
-                triangle(a, c, d);
+    auto face = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        triangle(a, b, c, n, color((a + b + c) / 3.0f, n.y));
+    };
+    for (int j = 0; j < coarse; ++j)
+        for (int i = 0; i < coarse; ++i) {
+            const int x = patch.first.x + i * step, z = patch.first.y + j * step;
+            const glm::vec3 a = corner(x, z), b = corner(x, z + step), c = corner(x + step, z + step),
+                            d = corner(x + step, z);
+            // Alternate the diagonal so the facets do not line up in rows; counted in grid cells of this
+            // step from the grid's corner, so a patch at step 1 has the diagonals of the whole grid.
+            if ((x / step + z / step) % 2 == 0) {
+                face(a, b, c);
+                face(a, c, d);
             } else {
-                triangle(a, b, d);
-                triangle(b, c, d);
+                face(a, b, d);
+                face(b, c, d);
             }
         }
+    if (patch.skirt > 0.0f) {
+        // Each side's strip hangs from its edge facing out of the patch, lit and coloured like the ground
+        // there: seen from the neighbouring patch it fills the slit where the two edges part.
+        const glm::vec3 down(0.0f, -patch.skirt, 0.0f);
+        auto hang = [&](glm::ivec2 from, glm::ivec2 along) {
+            for (int k = 0; k < coarse; ++k) {
+                const glm::ivec2 p = from + along * (k * step), q = p + along * step;
+                const glm::vec3 a = corner(p.x, p.y), b = corner(q.x, q.y);
+                const glm::vec3 top = glm::cross(b - a, glm::cross(glm::vec3(0, 1, 0), b - a));
+                const glm::vec3 n = glm::normalize(top.y > 0.0f ? top : -top);
+                const glm::vec4 col = color((a + b) * 0.5f, n.y);
+                triangle(a, b, b + down, n, col);
+                triangle(a, b + down, a + down, n, col);
+            }
+        };
+        const glm::ivec2 lo = patch.first, hi = patch.first + glm::ivec2(patch.cells);
+        hang({lo.x, lo.y}, {1, 0});   // the -Z side, facing -Z
+        hang({hi.x, lo.y}, {0, 1});   // +X
+        hang({hi.x, hi.y}, {-1, 0});  // +Z
+        hang({lo.x, hi.y}, {0, -1});  // -X
+    }
     mesh.markChanged();
     return mesh;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -44,6 +45,25 @@ public:
     /// The same from a grid of (cells + 1)^2 heights, row by row along +X then +Z.
     static Mesh terrain(const std::vector<float>& heights, int cells, glm::vec2 size,
                         const ColorFunction& color);
+
+    /// A square part of a terrain grid, for drawing a big terrain in pieces that are simpler far off.
+    struct TerrainPatch {
+        /// Its first cell (x, z) in the grid, and its side in grid cells. [Limit: inside the grid]
+        glm::ivec2 first{0, 0};
+        int cells = 1;
+        /// Grid cells per side of each of its own cells: 1 keeps every height, 2 every other one, ...
+        /// [Limit: >= 1, divides `cells`]
+        int step = 1;
+        /// Depth in metres of a strip hanging from its edge, so that patches of different steps side by side
+        /// show no slit between them; 0 for none. It should reach below the farthest the patch's edge
+        /// strays from its neighbour's.
+        float skirt = 0.0f;
+    };
+    /// The faceted terrain of `terrain(heights, gridCells, size, color)`, only over `patch` and with its
+    /// cells `patch.step` grid cells wide; in the same space as the whole grid's. At step 1 its triangles
+    /// are the whole terrain's over the same cells.
+    static Mesh terrainPatch(const std::vector<float>& heights, int gridCells, glm::vec2 size,
+                             const TerrainPatch& patch, const ColorFunction& color);
 };
 
 }  // namespace ww

@@ -11,6 +11,16 @@ namespace ww {
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
     : mesh(std::move(m)), material(std::move(mat)) {}
 
+const Mesh* MeshRenderer::meshAt(float distance) const {
+    const Mesh* chosen = mesh.get();
+    for (const Lod& lod : lods) {
+        if (distance < lod.distance)
+            break;
+        chosen = lod.mesh.get();
+    }
+    return chosen;
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::all(Engine& engine) {
     return engine.live().of<MeshRenderer>();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,10 +25,22 @@ public:
     /// What is drawn and how it looks; nothing is drawn while either is null.
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    /// A simpler version of `mesh` drawn from `distance` metres off, measured from the camera to the
+    /// renderer's bounds (`mesh`'s, which culling also uses).
+    struct Lod {
+        float distance;
+        std::shared_ptr<Mesh> mesh;
+    };
+    /// Simpler meshes for farther off, nearest first. Optional; each should cover what `mesh` covers.
+    std::vector<Lod> lods;
     /// Drawn into the sun's shadow map.
     bool castShadows = true;
     /// Darkened by the sun's shadows.
     bool receiveShadows = true;
+
+    /// The mesh drawn with the camera `distance` metres from the bounds: `mesh` nearer than the first of
+    /// `lods`, else the farthest of `lods` whose distance it has reached.
+    const Mesh* meshAt(float distance) const;
 
     /// Every enabled mesh renderer, in the order they were enabled.
     static const std::vector<MeshRenderer*>& all(Engine& engine);

@@ -116,6 +116,7 @@ struct Renderer::Impl {
     // Single meshes of the pass: opaque ones to draw, transparent ones by distance.
     struct VisibleMesh {
         const MeshRenderer* renderer;
+        const Mesh* mesh;  // the renderer's mesh or one of its lods
         glm::mat4 model;
     };
     std::vector<VisibleMesh> visibleMeshes;
@@ -358,8 +359,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (auto& [distance, v] : transparentMeshes)
-        drawSingle(mesh[0], *v.renderer->mesh, v.model, v.renderer->material.get(),
-                   v.renderer->receiveShadows);
+        drawSingle(mesh[0], *v.mesh, v.model, v.renderer->material.get(), v.renderer->receiveShadows);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -520,12 +520,15 @@ void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::ve
         if (casters && (!r->castShadows || r->material->transparent))
             continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
-        if (!frustum.boxVisible(r->mesh->bounds().transformed(model)))
+        const Bounds bounds = r->mesh->bounds().transformed(model);
+        if (!frustum.boxVisible(bounds))
             continue;
+        const Mesh* mesh = r->meshAt(bounds.distanceTo(eye));
         if (r->material->transparent)
-            transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye), VisibleMesh{r, model});
+            transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye),
+                                           VisibleMesh{r, mesh, model});
         else
-            visibleMeshes.push_back({r, model});
+            visibleMeshes.push_back({r, mesh, model});
     }
 }
 
@@ -533,7 +536,7 @@ void Renderer::Impl::drawMeshes(ShaderProgram (&programs)[2], bool shaded) {
     // Renderers that share a mesh and a material go out as one instanced draw (props, animals' parts).
     auto key = [shaded](const VisibleMesh& v) {
         const MeshRenderer& r = *v.renderer;
-        return std::make_tuple(reinterpret_cast<uintptr_t>(r.mesh.get()),
+        return std::make_tuple(reinterpret_cast<uintptr_t>(v.mesh),
                                shaded ? reinterpret_cast<uintptr_t>(r.material.get()) : 0u,
                                shaded && r.receiveShadows);
     };
@@ -543,15 +546,15 @@ void Renderer::Impl::drawMeshes(ShaderProgram (&programs)[2], bool shaded) {
         while (end < visibleMeshes.size() && key(visibleMeshes[end]) == key(visibleMeshes[i]))
             ++end;
         const MeshRenderer& r = *visibleMeshes[i].renderer;
+        const Mesh& mesh = *visibleMeshes[i].mesh;
         const Material* material = shaded ? r.material.get() : nullptr;
         if (end - i == 1) {
-            drawSingle(programs[0], *r.mesh, visibleMeshes[i].model, material, r.receiveShadows);
+            drawSingle(programs[0], mesh, visibleMeshes[i].model, material, r.receiveShadows);
         } else {
             visibleInstances.clear();
             for (size_t k = i; k < end; ++k)
                 visibleInstances.push_back({visibleMeshes[k].model, glm::vec4(1.0f)});
-            drawInstances(programs[1], *r.mesh, glm::mat4(1.0f), visibleInstances, material,
-                          r.receiveShadows);
+            drawInstances(programs[1], mesh, glm::mat4(1.0f), visibleInstances, material, r.receiveShadows);
         }
         i = end;
     }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/noise.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +20,6 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
-#include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
@@ -49,6 +47,7 @@
 #include "game/level/GameMaster.h"
 #include "game/scenes/ForestBirds.h"
 #include "game/scenes/ForestPlanting.h"
+#include "game/scenes/ForestTerrain.h"
 #include "game/wildlife/DrawGizmoz.h"
 #include "game/wildlife/DrawGizmozSmall.h"
 
@@ -58,9 +57,6 @@ using ForestPlanting::Plant;
 
 namespace {
 
-/// Ground cells per side and tiles per side: 1.25 m cells over the 320 m square.
-constexpr int kCells = 256;
-constexpr int kTiles = 4;
 /// Trees planted per build step: a few milliseconds each.
 constexpr size_t kTreesPerStep = 300;
 constexpr float kTrunkHeight = 9.0f;
@@ -73,18 +69,6 @@ constexpr float kBoarClearance = 30.0f;
 /// How light each forest's stone is against its palette's rock: Pinewood's pale granite, Duskmire's dark
 /// wet stone.
 const glm::vec3 kStoneLight[] = {{2.3f, 2.15f, 2.1f}, {2.0f, 1.95f, 1.9f}, {1.5f, 1.55f, 1.5f}};
-
-/// Colours of the water and the worn ground of each forest.
-struct Waters {
-    glm::vec4 water;
-    glm::vec3 dirt, mud;
-};
-Waters watersOf(int forest) {
-    static const Waters all[] = {{{0.26f, 0.44f, 0.5f, 1}, {0.52f, 0.42f, 0.3f}, {0.42f, 0.38f, 0.28f}},
-                                 {{0.3f, 0.42f, 0.44f, 1}, {0.56f, 0.42f, 0.28f}, {0.46f, 0.38f, 0.24f}},
-                                 {{0.16f, 0.2f, 0.16f, 1}, {0.3f, 0.26f, 0.2f}, {0.2f, 0.2f, 0.14f}}};
-    return all[forest - 1];
-}
 
 /// The layout of the level being played, and the places every level of the forest keeps clear.
 struct Levels {
@@ -137,49 +121,11 @@ void buildColliders(Scene& scene) {
     scene.service<PhysicsWorld>().buildPending();
 }
 
-/// Ground tile (tx, tz) of the kTiles x kTiles that make the forest floor: a heightfield collider and its
-/// terrain mesh, coloured by grass, worn paths, mud at the water and rock on the steep ridges.
-void buildGroundTile(Scene& scene, int forest, int tx, int tz) {
-    constexpr int cells = kCells / kTiles;
-    constexpr float size = 2.0f * ForestGround::kHalf / kTiles;
-    constexpr float cell = size / cells;
-    const ForestGround& ground = ForestGround::of(forest);
-    const glm::vec3 centre{-ForestGround::kHalf + size * (float(tx) + 0.5f), 0.0f,
-                           -ForestGround::kHalf + size * (float(tz) + 0.5f)};
-    SceneObject& tile = scene.createObject("Terrain");
-    tile.transform().setPosition(centre);
-    auto& field = tile.addComponent<HeightfieldCollider>();
-    field.cells = cells;
-    field.size = {size, size};
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x)
-            field.heights.push_back(ground.height(centre.x + float(x) * cell - size * 0.5f,
-                                                  centre.z + float(z) * cell - size * 0.5f));
-    field.navigationStatic = true;
-    const ForestPalette palette = Forests::of(forest).palette;
-    const Waters waters = watersOf(forest);
-    auto colour = [&ground, palette, waters, centre](glm::vec3 p, float up) {
-        const glm::vec3 at = p + centre;
-        const float patch = glm::clamp(0.5f + 0.8f * glm::perlin(glm::vec2(at.x, at.z) * 0.045f), 0.0f, 1.0f);
-        glm::vec3 c = glm::mix(palette.grass, palette.grassPatch, 0.7f * patch);
-        // Trodden grass either side of the path's ribbon.
-        c = glm::mix(glm::mix(c, waters.dirt, 0.45f), c,
-                     glm::smoothstep(0.6f, 2.6f, ground.pathDistance(at.x, at.z)));
-        c = glm::mix(waters.mud, c, glm::smoothstep(0.0f, 2.5f, ground.waterDistance(at.x, at.z)));
-        return glm::vec4(glm::mix(palette.rock, c, glm::smoothstep(0.72f, 0.86f, up)), 1.0f);
-    };
-    // The ground takes the trees' shadows but casts none: its gentle hills would only shade themselves.
-    auto& drawnGround = tile.addComponent<MeshRenderer>(
-        std::make_shared<Mesh>(MeshBuilder::terrain(field.heights, cells, {size, size}, colour)),
-        Material::makeLit());
-    drawnGround.castShadows = false;
-}
-
 /// The footpaths: a ribbon of bare earth laid a few centimetres over the ground along each path, so its
 /// edges run smooth across the terrain's facets. Only seen; the hunter walks through it onto the ground.
 void layPaths(Scene& scene, int forest) {
     const ForestGround& ground = ForestGround::of(forest);
-    const glm::vec4 dirt(watersOf(forest).dirt, 1.0f);
+    const glm::vec4 dirt(ForestTerrain::watersOf(forest).dirt, 1.0f);
     Mesh ribbon;
     for (const auto& path : ground.plan().paths)
         for (size_t i = 1; i < path.size(); ++i) {
@@ -225,8 +171,9 @@ void buildWater(Scene& scene, int forest) {
     auto surfaceLook = Material::makeLit(glm::vec4(1.0f, 1.0f, 1.0f, 0.82f));
     surfaceLook->transparent = true;
     water
-        .addComponent<MeshRenderer>(
-            std::make_shared<Mesh>(MeshBuilder::plane({side, side}, 8, watersOf(forest).water)), surfaceLook)
+        .addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::plane(
+                                        {side, side}, 8, ForestTerrain::watersOf(forest).water)),
+                                    surfaceLook)
         .castShadows = false;
     auto& surface = water.addComponent<BoxCollider>();
     surface.size = {side, 0.1f, side};
@@ -435,6 +382,8 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     scene.service<RenderSettings>().apply(look.look);
     placeSun(scene);
     createRenderers(scene, forest);
+    // The ground is worked out on worker threads while the planting runs.
+    auto terrain = std::make_shared<ForestTerrain>(forest);
     auto levels = std::make_shared<Levels>();
     auto floor = std::make_shared<Floor>();
     steps.add([forest, levels, floor](Scene&) {
@@ -446,11 +395,11 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     steps.add([](Scene&) { synth::preset("forestAmbience"); });
     steps.add([](Scene&) { ForestSounds::water(); });
     steps.add([](Scene&) { ForestSounds::fire(); });
-    for (int tz = 0; tz < kTiles; ++tz)
-        for (int tx = 0; tx < kTiles; ++tx)
-            steps.add([forest, tx, tz](Scene& s) {
+    for (int tz = 0; tz < ForestTerrain::kTiles; ++tz)
+        for (int tx = 0; tx < ForestTerrain::kTiles; ++tx)
+            steps.add([terrain, tx, tz](Scene& s) {
                 buildColliders(s);
-                buildGroundTile(s, forest, tx, tz);
+                terrain->buildTile(s, tx, tz);
             });
     steps.add([forest](Scene& s) {
         buildColliders(s);

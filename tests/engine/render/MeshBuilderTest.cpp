@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -81,6 +85,78 @@ TEST(MeshBuilder, TerrainFollowsTheHeightGridAndFacesUp) {
     ASSERT_EQ(upness.size(), 8u);
     for (float up : upness)
         EXPECT_NEAR(up, 2.0f / std::sqrt(5.0f), 1e-5f);  // a slope of 1 in 2
+}
+
+/// A grid whose heights have no pattern a coarse patch could follow.
+std::vector<float> bumpyGrid(int cells) {
+    std::vector<float> heights;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x)
+            heights.push_back(float((x * 7 + z * 13) % 5) * 0.3f + 0.1f * float(x));
+    return heights;
+}
+
+glm::vec4 plainGrass(glm::vec3, float) {
+    return {0.2f, 0.6f, 0.1f, 1.0f};
+}
+
+// Patches at step 1 laid side by side are the whole terrain, corner for corner: the drawn ground near the
+// hunter is exactly the surface the collider and the navigation mesh use.
+TEST(MeshBuilder, PatchesAtStepOneTileTheWholeTerrain) {
+    const int cells = 8;
+    const std::vector<float> heights = bumpyGrid(cells);
+    const Mesh whole = MeshBuilder::terrain(heights, cells, {16.0f, 16.0f}, plainGrass);
+    std::vector<glm::vec3> corners;
+    for (int z = 0; z < cells; z += 4)
+        for (int x = 0; x < cells; x += 4) {
+            const Mesh part =
+                MeshBuilder::terrainPatch(heights, cells, {16.0f, 16.0f}, {{x, z}, 4, 1, 0.0f}, plainGrass);
+            for (uint32_t i : part.indices)
+                corners.push_back(part.vertices[i].position);
+        }
+    std::vector<glm::vec3> expected;
+    for (uint32_t i : whole.indices)
+        expected.push_back(whole.vertices[i].position);
+    auto byPlace = [](glm::vec3 a, glm::vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    std::sort(corners.begin(), corners.end(), byPlace);
+    std::sort(expected.begin(), expected.end(), byPlace);
+    EXPECT_EQ(corners, expected);
+}
+
+// A coarse patch keeps only grid heights, and its skirt hangs the given depth below its edge, facing out of
+// the patch so a neighbour drawn finer sees no slit.
+TEST(MeshBuilder, CoarsePatchSitsOnGridHeightsWithAnOutwardSkirt) {
+    const int cells = 8;
+    const std::vector<float> heights = bumpyGrid(cells);
+    const Mesh m =
+        MeshBuilder::terrainPatch(heights, cells, {16.0f, 16.0f}, {{0, 4}, 4, 2, 1.5f}, plainGrass);
+    auto gridHeight = [&](glm::vec3 p) {
+        const int x = int(std::lround(p.x / 2.0f + 4.0f)), z = int(std::lround(p.z / 2.0f + 4.0f));
+        return heights[size_t(z) * (cells + 1) + x];
+    };
+    const glm::vec2 middle(-4.0f, 4.0f);
+    int ground = 0, skirt = 0;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        const glm::vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                        c = m.vertices[m.indices[i + 2]].position;
+        const glm::vec3 face = glm::cross(b - a, c - a);
+        if (face.y > 0.0f) {
+            ++ground;
+            for (glm::vec3 p : {a, b, c})
+                EXPECT_FLOAT_EQ(p.y, gridHeight(p));
+            continue;
+        }
+        ++skirt;
+        const glm::vec3 centre = (a + b + c) / 3.0f;
+        EXPECT_GT(glm::dot(glm::vec2(face.x, face.z), glm::vec2(centre.x, centre.z) - middle), 0.0f)
+            << "skirt triangle " << i / 3 << " faces into the patch";
+        for (glm::vec3 p : {a, b, c}) {
+            const float below = gridHeight(p) - p.y;
+            EXPECT_TRUE(below == 0.0f || std::abs(below - 1.5f) < 1e-5f) << below;
+        }
+    }
+    EXPECT_EQ(ground, 2 * 2 * 2);  // 2 x 2 cells of 2 grid cells
+    EXPECT_EQ(skirt, 4 * 2 * 2);   // 2 segments a side, 2 triangles each
 }
 
 TEST(MeshBuilder, AppendedPartsMoveTintAndStayOutwardWhenMirrored) {

@@ -323,6 +323,31 @@ TEST_P(Rendering, RenderersSharingMeshAndMaterialDrawInOneCall) {
     EXPECT_TRUE(near(b.pixel(160 + 45, 90), {0, 0, 255, 255}));
 }
 
+// A renderer with simpler versions draws the one its distance has reached: here a red quad near, its
+// green and then blue stand-ins from 10 and 20 m off, the same size on screen at each distance.
+TEST_P(Rendering, MeshRendererDrawsTheLodItsDistanceHasReached) {
+    MeshRenderer& r = quad({0.0f, 0.0f, -1.0f}, kQuadSize, Material::makeUnlit());
+    r.mesh->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    for (glm::vec4 colour : {glm::vec4(0, 1, 0, 1), glm::vec4(0, 0, 1, 1)}) {
+        auto lod = std::make_shared<Mesh>(*r.mesh);
+        lod->setColor(colour);
+        r.lods.push_back({r.lods.empty() ? 10.0f : 20.0f, lod});
+    }
+    const struct {
+        float distance;
+        glm::u8vec4 centre;
+    } cases[] = {{1.0f, {255, 0, 0, 255}},
+                 {9.5f, {255, 0, 0, 255}},
+                 {10.5f, {0, 255, 0, 255}},
+                 {19.5f, {0, 255, 0, 255}},
+                 {25.0f, {0, 0, 255, 255}}};
+    for (const auto& c : cases) {
+        r.transform().setPosition({0.0f, 0.0f, -c.distance});
+        r.transform().setLocalScale(glm::vec3(c.distance));
+        EXPECT_TRUE(near(frame().pixel(160, 90), c.centre)) << "at " << c.distance << " m";
+    }
+}
+
 TEST_P(Rendering, DrawsAgainAfterTheContextIsRemade) {
     auto material = Material::makeUnlit({0.5f, 1.0f, 1.0f, 1.0f});
     material->texture = Texture::solid(200, 100, 50);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -135,6 +138,47 @@ TEST_P(ForestScene, NothingFloatsAndNoTreeStandsInWaterOrOnAPath) {
         EXPECT_LE(base.y, under + 0.02f) << "rock at " << base.x << ", " << base.z;
         EXPECT_GE(base.y, under - 0.6f * r->localScale().x) << "rock at " << base.x << ", " << base.z;
     }
+}
+
+/// The ground is drawn where it collides: each tile's finest patches lie on its heightfield (which holds the
+/// forest's own heights), and every tile has simpler versions for farther off.
+TEST_P(ForestScene, TheDrawnGroundIsTheCollidersSurface) {
+    const ForestGround& ground = ForestGround::of(GetParam());
+    int tiles = 0;
+    for (SceneObject* root : world.scene().roots()) {
+        auto* field = root->name() == "Terrain" ? root->getComponent<HeightfieldCollider>() : nullptr;
+        if (!field)
+            continue;
+        ++tiles;
+        const glm::vec3 centre = root->transform().position();
+        const float cell = field->size.x / float(field->cells);
+        for (int i : {0, field->cells / 2, field->cells}) {
+            const glm::vec2 at(centre.x + float(i) * cell - field->size.x * 0.5f,
+                               centre.z + float(i) * cell - field->size.y * 0.5f);
+            EXPECT_FLOAT_EQ(field->heights[size_t(i) * (field->cells + 1) + size_t(i)],
+                            ground.height(at.x, at.y));
+        }
+        const auto patches = root->getComponentsInChildren<MeshRenderer>();
+        ASSERT_EQ(patches.size(), 16u);
+        for (const MeshRenderer* patch : patches) {
+            EXPECT_EQ(patch->lods.size(), 3u);
+            const Mesh& m = *patch->mesh;
+            for (size_t i = 0; i < m.indices.size(); i += 3) {
+                const glm::vec3 a = m.vertices[m.indices[i]].position,
+                                b = m.vertices[m.indices[i + 1]].position,
+                                c = m.vertices[m.indices[i + 2]].position;
+                if (glm::cross(b - a, c - a).y <= 0.0f)
+                    continue;  // the skirt under the patch's edge
+                for (glm::vec3 p : {a, b, c}) {
+                    const int x = int(std::lround((p.x + field->size.x * 0.5f) / cell));
+                    const int z = int(std::lround((p.z + field->size.y * 0.5f) / cell));
+                    ASSERT_EQ(p.y, field->heights[size_t(z) * (field->cells + 1) + size_t(x)])
+                        << "tile at " << centre.x << ", " << centre.z;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tiles, 16);
 }
 
 /// The hunter stands at the start point and is still on the ground there a second later.
