@@ -16,6 +16,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
+#include <string>
 #include <tuple>
 
 #include "engine/core/SceneObject.h"
@@ -107,7 +108,15 @@ struct Renderer::Impl {
     bool gles;
     bool ready = false;
 
-    ShaderProgram mesh[2], depth[2], sky;  // [instanced]
+    // The shaded programs, [textured + 2 * point lights][instanced]: software rasterisers run every branch
+    // of a shader for every pixel, so what a draw does not use is compiled out rather than skipped.
+    ShaderProgram mesh[4][2], depth[2], sky;  // [instanced]
+    // Which pass each shaded program last had its uniforms for; a program gets them when first used in one.
+    unsigned passSerial = 0;
+    unsigned programPass[4][2] = {};
+    const Pass* pass = nullptr;
+    const RenderSettings* passLook = nullptr;
+    PointLightSet passLights;
     GLuint skyVao = 0, shadowFramebuffer = 0, shadowTexture = 0;
     std::shared_ptr<Texture> white = Texture::solid(255, 255, 255);
     std::vector<GLuint> instanceBuffers;
@@ -154,19 +163,19 @@ struct Renderer::Impl {
     void drawSky(const Pass& pass, const RenderSettings& look);
     void drawShadowMap(const Camera& camera, const RenderSettings& look, uint32_t mask);
     void setPassUniforms(ShaderProgram& program, const Pass& pass, const RenderSettings& look);
+    /// The program for a draw of `material` (the depth pass's when null), its pass's uniforms set.
+    ShaderProgram& program(bool instanced, const Material* material);
     void setMaterial(ShaderProgram& program, const Material& material, bool receiveShadows);
     void gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters);
-    void drawMeshes(ShaderProgram (&programs)[2], bool shaded);
-    void drawSingle(ShaderProgram& program, const Mesh& mesh, const glm::mat4& model,
-                    const Material* material, bool receiveShadows);
-    void drawInstances(ShaderProgram& program, const Mesh& mesh, const glm::mat4& model,
+    void drawMeshes(bool shaded);
+    void drawSingle(const Mesh& mesh, const glm::mat4& model, const Material* material, bool receiveShadows);
+    void drawInstances(const Mesh& mesh, const glm::mat4& model,
                        const std::vector<InstancedMeshRenderer::Instance>& instances,
                        const Material* material, bool receiveShadows);
-    void drawInstanced(ShaderProgram& program, const InstancedMeshRenderer& r, const Cull& cull, bool shaded);
-    void drawBatch(ShaderProgram& program, const InstancedMeshRenderer& r, const Mesh& mesh,
-                   const glm::mat4& model, NearList::const_iterator from, NearList::const_iterator to,
-                   bool shaded);
-    PointLightSet pointLights(glm::vec3 cameraPosition) const;
+    void drawInstanced(const InstancedMeshRenderer& r, const Cull& cull, bool shaded);
+    void drawBatch(const InstancedMeshRenderer& r, const Mesh& mesh, const glm::mat4& model,
+                   NearList::const_iterator from, NearList::const_iterator to, bool shaded);
+    PointLightSet pointLights(const Cull& cull) const;
     void runCaptures();
     glm::ivec2 drawableSize() const {
         int w = 0, h = 0;
@@ -188,18 +197,22 @@ bool Renderer::Impl::createGpuObjects() {
 bool Renderer::Impl::buildPrograms() {
     bool ok = sky.build("sky", gles, "", ShaderSources::skyVertex(), ShaderSources::skyFragment());
     for (int instanced = 0; instanced < 2; ++instanced) {
-        const char* defines = instanced ? "#define INSTANCED\n" : "";
-        ShaderProgram& shaded = mesh[instanced];
-        ok =
-            shaded.build("mesh", gles, defines, ShaderSources::meshVertex(), ShaderSources::meshFragment()) &&
-            ok;
+        const std::string defines = instanced ? "#define INSTANCED\n" : "";
         ok = depth[instanced].build("depth", gles, defines, ShaderSources::depthVertex(),
                                     ShaderSources::depthFragment()) &&
              ok;
-        if (shaded.id()) {
-            shaded.use();
-            glUniform1i(shaded.uniform("u_texture"), 0);
-            glUniform1i(shaded.uniform("u_shadowMap"), 1);
+        for (int variant = 0; variant < 4; ++variant) {
+            ShaderProgram& shaded = mesh[variant][instanced];
+            const std::string features = defines + (variant & 1 ? "#define TEXTURED\n" : "") +
+                                         (variant & 2 ? "#define POINT_LIGHTS\n" : "");
+            ok = shaded.build("mesh", gles, features, ShaderSources::meshVertex(),
+                              ShaderSources::meshFragment()) &&
+                 ok;
+            if (shaded.id()) {
+                shaded.use();
+                glUniform1i(shaded.uniform("u_texture"), 0);
+                glUniform1i(shaded.uniform("u_shadowMap"), 1);
+            }
         }
     }
     return ok;
@@ -236,7 +249,10 @@ void Renderer::Impl::destroyGpuObjects() {
     glDeleteTextures(1, &shadowTexture);
     glDeleteBuffers(GLsizei(instanceBuffers.size()), instanceBuffers.data());
     instanceBuffers.clear();
-    for (ShaderProgram* p : {&mesh[0], &mesh[1], &depth[0], &depth[1], &sky})
+    for (auto& variant : mesh)
+        for (ShaderProgram& p : variant)
+            p.release();
+    for (ShaderProgram* p : {&depth[0], &depth[1], &sky})
         p->release();
     GpuContext::end();
 }
@@ -337,17 +353,18 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    for (ShaderProgram& p : mesh)
-        setPassUniforms(p, pass, settings);
-
     const Cull cull{Frustum(pass.viewProjection), pass.cameraPosition, fogLimit(settings), true};
+    ++passSerial;
+    this->pass = &pass;
+    passLook = &settings;
+    passLights = pointLights(cull);
+
     // Instanced foliage first: it hides much of the ground, which the depth test then skips.
-    mesh[1].use();
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine))
         if (r->mesh && r->material && onLayer(*r, mask))
-            drawInstanced(mesh[1], *r, cull, true);
+            drawInstanced(*r, cull, true);
     gatherMeshes(cull.frustum, mask, pass.cameraPosition, false);
-    drawMeshes(mesh, true);
+    drawMeshes(true);
     if (camera.clearFlags == Camera::ClearFlags::Sky)
         drawSky(pass, settings);
 
@@ -359,7 +376,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (auto& [distance, v] : transparentMeshes)
-        drawSingle(mesh[0], *v.mesh, v.model, v.renderer->material.get(), v.renderer->receiveShadows);
+        drawSingle(*v.mesh, v.model, v.renderer->material.get(), v.renderer->receiveShadows);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -442,19 +459,23 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
         glUniformMatrix4fv(p.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     }
     gatherMeshes(cull.frustum, mask, centre, true);
-    drawMeshes(depth, false);
+    drawMeshes(false);
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine))
         if (r->castShadows && r->mesh && r->material && onLayer(*r, mask))
-            drawInstanced(depth[1], *r, cull, false);
+            drawInstanced(*r, cull, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-PointLightSet Renderer::Impl::pointLights(glm::vec3 cameraPosition) const {
+PointLightSet Renderer::Impl::pointLights(const Cull& cull) const {
     std::vector<std::pair<float, const Light*>> candidates;
     for (const Light* l : Light::all(engine)) {
         if (l->type != Light::Type::Point || l->intensity <= 0.0f || l->range <= 0.0f)
             continue;
-        const float gap = glm::length(l->transform().position() - cameraPosition) - l->range;
+        // A light lights nothing past its range: one whose reach is out of view is left out.
+        const glm::vec3 at = l->transform().position();
+        if (!cull.frustum.sphereVisible(at, l->range))
+            continue;
+        const float gap = glm::length(at - cull.eye) - l->range;
         candidates.emplace_back(gap, l);
     }
     std::sort(candidates.begin(), candidates.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -482,7 +503,7 @@ void Renderer::Impl::setPassUniforms(ShaderProgram& p, const Pass& pass, const R
     glUniform3fv(p.uniform("u_sunColor"), 1, glm::value_ptr(sun.color));
     glUniform3fv(p.uniform("u_ambientSky"), 1, glm::value_ptr(toLinear(s.ambientSky)));
     glUniform3fv(p.uniform("u_ambientGround"), 1, glm::value_ptr(toLinear(s.ambientGround)));
-    const PointLightSet points = pointLights(pass.cameraPosition);
+    const PointLightSet& points = passLights;
     glUniform1i(p.uniform("u_pointCount"), points.count);
     if (points.count > 0) {
         glUniform4fv(p.uniform("u_pointPosition"), points.count, glm::value_ptr(points.position[0]));
@@ -494,6 +515,18 @@ void Renderer::Impl::setPassUniforms(ShaderProgram& p, const Pass& pass, const R
                        : s.fogMode == RenderSettings::FogMode::Linear ? 1.0f
                                                                       : 2.0f;
     glUniform4f(p.uniform("u_fog"), mode, s.fogStart, s.fogEnd, std::max(0.0f, s.fogDensity));
+}
+
+ShaderProgram& Renderer::Impl::program(bool instanced, const Material* material) {
+    if (!material)
+        return depth[instanced];
+    const int variant = (material->texture ? 1 : 0) + (passLights.count > 0 ? 2 : 0);
+    ShaderProgram& p = mesh[variant][instanced];
+    if (programPass[variant][instanced] != passSerial) {
+        programPass[variant][instanced] = passSerial;
+        setPassUniforms(p, *pass, *passLook);
+    }
+    return p;
 }
 
 void Renderer::Impl::setMaterial(ShaderProgram& p, const Material& m, bool receiveShadows) {
@@ -532,7 +565,7 @@ void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::ve
     }
 }
 
-void Renderer::Impl::drawMeshes(ShaderProgram (&programs)[2], bool shaded) {
+void Renderer::Impl::drawMeshes(bool shaded) {
     // Renderers that share a mesh and a material go out as one instanced draw (props, animals' parts).
     auto key = [shaded](const VisibleMesh& v) {
         const MeshRenderer& r = *v.renderer;
@@ -549,22 +582,23 @@ void Renderer::Impl::drawMeshes(ShaderProgram (&programs)[2], bool shaded) {
         const Mesh& mesh = *visibleMeshes[i].mesh;
         const Material* material = shaded ? r.material.get() : nullptr;
         if (end - i == 1) {
-            drawSingle(programs[0], mesh, visibleMeshes[i].model, material, r.receiveShadows);
+            drawSingle(mesh, visibleMeshes[i].model, material, r.receiveShadows);
         } else {
             visibleInstances.clear();
             for (size_t k = i; k < end; ++k)
                 visibleInstances.push_back({visibleMeshes[k].model, glm::vec4(1.0f)});
-            drawInstances(programs[1], mesh, glm::mat4(1.0f), visibleInstances, material, r.receiveShadows);
+            drawInstances(mesh, glm::mat4(1.0f), visibleInstances, material, r.receiveShadows);
         }
         i = end;
     }
 }
 
-void Renderer::Impl::drawSingle(ShaderProgram& p, const Mesh& m, const glm::mat4& model,
-                                const Material* material, bool receiveShadows) {
+void Renderer::Impl::drawSingle(const Mesh& m, const glm::mat4& model, const Material* material,
+                                bool receiveShadows) {
     const GpuMesh* gpu = GpuMesh::prepare(m);
     if (!gpu)
         return;
+    ShaderProgram& p = program(false, material);
     p.use();
     glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
     if (material) {
@@ -577,8 +611,7 @@ void Renderer::Impl::drawSingle(ShaderProgram& p, const Mesh& m, const glm::mat4
     ++frameDrawCalls;
 }
 
-void Renderer::Impl::drawInstanced(ShaderProgram& p, const InstancedMeshRenderer& r, const Cull& cull,
-                                   bool shaded) {
+void Renderer::Impl::drawInstanced(const InstancedMeshRenderer& r, const Cull& cull, bool shaded) {
     const glm::mat4 model = r.transform().localToWorldMatrix();
     const float scale = maxScale(model);
     const float reach = r.material->fog ? cull.fogLimit : std::numeric_limits<float>::infinity();
@@ -595,28 +628,27 @@ void Renderer::Impl::drawInstanced(ShaderProgram& p, const InstancedMeshRenderer
     if (cull.nearFirst)
         std::sort(nearest.begin(), nearest.end());
     if (!r.lodMesh) {
-        drawBatch(p, r, *r.mesh, model, nearest.begin(), nearest.end(), shaded);
+        drawBatch(r, *r.mesh, model, nearest.begin(), nearest.end(), shaded);
     } else if (!shaded) {
-        drawBatch(p, r, *r.lodMesh, model, nearest.begin(), nearest.end(), shaded);
+        drawBatch(r, *r.lodMesh, model, nearest.begin(), nearest.end(), shaded);
     } else {
         auto far = std::stable_partition(nearest.begin(), nearest.end(),
                                          [&](const auto& n) { return n.first <= r.lodDistance; });
-        drawBatch(p, r, *r.mesh, model, nearest.begin(), far, shaded);
-        drawBatch(p, r, *r.lodMesh, model, far, nearest.end(), shaded);
+        drawBatch(r, *r.mesh, model, nearest.begin(), far, shaded);
+        drawBatch(r, *r.lodMesh, model, far, nearest.end(), shaded);
     }
 }
 
-void Renderer::Impl::drawBatch(ShaderProgram& p, const InstancedMeshRenderer& r, const Mesh& m,
-                               const glm::mat4& model, NearList::const_iterator from,
-                               NearList::const_iterator to, bool shaded) {
+void Renderer::Impl::drawBatch(const InstancedMeshRenderer& r, const Mesh& m, const glm::mat4& model,
+                               NearList::const_iterator from, NearList::const_iterator to, bool shaded) {
     const auto& instances = r.instances();
     visibleInstances.clear();
     for (auto it = from; it != to; ++it)
         visibleInstances.push_back(instances[it->second]);
-    drawInstances(p, m, model, visibleInstances, shaded ? r.material.get() : nullptr, r.receiveShadows);
+    drawInstances(m, model, visibleInstances, shaded ? r.material.get() : nullptr, r.receiveShadows);
 }
 
-void Renderer::Impl::drawInstances(ShaderProgram& p, const Mesh& m, const glm::mat4& model,
+void Renderer::Impl::drawInstances(const Mesh& m, const glm::mat4& model,
                                    const std::vector<InstancedMeshRenderer::Instance>& instances,
                                    const Material* material, bool receiveShadows) {
     const GpuMesh* gpu = GpuMesh::prepare(m);
@@ -627,6 +659,7 @@ void Renderer::Impl::drawInstances(ShaderProgram& p, const Mesh& m, const glm::m
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(instances[0])), instances.data(),
                  GL_STREAM_DRAW);
     gpu->bindInstances(buffer, 0);
+    ShaderProgram& p = program(true, material);
     p.use();
     glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
     if (material)

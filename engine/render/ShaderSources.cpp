@@ -2,7 +2,8 @@
 
 // Colours arrive as sRGB and are squared into (nearly) linear light for shading, then the square root goes
 // back out: an exact round trip for unlit surfaces, cheap on software rasterisers, and light adds up as it
-// should on lit ones.
+// should on lit ones. The mesh shader's texture lookup (TEXTURED) and point lights (POINT_LIGHTS) are
+// compiled in only for the draws that use them.
 
 namespace ww {
 
@@ -89,7 +90,11 @@ float sunVisibility() {
 }
 
 void main() {
+#ifdef TEXTURED
     vec4 base = u_tint * texture(u_texture, v_uv);
+#else
+    vec4 base = u_tint;
+#endif
     if (u_vertexColor) base *= v_color;
     vec3 albedo = base.rgb * base.rgb;
     vec3 color = albedo;
@@ -99,6 +104,7 @@ void main() {
         float sun = max(dot(n, u_sunDirection), 0.0);
         if (u_receiveShadows && u_shadow.z > 0.5 && sun > 0.0) sun *= sunVisibility();
         vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
+#ifdef POINT_LIGHTS
         for (int i = 0; i < 4; ++i) {
             if (i >= u_pointCount) break;
             vec3 d = u_pointPosition[i].xyz - v_worldPos;
@@ -106,6 +112,7 @@ void main() {
             float reach = clamp(1.0 - dist / u_pointPosition[i].w, 0.0, 1.0);
             light += u_pointColor[i] * reach * reach * max(dot(n, d / max(dist, 0.0001)), 0.0);
         }
+#endif
         color = albedo * light;
     }
     if (u_fogged && u_fog.x > 0.5) {
