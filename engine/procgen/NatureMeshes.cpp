@@ -81,18 +81,32 @@ Mesh broadleafLod(const BroadleafShape& s) {
     return tree;
 }
 
-Mesh bush(const BushShape& s) {
+namespace {
+
+/// The bush's blobs as faceted spheres of five sides and `rings` rings (3 near, 2 far off).
+Mesh bushOfRings(const BushShape& s, int rings) {
     Mesh mesh;
     for (int i = 0; i < s.blobs; ++i) {
         const float a = 6.2831853f * (float(i) + hash01(i, s.seed) * 0.5f) / float(s.blobs);
         const float spread = i == 0 ? 0.0f : s.radius * 0.55f;
         const float r = s.radius * (i == 0 ? 0.75f : 0.5f + 0.2f * hash01(i + 50, s.seed));
-        Mesh part = blob(r, 2, s.leaves * glm::vec4(glm::vec3(0.9f + 0.2f * hash01(i + 9, s.seed)), 1.0f));
+        Mesh part = MeshBuilder::sphere(
+            r, 5, rings, s.leaves * glm::vec4(glm::vec3(0.9f + 0.2f * hash01(i + 9, s.seed)), 1.0f), true);
         const glm::mat4 m = glm::scale(at({std::cos(a) * spread, s.height * 0.45f, std::sin(a) * spread}),
                                        {1.0f, s.height / (2.0f * s.radius) * 1.3f, 1.0f});
         mesh.append(part, m);
     }
     return mesh;
+}
+
+}  // namespace
+
+Mesh bush(const BushShape& s) {
+    return bushOfRings(s, 3);
+}
+
+Mesh bushLod(const BushShape& s) {
+    return bushOfRings(s, 2);
 }
 
 Mesh rock(const RockShape& s) {

@@ -64,4 +64,9 @@ std::shared_ptr<ww::Mesh> bush() {
     return mesh;
 }
 
+std::shared_ptr<ww::Mesh> bushLod() {
+    static const std::shared_ptr<ww::Mesh> mesh = share(ww::nature::bushLod({}));
+    return mesh;
+}
+
 }  // namespace ForestModels

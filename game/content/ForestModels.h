@@ -21,5 +21,7 @@ std::shared_ptr<ww::Mesh> treeLod(TreeKind kind);
 std::shared_ptr<ww::Mesh> rock();
 /// A low green shrub about 1.4 m across.
 std::shared_ptr<ww::Mesh> bush();
+/// Its far and shadow version.
+std::shared_ptr<ww::Mesh> bushLod();
 
 }  // namespace ForestModels

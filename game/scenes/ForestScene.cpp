@@ -57,6 +57,8 @@ using ForestPlanting::Plant;
 
 namespace {
 
+/// Bushes farther than this (metres) are drawn with their simpler mesh.
+constexpr float kBushLodDistance = 40.0f;
 /// Trees planted per build step: a few milliseconds each.
 constexpr size_t kTreesPerStep = 300;
 constexpr float kTrunkHeight = 9.0f;
@@ -242,12 +244,13 @@ void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
         ForestProps::fallenLog(scene, log.from, log.to, log.radius);
 }
 
-/// Bushes, grass and reeds: many small instances, not drawn far off (their far mesh is empty).
+/// Bushes, grass and reeds: many small instances; the bushes simpler far off, the grass and reeds not drawn
+/// there (their far mesh is empty).
 void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
     const ForestPalette& palette = Forests::of(forest).palette;
     const glm::vec4 leaf[] = {{1.0f, 1.0f, 1.0f, 1}, {2.4f, 1.3f, 0.5f, 1}, {0.75f, 0.8f, 0.75f, 1}};
-    auto& bushes =
-        drawn(scene, "Bushes", ForestModels::bush(), nullptr, 1000.0f, Material::makeLit(leaf[forest - 1]));
+    auto& bushes = drawn(scene, "Bushes", ForestModels::bush(), ForestModels::bushLod(), kBushLodDistance,
+                         Material::makeLit(leaf[forest - 1]));
     for (const Plant& b : floor.bushes)
         bushes.addInstance(placed(b), b.tint);
     // Blades a little lighter than the ground they grow from; the dusk's darker still.
