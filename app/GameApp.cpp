@@ -16,12 +16,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/AdSandbox.h"
 #include "engine/sdk/DesktopAndroidBridge.h"
 #include "engine/sdk/GameServicesCommands.h"
 #include "engine/sdk/SandboxGameServices.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/GDPRScript.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/content/HouseAds.h"
 #include "game/core/SceneNames.h"
 #include "game/menus/HUDMenuController.h"
 #include "game/scenes/GameScenes.h"
@@ -99,6 +101,11 @@ std::optional<int> GameApp::start() {
     ww::startAudio(*m_engine);
     m_engine->services().provide<ww::GameServices>(std::make_unique<ww::SandboxGameServices>(*m_engine));
     m_engine->services().provide<ww::AndroidBridge>(std::make_unique<ww::DesktopAndroidBridge>());
+    // The ad networks run as their sandboxes here, showing the game's own offers.
+    ww::AdSandbox::install(
+        *m_engine,
+        ww::AdSandboxSettings::readFile(ww::FileSystem::join(ww::Paths::assetsDir(), "settings.json")),
+        houseAds());
     m_engine->scenes().loadNow(first);
     return std::nullopt;
 }

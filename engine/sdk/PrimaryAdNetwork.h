@@ -93,6 +93,8 @@ public:
     /// Shows the view at its anchor (once loaded it draws the ad; before, nothing).
     virtual void show() = 0;
     virtual void hide() = 0;
+    /// Whether `show` was called last (not `hide`); the ad itself may still be loading.
+    virtual bool isVisible() const = 0;
 };
 
 /// One interstitial or rewarded ad of the primary network: loaded once, shown once, then replaced.

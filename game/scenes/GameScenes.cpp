@@ -3,6 +3,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "game/ads/AdScriptCommands.h"
 #include "game/core/DataCentre.h"
 #include "game/core/PrefsFile.h"
 #include "game/core/SceneNames.h"
@@ -30,6 +31,7 @@ void registerGameScenes(ww::SceneManager& scenes) {
 
 void registerGameScriptCommands(ww::ScriptRunner& runner) {
     using Result = ww::ScriptRunner::Result;
+    addAdScriptCommands(runner);
     runner.addCommand("expect-profile", [](std::string_view args) -> Result {
         const auto [field, value] = ww::ScriptRunner::firstWord(args);
         const auto actual = DataCentre::FieldText(field);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "engine/sdk/AdSandbox.h"
 #include "game/ads/AdManager.h"
 #include "game/economy/BirdSelectionController.h"
 #include "tests/support/ProfileFixture.h"
@@ -17,6 +18,7 @@ class BirdSelection : public test::ProfileFixture {
 protected:
     BirdSelection() {
         WallClock::pin(1'750'000'000);  // 2025-06-15
+        AdSandbox::install(world.engine(), {}, {});
         ads = &world.make("Ads").addComponent<AdManager>();
         Engine::BuildBatch batch(world.engine());
         root = &world.make("BirdSelection");

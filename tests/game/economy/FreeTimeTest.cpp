@@ -1,4 +1,5 @@
 #include "game/ads/AdManager.h"
+#include "tests/game/ads/AdSandboxFixture.h"
 #include "tests/game/menus/LevelScreensFixture.h"
 
 using namespace ww;
@@ -9,6 +10,7 @@ namespace {
 class ExtraTime : public test::LevelScreensTest {
 protected:
     ExtraTime() {
+        test::installQuickAds(world);
         world.make("Ads").addComponent<AdManager>();
         level = &master();
         level->currentGameTime = 0.1f;
@@ -28,8 +30,10 @@ TEST_F(ExtraTime, TheOfferFreezesTheLevel) {
 
 TEST_F(ExtraTime, AWatchedVideoGivesTwentySecondsAndReturnsToTheHud) {
     offer->WatchVideo();
+    EXPECT_LT(level->currentGameTime, 1.0f);  // nothing until the video has played
+    test::watchToTheEnd(world);
     EXPECT_EQ(rewards->RewardType, RewardManager::kExtraTime);
-    EXPECT_FLOAT_EQ(level->currentGameTime, 20.0f);
+    EXPECT_NEAR(level->currentGameTime, 20.0f, 0.1f);  // given at the video's end, a few frames ago
     EXPECT_EQ(level->watchVideoAb, 1);
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(shown(offer));
@@ -40,6 +44,7 @@ TEST_F(ExtraTime, AWatchedVideoGivesTwentySecondsAndReturnsToTheHud) {
 
 TEST_F(ExtraTime, ASecondReportWithinThreeSecondsIsIgnored) {
     offer->WatchVideo();
+    test::watchToTheEnd(world);
     world.stepSeconds(1.0);
     level->currentGameTime = 5.0f;
     rewards->ManageAllRewards();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/sdk/AdSandbox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
@@ -13,6 +14,7 @@ namespace {
 class LoadingScreen : public test::ProfileFixture {
 protected:
     LoadingScreen() {
+        AdSandbox::install(world.engine(), {}, {});
         ads = &world.make("Ads").addComponent<AdManager>();
         SceneObject& screen = world.make("Loading");
         loading = &screen.addComponent<LoadingScript>();

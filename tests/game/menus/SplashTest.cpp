@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
+#include "engine/sdk/AdSandbox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
@@ -17,6 +18,7 @@ namespace {
 class Boot : public test::ProfileFixture {
 protected:
     void bootFrom(const char* scene) {
+        AdSandbox::install(world.engine(), {}, {});
         registerGameScenes(world.engine().scenes());
         world.engine().scenes().loadNow(scene);
     }

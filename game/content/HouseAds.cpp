@@ -1,0 +1,46 @@
+#include "game/content/HouseAds.h"
+
+#include <string>
+
+#include "game/content/ForestPainting.h"
+#include "game/content/Forests.h"
+#include "game/content/Weapons.h"
+#include "game/widgets/Theme.h"
+
+namespace {
+
+/// What each forest's offer says, by EnvID - 1.
+constexpr const char* kForestLines[] = {
+    "Stalk the red stag through the morning pines",
+    "Track the bull elk among the autumn birches",
+    "Face the grey wolf in the misty marsh at dusk",
+};
+
+}  // namespace
+
+std::vector<ww::HouseAd> houseAds() {
+    std::vector<ww::HouseAd> ads;
+    for (const Forest& forest : Forests::all()) {
+        ww::HouseAd ad;
+        ad.headline = forest.name;
+        ad.body = kForestLines[(forest.envId - 1) % 3];
+        ad.action = "HUNT NOW";
+        ad.picture = paintForest(forest.envId, 768, 432);
+        ad.background = theme::kNight;
+        ad.accent = theme::kAmber;
+        ads.push_back(std::move(ad));
+    }
+    for (const Weapon& weapon : Weapons::all()) {
+        if (weapon.slot == Weapons::kNoSlot)
+            continue;
+        ww::HouseAd ad;
+        ad.headline = weapon.name;
+        ad.body = "Waiting for you in the armoury";
+        ad.action = "GET IT";
+        ad.picture = paintShopItem(weapon.picture, 768);
+        ad.background = theme::kForest;
+        ad.accent = theme::kLeaf;
+        ads.push_back(std::move(ad));
+    }
+    return ads;
+}
