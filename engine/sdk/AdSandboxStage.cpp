@@ -44,7 +44,8 @@ Text& words(SceneObject& parent, const std::string& name, const std::string& tex
     return t;
 }
 
-/// A frame of `size` that clips a picture child sized to cover it; returns the picture.
+/// A frame of `size` that clips a picture child sized to cover it ("Picture") and a product over it
+/// ("Product"); returns the picture.
 Image& coveredPicture(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size, glm::vec4 backdrop) {
     SceneObject& frame = UiBuilder::widget(parent, name, anchor, position, size);
@@ -52,7 +53,13 @@ Image& coveredPicture(SceneObject& parent, const std::string& name, glm::vec2 an
     frame.addComponent<RectMask>();
     Image& picture = paint(UiBuilder::widget(frame, "Picture", {0.5f, 0.5f}, {0, 0}, size), kWhite);
     picture.raycastTarget = false;
+    paint(UiBuilder::widget(frame, "Product", {0.5f, 0.5f}, {0, 0}, size), kWhite).raycastTarget = false;
     return picture;
+}
+
+/// The aspect (width over height) of `texture`, or `fallback` without one.
+float aspectOf(const std::shared_ptr<Texture>& texture, float fallback) {
+    return texture && texture->height() > 0 ? float(texture->width()) / float(texture->height()) : fallback;
 }
 
 /// Sizes `picture` (centred in a frame of `frame` reference pixels) to cover the frame at `zoom`.
@@ -60,13 +67,35 @@ void cover(Image& picture, glm::vec2 frame, float zoom = 1.0f, glm::vec2 shift =
     auto* rect = picture.sceneObject().getComponent<RectTransform>();
     if (!rect)
         return;
-    float aspect = frame.x / frame.y;
-    if (picture.texture && picture.texture->height() > 0)
-        aspect = float(picture.texture->width()) / float(picture.texture->height());
+    const float aspect = aspectOf(picture.texture, frame.x / frame.y);
     glm::vec2 size = frame.x / frame.y > aspect ? glm::vec2{frame.x, frame.x / aspect}
                                                 : glm::vec2{frame.y * aspect, frame.y};
     rect->sizeDelta = size * zoom;
     rect->anchoredPosition = shift;
+}
+
+/// The product image beside `picture` in its frame.
+Image& productOf(Image& picture) {
+    SceneObject& frame = picture.sceneObject().transform().parent()->sceneObject();
+    return *frame.findChild("Product")->getComponent<Image>();
+}
+
+/// Shows `ad` in the frame of `picture` (`frame` reference pixels): its scene covering the frame, and its
+/// product, whole, within `share` of the frame.
+void showIn(Image& picture, glm::vec2 frame, const HouseAd& ad, float share = 0.8f,
+            glm::vec2 productShift = {}) {
+    picture.texture = ad.picture;
+    picture.setColor(ad.picture ? kWhite : ad.background);
+    cover(picture, frame);
+    Image& product = productOf(picture);
+    product.texture = ad.product;
+    product.setColor(ad.product ? kWhite : glm::vec4{0, 0, 0, 0});
+    auto* rect = product.sceneObject().getComponent<RectTransform>();
+    const float aspect = aspectOf(ad.product, 1.0f);
+    const glm::vec2 box = frame * share;
+    rect->sizeDelta =
+        box.x / box.y > aspect ? glm::vec2{box.y * aspect, box.y} : glm::vec2{box.x, box.x / aspect};
+    rect->anchoredPosition = productShift;
 }
 
 /// A rounded "Ad" tag, as every network marks its ads.
@@ -151,14 +180,16 @@ void AdSandboxStage::build() {
     m_scenery = &m_sceneryPicture->sceneObject();
     SceneObject& shade = UiBuilder::widget(*m_player, "Shade", {0.5f, 1.0f}, {0, 0}, {kScreen.x, 210});
     paint(shade, {0.0f, 0.0f, 0.0f, 0.55f}).raycastTarget = false;
-    m_shine = &paint(UiBuilder::widget(*m_player, "Shine", {0.0f, 0.5f}, {-200, 0}, {160, 720}),
-                     {1.0f, 1.0f, 1.0f, 0.07f}, 80.0f);
-    m_shine->raycastTarget = false;
     m_videoHeadline = &words(*m_player, "Headline", "", {0.0f, 1.0f}, {60, -118}, {900, 72},
                              Text::Font::Heading, 60.0f, kWhite, Text::Align::Left);
     m_videoHeadline->outlineWidth = 2.0f;
-    m_progress = &UiBuilder::bar(*m_player, "Progress", {0.5f, 1.0f}, {0, -40}, {1180, 12}, kBadge);
-    m_videoTimer = &words(*m_player, "Timer", "", {1.0f, 1.0f}, {-50, -62}, {160, 40}, Text::Font::Hud, 34.0f,
+    m_videoBody = &words(*m_player, "Body", "", {0.0f, 1.0f}, {62, -74}, {820, 36}, Text::Font::Body, 26.0f,
+                         kSoftWhite, Text::Align::Left);
+    HouseAd plainVideo;
+    m_videoActionFace =
+        &actionPill(*m_player, {1.0f, 1.0f}, {-50, -96}, {270, 66}, plainVideo, &m_videoAction);
+    m_progress = &UiBuilder::bar(*m_player, "Progress", {0.5f, 1.0f}, {0, -22}, {1180, 10}, kBadge);
+    m_videoTimer = &words(*m_player, "Timer", "", {1.0f, 1.0f}, {-50, -42}, {160, 36}, Text::Font::Hud, 30.0f,
                           kSoftWhite, Text::Align::Right);
     SceneObject& badge = UiBuilder::widget(*m_player, "Badge", {0.0f, 0.0f}, {32, 30}, {330, 46});
     paint(badge, {0.0f, 0.0f, 0.0f, 0.55f}, 23.0f).raycastTarget = false;
@@ -208,15 +239,18 @@ void AdSandboxStage::build() {
 }
 
 void AdSandboxStage::fillCard(const HouseAd& ad) {
+    m_ad = ad;
     m_cardFace->setColor(ad.background);
-    m_cardPicture->texture = ad.picture;
-    cover(*m_cardPicture, kCardPicture);
+    showIn(*m_cardPicture, kCardPicture, ad);
     m_cardHeadline->setText(ad.headline);
     m_cardBody->setText(ad.body);
     m_cardAction->setText(ad.action);
     m_cardActionFace->setColor(ad.accent);
-    m_sceneryPicture->texture = ad.picture;
+    showIn(*m_sceneryPicture, kScreen, ad, 0.62f);
     m_videoHeadline->setText(ad.headline);
+    m_videoBody->setText(ad.body);
+    m_videoAction->setText(ad.action);
+    m_videoActionFace->setColor(ad.accent);
     m_progress->setColor(ad.accent);
 }
 
@@ -304,16 +338,19 @@ void AdSandboxStage::animate(double now) {
                 return;
         } else {
             const float t = float(played / length);
-            // A slow push in across the picture, and a glint passing over it now and then.
+            // A slow push in across the scene, and the product gliding in and hovering over it.
+            const float glide = float(std::clamp(played / 1.2, 0.0, 1.0));
+            const float ease = 1.0f - (1.0f - glide) * (1.0f - glide) * (1.0f - glide);
+            showIn(*m_sceneryPicture, kScreen, m_ad, 0.62f,
+                   {700.0f * (1.0f - ease), -60.0f + 14.0f * float(std::sin(played * 2.2))});
             cover(*m_sceneryPicture, kScreen, 1.06f + 0.14f * t, {60.0f - 120.0f * t, 12.0f - 24.0f * t});
-            if (auto* shine = m_shine->sceneObject().getComponent<RectTransform>())
-                shine->anchoredPosition.x = float(std::fmod(played, 3.0) / 3.0) * 1700.0f - 200.0f;
             m_progress->setFillAmount(t);
             m_videoTimer->setText(clockText(length - played));
             const double closeIn = m_closeAt - now;
-            m_videoBadge->setText(m_rewarded ? (closeIn > 0.0 ? "Reward in " + clockText(length - played)
-                                                              : "Watch to the end for your reward")
-                                             : "Video ends in " + clockText(length - played));
+            m_videoBadge->setText(m_rewarded ? "Reward in " + clockText(length - played)
+                                  : closeIn > 0.0
+                                      ? "Skip in " + std::to_string(int(std::ceil(closeIn))) + " s"
+                                      : "Video ad");
             // The headline rises into place over the first second.
             const float rise = float(std::clamp(played, 0.0, 1.0));
             m_videoHeadline->setColor({1.0f, 1.0f, 1.0f, rise});
@@ -330,9 +367,7 @@ void AdSandboxStage::animate(double now) {
     const double left = std::max(0.0, m_closeAt - now);
     m_closeRing->setFillAmount(float(1.0 - left / waitTotal));
     m_closeRing->setColor(left > 0.0 ? glm::vec4{1.0f, 1.0f, 1.0f, 0.55f} : kWhite);
-    m_closeLabel->font = left > 0.0 ? Text::Font::Hud : Text::Font::Fallback;
-    m_closeLabel->fontSize = left > 0.0 ? 36.0f : 30.0f;
-    m_closeLabel->setText(left > 0.0 ? std::to_string(int(std::ceil(left))) : "\u2715");
+    m_closeLabel->setText(left > 0.0 ? std::to_string(int(std::ceil(left))) : "X");
     m_close->setInteractable(left <= 0.0);
 }
 
@@ -354,21 +389,18 @@ SceneObject& AdSandboxStage::addBanner(AdSize size, AdPosition position, const H
     const bool tall = pixels.y > pixels.x * 0.5f;  // the medium rectangle
     const float pad = 6.0f;
     if (tall) {
-        const glm::vec2 pictureSize{pixels.x - 2 * pad, pixels.y * 0.55f};
-        Image& picture =
-            coveredPicture(banner, "Picture", {0.5f, 0.0f}, {0, pad}, pictureSize, ad.background);
-        picture.texture = ad.picture;
-        cover(picture, pictureSize);
-        words(banner, "Headline", ad.headline, {0.5f, 0.0f}, {0, pictureSize.y + pad + 10},
-              {pixels.x - 30, 40}, Text::Font::Heading, 32.0f, kWhite);
-        words(banner, "Body", ad.body, {0.5f, 0.0f}, {0, pictureSize.y + pad + 52}, {pixels.x - 30, 28},
-              Text::Font::Body, 20.0f, kSoftWhite);
-        actionPill(banner, {0.5f, 1.0f}, {0, -14}, {240, 50}, ad);
+        const glm::vec2 pictureSize{pixels.x - 2 * pad, pixels.y * 0.5f};
+        showIn(coveredPicture(banner, "Picture", {0.5f, 0.0f}, {0, pad}, pictureSize, ad.background),
+               pictureSize, ad, 0.85f);
+        words(banner, "Headline", ad.headline, {0.5f, 0.0f}, {0, pictureSize.y + pad + 8},
+              {pixels.x - 30, 38}, Text::Font::Heading, 30.0f, kWhite);
+        words(banner, "Body", ad.body, {0.5f, 0.0f}, {0, pictureSize.y + pad + 44}, {pixels.x - 30, 26},
+              Text::Font::Body, 18.0f, kSoftWhite);
+        actionPill(banner, {0.5f, 1.0f}, {0, -12}, {200, 44}, ad);
     } else {
         const float h = pixels.y - 2 * pad;
-        Image& icon = coveredPicture(banner, "Icon", {0.0f, 0.5f}, {pad, 0}, {h * 1.5f, h}, ad.background);
-        icon.texture = ad.picture;
-        cover(icon, {h * 1.5f, h});
+        showIn(coveredPicture(banner, "Icon", {0.0f, 0.5f}, {pad, 0}, {h * 1.5f, h}, ad.background),
+               {h * 1.5f, h}, ad, 0.9f);
         const float textLeft = pad + h * 1.5f + 12.0f;
         const glm::vec2 action{std::min(150.0f, pixels.x * 0.26f), std::min(h * 0.62f, 52.0f)};
         const float textWidth = pixels.x - textLeft - action.x - 24.0f;

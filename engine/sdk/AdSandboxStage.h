@@ -21,7 +21,7 @@ class Text;
 class AdSandboxStage : public Component {
 public:
     /// Reference pixels per dp of a banner size.
-    static constexpr float kPixelsPerDp = 1.5f;
+    static constexpr float kPixelsPerDp = 1.2f;
     /// Canvas order: over every game canvas.
     static constexpr int kSortingOrder = 10000;
 
@@ -53,6 +53,8 @@ private:
     void end(VideoShowResult result);
 
     AdSandbox::FullScreenShow m_show;
+    /// The ad being shown.
+    HouseAd m_ad;
     SandboxVideoOutcome m_outcome = SandboxVideoOutcome::PlayerDecides;
     bool m_video = false;
     bool m_rewarded = false;
@@ -69,7 +71,6 @@ private:
     Image* m_sceneryPicture = nullptr;
     Image* m_progress = nullptr;
     Image* m_closeRing = nullptr;
-    Image* m_shine = nullptr;
     Text* m_cardHeadline = nullptr;
     Text* m_cardBody = nullptr;
     Text* m_cardAction = nullptr;
@@ -77,6 +78,9 @@ private:
     Image* m_cardFace = nullptr;
     Text* m_videoHeadline = nullptr;
     Text* m_videoTimer = nullptr;
+    Text* m_videoBody = nullptr;
+    Text* m_videoAction = nullptr;
+    Image* m_videoActionFace = nullptr;
     Text* m_videoBadge = nullptr;
     Text* m_endTitle = nullptr;
     Text* m_closeLabel = nullptr;

@@ -18,8 +18,10 @@ struct HouseAd {
     std::string body;
     /// The button's word: "PLAY NOW".
     std::string action = "PLAY NOW";
-    /// Drawn whole ("contain") over `background`; null draws the background alone.
+    /// The scene, drawn to fill its frame (cropped at the edges); null draws the background alone.
     std::shared_ptr<Texture> picture;
+    /// A thing shown over the scene, whole and centred (a weapon); null for none.
+    std::shared_ptr<Texture> product;
     /// Behind the picture and on banners.
     glm::vec4 background{0.12f, 0.16f, 0.12f, 1.0f};
     /// The call to action, the progress bar and the ad's accents.

@@ -74,10 +74,10 @@ public:
     /// Request the first banner at initialisation and allow ShowBanner.
     bool admobBanner = true;
     BannerSize admobBannerSize = BannerSize::Banner;
-    ww::AdPosition admobBannerPosition = ww::AdPosition::Top;
+    ww::AdPosition admobBannerPosition = ww::AdPosition::BottomLeft;
     /// The second banner's anchor; it is always a standard banner.
     ww::AdPosition admobBannerPosition02 = ww::AdPosition::Top;
-    ww::AdPosition admobBannerRectanglePosition = ww::AdPosition::BottomLeft;
+    ww::AdPosition admobBannerRectanglePosition = ww::AdPosition::BottomRight;
     std::string aSAdmobBannerID;
     std::string aSAdmobBannerID02;
     std::string aSAdmobRectangleBannerID;

@@ -30,6 +30,7 @@ std::vector<ww::HouseAd> houseAds() {
         ad.accent = theme::kAmber;
         ads.push_back(std::move(ad));
     }
+    int scene = 0;
     for (const Weapon& weapon : Weapons::all()) {
         if (weapon.slot == Weapons::kNoSlot)
             continue;
@@ -37,7 +38,9 @@ std::vector<ww::HouseAd> houseAds() {
         ad.headline = weapon.name;
         ad.body = "Waiting for you in the armoury";
         ad.action = "GET IT";
-        ad.picture = paintShopItem(weapon.picture, 768);
+        // The weapon over one of the forests, in turn.
+        ad.picture = ads[size_t(scene++ % 3)].picture;
+        ad.product = paintShopItem(weapon.picture, 768);
         ad.background = theme::kForest;
         ad.accent = theme::kLeaf;
         ads.push_back(std::move(ad));

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WallClock.h"
 #include "game/ads/AdManager.h"
@@ -123,19 +124,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"NoName", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The test panel's buttons reach the ad orchestrator's banner and interstitial operations.
-TEST_F(Promotion, TestPanelButtonsCallTheAdOrchestrator) {
-    pinDay(30);
-    AdManager& ads = world.make("Ads").addComponent<AdManager>();
-    TestScript& panel = world.make("Panel").addComponent<TestScript>();
-    panel.ShowFBBanner();
-    panel.ShowBanner();
-    EXPECT_TRUE(ads.rectangleShown());
-    EXPECT_TRUE(ads.banner02Shown());
-    panel.HideFBBanner();
-    panel.HideBanner();
-    EXPECT_FALSE(ads.rectangleShown());
-    EXPECT_FALSE(ads.banner02Shown());
+// Each of the test panel's buttons calls its operation of the ad orchestrator.
+struct PanelCase {
+    const char* name;
+    void (TestScript::*button)();
+    const char* call;
+};
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
 }
+class TestPanel : public Promotion, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(TestPanel, ButtonCallsTheAdOrchestrator) {
+    pinDay(30);
+    world.make("Ads").addComponent<AdManager>();
+    TestScript& panel = world.make("Panel").addComponent<TestScript>();
+    Log::clearCaptured();
+    (panel.*GetParam().button)();
+    EXPECT_TRUE(Log::contains(std::string("AdManager: ") + GetParam().call));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, TestPanel,
+    ::testing::Values(PanelCase{"ShowFBBanner", &TestScript::ShowFBBanner, "ShowAdmobBannerRectangle"},
+                      PanelCase{"HideFBBanner", &TestScript::HideFBBanner, "HideAdmobBannerRectangle"},
+                      PanelCase{"ShowBanner", &TestScript::ShowBanner, "ShowBanner02"},
+                      PanelCase{"HideBanner", &TestScript::HideBanner, "HideBanner02"},
+                      PanelCase{"Showint", &TestScript::Showint, "ShowSequence(0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
