@@ -16,6 +16,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/CarouselItem.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/bot/ShopChoice.h"
 #include "game/content/Weapons.h"
 #include "game/core/DataCentre.h"
 #include "game/level/GameMaster.h"
@@ -33,21 +34,9 @@ constexpr int kVideosPerLevel = 2;
 /// The extra time one video buys, seconds.
 constexpr float kExtraTime = 20.0f;
 
-/// The shop tab the bot plays with: the one that arms the hunter with the machine gun, whose hit-scan
-/// bullets fly straight and which the pistol, owned from the start, keeps open.
-constexpr int kShopTab = 2;
-
 bool shown(const std::string& path) {
     const ww::SceneObject* o = ww::findObject(path);
     return o && o->activeInHierarchy();
-}
-
-/// The weapon the level hands the hunter for shop tab `tab`: the weapon in that slot.
-std::string weaponForTab(int tab) {
-    for (const Weapon& w : Weapons::all())
-        if (w.slot == tab)
-            return w.name;
-    return "?";
 }
 
 }  // namespace
@@ -180,14 +169,39 @@ void AutoPlayer::onLevelSelection() {
 }
 
 void AutoPlayer::onShop() {
-    // Open the tab that arms the hunter best, then play.
+    // Open each weapon tab and see whether PLAY comes up on it, then play from the better one.
+    auto open = [this](ShopTab tab) {
+        return press(std::string("Canvas/WeaponShop/Tabs/") + (tab == ShopTab::Primary     ? "PrimaryTab"
+                                                               : tab == ShopTab::Secondary ? "SecondaryTab"
+                                                                                           : "GrenadeTab"));
+    };
+    auto look = [](ShopTab tab) {
+        return ShopOffer{tab, shown("Canvas/WeaponShop/PlayButton"), weaponHandedBy(tab)};
+    };
     if (m_shopStep == 0) {
-        const char* tabs[] = {"", "PrimaryTab", "SecondaryTab", "GrenadeTab"};
-        if (press(std::string("Canvas/WeaponShop/Tabs/") + tabs[kShopTab]))
+        if (open(ShopTab::Primary))
             m_shopStep = 1;
         return;
     }
-    m_weapon = weaponForTab(kShopTab);
+    if (m_shopStep == 1) {
+        m_offers[0] = look(ShopTab::Primary);
+        if (open(ShopTab::Secondary))
+            m_shopStep = 2;
+        return;
+    }
+    if (m_shopStep == 2) {
+        m_offers[1] = look(ShopTab::Secondary);
+        const ShopOffer* choice = chooseShopTab(m_offers);
+        if (!choice)
+            return stop("no weapon tab of the shop has PLAY up");
+        m_shopChoice = *choice;
+        m_shopStep = 3;
+        if (choice->tab != ShopTab::Secondary) {
+            open(choice->tab);
+            return;
+        }
+    }
+    m_weapon = m_shopChoice.arms->name;
     const int coins = DataCentre::Coins;
     if (!press("Canvas/WeaponShop/PlayButton"))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/bot/HuntPilot.h"
 #include "game/bot/LevelPlan.h"
 #include "game/bot/RunDigest.h"
+#include "game/bot/ShopChoice.h"
 
 namespace ww {
 class Engine;
@@ -15,12 +17,15 @@ class Engine;
 
 /// The autoplay player: plays the planned levels one after another from the main menu, as a person would.
 /// It presses the menus' buttons by their widget paths through the UI's hit-testing (the forest card's
-/// PLAY, the level card, the shop's tab and PLAY, NEXT, HOME, WATCH VIDEO), leaves the hunt itself to its
+/// PLAY, the level card, the shop's tabs and PLAY, NEXT, HOME, WATCH VIDEO), leaves the hunt itself to its
 /// `HuntPilot`, and writes down how each level went for the balance report.
 ///
 /// Each level starts the game's random numbers from a seed of its own, made of the run's seed, the forest
 /// and the level, so a level plays alike whether it is played alone or after others (the balance of one
 /// level can be measured, and tuned, on its own).
+///
+/// In the shop it opens both weapon tabs, sees on which PLAY comes up and plays from the one whose weapon
+/// hits hardest (`chooseShopTab`).
 ///
 /// A level the profile keeps locked is not played: the run stops there, as it stops after a level lost
 /// when the next planned level is still locked.
@@ -64,6 +69,8 @@ private:
     std::optional<LevelRecord> m_record;
     std::string m_weapon;
     int m_shopStep = 0;
+    std::array<ShopOffer, 2> m_offers{};
+    ShopOffer m_shopChoice{};
     double m_now = 0.0, m_readyAt = 0.0, m_screenSince = 0.0;
     std::string m_screen;
     std::string m_failure;

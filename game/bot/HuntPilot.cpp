@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/bot/LineOfFire.h"
 #include "game/player/ComfortSettings.h"
 #include "game/player/raycastfire.h"
 #include "game/wildlife/SoldierAI.h"
@@ -280,24 +281,15 @@ bool HuntPilot::clearShot(const Sighting& quarry, float spread) const {
     const float distance = glm::length(ray);
     if (distance < 1e-3f)
         return false;
-    const glm::vec3 dir = ray / distance;
-    const auto hit = ww::Physics::raycast(m_view.eye, dir, distance + 2.0f, m_rayMask);
+    const auto hit = ww::Physics::raycast(m_view.eye, ray / distance, distance + 2.0f, m_rayMask);
     if (!hit || !belongsTo(hit->object(), *quarry.animal))
         return false;
-    // A protected animal whose body comes near the line, up to a little beyond the quarry, where a stray
-    // bullet could reach it, stops the shot.
-    for (const Sighting& s : m_seen) {
-        if (s.kind != Kind::Protected)
-            continue;
-        const glm::vec3 to = s.aim - m_view.eye;
-        const float along = glm::dot(to, dir);
-        if (along < 0.0f || along > distance + kPastQuarry)
-            continue;
-        const float aside = glm::length(to - dir * along);
-        if (aside < kProtectedMargin + 2.0f * spread * along)
-            return false;
-    }
-    return true;
+    std::vector<glm::vec3> protectedAims;
+    for (const Sighting& s : m_seen)
+        if (s.kind == Kind::Protected)
+            protectedAims.push_back(s.aim);
+    return !protectedInLineOfFire(m_view.eye, quarry.aim, protectedAims, spread, kProtectedMargin,
+                                  kPastQuarry);
 }
 
 void HuntPilot::flee(ww::VirtualInput& input) {
