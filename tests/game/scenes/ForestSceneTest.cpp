@@ -118,6 +118,31 @@ TEST_P(ForestScene, TheLevelsPointsStandOnTheNavigationMesh) {
     }
 }
 
+/// The points of all the forest's levels, not only the one loaded, lie on its navigation mesh: the hunter's
+/// start and the animals' places on it, each way point within a step of it.
+TEST_P(ForestScene, EveryLevelsPointsStandOnTheNavigationMesh) {
+    auto& nav = world.scene().service<NavMesh>();
+    ASSERT_TRUE(nav.isBaked());
+    const ForestGround& ground = ForestGround::of(GetParam());
+    auto offMesh = [&](glm::vec3 at) {
+        at.y = ground.height(at.x, at.z);
+        const auto onMesh = nav.samplePosition(at, 2.0f);
+        return onMesh ? glm::distance(glm::vec2(onMesh->x, onMesh->z), glm::vec2(at.x, at.z)) : 1e9f;
+    };
+    for (int level = 1; level <= LevelLayout::kLevelsPerForest; ++level) {
+        const LoadedLevelLayout loaded = LevelLayout::load(GetParam(), level);
+        ASSERT_TRUE(loaded.layout) << loaded.error;
+        std::vector<glm::vec3> points = {loaded.layout->start.position};
+        for (const auto* list : {&loaded.layout->spawnPoints, &loaded.layout->innocentPoints})
+            for (const LevelPoint& p : *list)
+                points.push_back(p.position);
+        for (glm::vec3 at : points)
+            EXPECT_LT(offMesh(at), 0.3f) << "level " << level << " point " << at.x << ", " << at.z;
+        for (glm::vec3 at : loaded.layout->wayPoints)
+            EXPECT_LT(offMesh(at), 1.5f) << "level " << level << " way point " << at.x << ", " << at.z;
+    }
+}
+
 /// Trunks and rocks sit on the terrain (their bases at or a little under it, never above), and no tree
 /// stands in the water or on a path.
 TEST_P(ForestScene, NothingFloatsAndNoTreeStandsInWaterOrOnAPath) {
