@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/InteractionCommands.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/automation/ViewCommands.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/Device.h"
@@ -154,6 +155,7 @@ bool GameApp::waitsForConsent() const {
 int GameApp::runScript() {
     ww::ScriptRunner runner(*m_engine, [this] { frame(); });
     ww::addInteractionCommands(runner);
+    ww::addViewCommands(runner);
     registerGameScriptCommands(runner);
     ww::addGameServicesCommands(runner);
     std::string failure;
