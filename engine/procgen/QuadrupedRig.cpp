@@ -15,6 +15,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
@@ -174,17 +175,50 @@ private:
         const float D = s.bodyDepth, L = s.bodyLength, W = s.bodyWidth;
         // Rounded haunches, a flank tucked up under the loins, a deep barrel and chest, and the withers
         // standing a little above the back.
-        Mesh m = loft({{{0, 0.04f * D, 0.54f * L}, 0.22f * W, 0.24f * D},
-                       {{0, 0.05f * D, 0.42f * L}, 0.46f * W, 0.43f * D},
-                       {{0, 0.10f * D, 0.16f * L}, 0.43f * W, 0.37f * D},
-                       {{0, 0.0f, -0.12f * L}, 0.50f * W, 0.50f * D},
-                       {{0, 0.06f * D, -0.36f * L}, 0.46f * W, 0.52f * D},
-                       {{0, 0.22f * D, -0.54f * L}, 0.22f * W, 0.26f * D}},
-                      8, s.coat);
+        const std::vector<LoftRing> rings = {{{0, 0.04f * D, 0.54f * L}, 0.22f * W, 0.24f * D},
+                                             {{0, 0.05f * D, 0.42f * L}, 0.46f * W, 0.43f * D},
+                                             {{0, 0.10f * D, 0.16f * L}, 0.43f * W, 0.37f * D},
+                                             {{0, 0.0f, -0.12f * L}, 0.50f * W, 0.50f * D},
+                                             {{0, 0.06f * D, -0.36f * L}, 0.46f * W, 0.52f * D},
+                                             {{0, 0.22f * D, -0.54f * L}, 0.22f * W, 0.26f * D}};
+        Mesh m = loft(rings, 8, s.coat);
         // A pale rump patch round the tail, just proud of the rump's end.
         m.append(MeshBuilder::sphere(1.0f, 7, 4, s.rump, true),
                  glm::scale(at({0, 0.06f * D, 0.50f * L}), {0.2f * W, 0.22f * D, 0.05f * L}));
+        if (s.spots)
+            appendSpots(m, rings);
         return m;
+    }
+
+    /// Rows of pale spots either side of the spine, each a small cap standing just out of the coat.
+    void appendSpots(Mesh& m, const std::vector<LoftRing>& rings) const {
+        // The body's section at `z`, between the rings either side of it (the rings run tail to chest).
+        const auto section = [&](float z) {
+            for (size_t i = 0; i + 1 < rings.size(); ++i) {
+                const LoftRing &a = rings[i], &b = rings[i + 1];
+                if (z <= a.centre.z && z >= b.centre.z) {
+                    const float f = (a.centre.z - z) / (a.centre.z - b.centre.z);
+                    return LoftRing{glm::mix(a.centre, b.centre, f), glm::mix(a.halfWidth, b.halfWidth, f),
+                                    glm::mix(a.halfHeight, b.halfHeight, f)};
+                }
+            }
+            return rings.front();
+        };
+        const float spot = 0.075f * s.bodyWidth;
+        int row = 0;
+        for (float z = 0.34f; z >= -0.3f; z -= 0.11f, ++row) {
+            const LoftRing ring = section(z * s.bodyLength);
+            for (float degrees : {28.0f, 58.0f}) {
+                // Each row sits a little off the one before, as a fawn's spots are scattered.
+                const float a = glm::radians(degrees + (row % 2 == 0 ? 0.0f : 12.0f));
+                for (float side : {-1.0f, 1.0f}) {
+                    const glm::vec3 p(side * ring.halfWidth * std::sin(a),
+                                      ring.centre.y + ring.halfHeight * std::cos(a), ring.centre.z);
+                    m.append(MeshBuilder::sphere(1.0f, 6, 3, s.rump, true),
+                             glm::scale(at(p), {spot, 0.8f * spot, 1.2f * spot}));
+                }
+            }
+        }
     }
 
     Mesh neck() const {
@@ -241,11 +275,13 @@ private:
     Mesh antler(float side, glm::vec3 base) const {
         const float H = s.antlerHeight, S = s.antlerSpread;
         const float reach = s.tines == 1 ? 0.45f : 1.0f;  // a young stag's spike is short
+        // A swept beam leans back over the neck and keeps going back at the crown.
+        const float W = s.antlerSweep * H;
         const std::vector<glm::vec3> beam = {
-            base, base + glm::vec3(side * 0.30f * S, 0.28f * H, 0.12f * H) * reach,
-            base + glm::vec3(side * 0.72f * S, 0.60f * H, 0.12f * H) * reach,
-            base + glm::vec3(side * 0.95f * S, 0.88f * H, -0.02f * H) * reach,
-            base + glm::vec3(side * 0.92f * S, 1.0f * H, -0.14f * H) * reach};
+            base, base + glm::vec3(side * 0.30f * S, 0.28f * H, 0.12f * H + 0.15f * W) * reach,
+            base + glm::vec3(side * 0.72f * S, 0.60f * H, 0.12f * H + 0.45f * W) * reach,
+            base + glm::vec3(side * 0.95f * S, 0.88f * H, -0.02f * H + 0.75f * W) * reach,
+            base + glm::vec3(side * 0.92f * S, 1.0f * H, -0.14f * H + 1.0f * W) * reach};
         const float r = 0.055f * H;
         std::vector<LoftRing> rings;
         for (size_t i = 0; i < beam.size(); ++i) {
@@ -269,7 +305,8 @@ private:
     }
 
     Mesh ear(float side) const {
-        const glm::vec3 e = glm::normalize(glm::vec3(side * 0.85f, 0.55f, 0.25f));
+        const float rise = glm::radians(s.earRise);
+        const glm::vec3 e = glm::normalize(glm::vec3(side * std::cos(rise), std::sin(rise), 0.25f));
         const float l = s.earLength;
         return loft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
                      {e * (0.45f * l), 0.30f * l, 0.06f * l},
@@ -278,12 +315,26 @@ private:
     }
 
     Mesh tail() const {
+        if (s.bushyTail)
+            return brush();
         const glm::vec3 t = glm::normalize(glm::vec3(0.0f, -0.6f, 0.8f));
         const float l = s.tailLength, k = std::min(l / 0.16f, 1.3f);  // a long tail is not a thick one
         return loft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
                      {t * (0.5f * l), 0.07f * k, 0.06f * k},
                      {t * l, 0.025f * k, 0.025f * k}},
                     6, s.rump);
+    }
+
+    /// A wolf's brush: thick with fur, hanging low behind the hocks, its tip dark.
+    Mesh brush() const {
+        const glm::vec3 t = glm::normalize(glm::vec3(0.0f, -0.85f, 0.5f));
+        const float l = s.tailLength, w = s.bodyWidth;
+        Mesh m = loft({{glm::vec3(0.0f), 0.16f * w, 0.17f * w},
+                       {t * (0.4f * l), 0.28f * w, 0.3f * w},
+                       {t * (0.8f * l), 0.24f * w, 0.26f * w}},
+                      6, s.coat);
+        m.append(loft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof));
+        return m;
     }
 
     Mesh upperFront() const {
@@ -316,9 +367,11 @@ private:
             m.append(loft({{ankle + glm::vec3(0, 0.01f, 0), 0.66f * lt, 0.8f * lt},
                            {{0, -drop, back - 0.25f * lt}, 0.85f * lt, 1.25f * lt}},
                           6, s.hoof));
-        else
-            m.append(MeshBuilder::box({1.7f * lt, foot, 2.4f * lt}, s.legs),
-                     at({0, -drop + 0.5f * foot, back - 0.5f * lt}));
+        else  // a rounded paw, its toes spread a little wider than the heel
+            m.append(loft({{{0, -drop + 0.55f * foot, back + 0.45f * lt}, 0.62f * lt, 0.45f * foot},
+                           {{0, -drop + 0.5f * foot, back - 0.45f * lt}, 0.85f * lt, 0.5f * foot},
+                           {{0, -drop + 0.42f * foot, back - 1.35f * lt}, 0.55f * lt, 0.38f * foot}},
+                          6, s.legs));
         return m;
     }
 
@@ -474,6 +527,16 @@ private:
         Pose chew = graze;
         chew[Head].x -= 7.0f;
         chew[Head].y = 6.0f;
+        if (!s.grazes) {
+            // Head up and ears pricked, scenting the air, then the nose down to a scent on the ground.
+            graze = rest;
+            graze[Neck].x = 10.0f;
+            graze[Head].x = 8.0f;
+            chew = rest;
+            chew[Neck].x = -0.8f * s.neckAngle;
+            chew[Head].x = -22.0f;
+            chew[Head].y = 8.0f;
+        }
         Pose lookLeft = rest, lookRight = rest;
         lookLeft[Neck].y = 28.0f;
         lookLeft[Head].y = 12.0f;

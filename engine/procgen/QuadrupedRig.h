@@ -33,18 +33,30 @@ struct QuadrupedShape {
     /// Degrees the head's line points below the horizontal.
     float headDroop = 35.0f;
     float earLength = 0.17f;
+    /// Degrees the ears rise above the horizontal: a deer's stand out to the sides, a wolf's prick up.
+    float earRise = 33.0f;
     float legThickness = 0.07f;
     float tailLength = 0.16f;
+    /// A thick brush of a tail hanging low (a wolf's) rather than a deer's short flag.
+    bool bushyTail = false;
     /// Points on each antler: 0 for none; 1 a spike; more are tines up the beam. [Limit: 0 to 6]
     int tines = 0;
     float antlerHeight = 0.65f;
     float antlerSpread = 0.32f;
+    /// How far the beams sweep back over the neck, in antler heights: 0 for a red deer's upright crown,
+    /// about 0.5 for an elk's long swept beams.
+    float antlerSweep = 0.0f;
     /// Length of the tusks curving up out of each side of the muzzle: 0 for none (a boar's are ~0.12).
     float tuskLength = 0.0f;
     /// Whether the muzzle ends in a broad flat snout (a boar's) rather than a tapering nose.
     bool snout = false;
     /// Hooves (deer, boar) or paws (wolf).
     bool hooves = true;
+    /// Whether the idle grazes with the muzzle in the grass (deer, boar) or stands alert and sniffs the
+    /// air and the ground (a wolf).
+    bool grazes = true;
+    /// Pale spots along the back and flanks, as a fawn or a calf carries them.
+    bool spots = false;
     /// Ground speeds, metres per second, at which the walk and the run play at speed 1.
     float walkSpeed = 1.5f;
     float runSpeed = 7.0f;
@@ -63,7 +75,8 @@ struct QuadrupedShape {
 /// The clips every quadruped has, keyed on the joints of `QuadrupedRig::jointPaths()`: every clip keys
 /// every joint, so a cross-fade never leaves a part in another clip's pose.
 struct QuadrupedClips {
-    /// Standing, looking round, grazing with the muzzle in the grass, ears and tail flicking (loops).
+    /// Standing, looking round, grazing with the muzzle in the grass (or, for a shape that does not graze,
+    /// sniffing with the head held up), ears and tail flicking (loops).
     std::shared_ptr<AnimationClip> idle;
     /// Four-beat walk and bounding run (loop); feet keep to the ground at `walkSpeed` / `runSpeed` at
     /// speed 1.

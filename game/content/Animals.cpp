@@ -102,6 +102,7 @@ QuadrupedShape fawnShape() {
     s.earLength = 0.15f;
     s.legThickness = 0.04f;
     s.walkSpeed = 1.1f;
+    s.spots = true;
     s.coat = {0.72f, 0.47f, 0.26f, 1.0f};
     s.neck = {0.68f, 0.45f, 0.26f, 1.0f};
     return s;
@@ -122,7 +123,8 @@ QuadrupedShape bullElkShape() {
     s.legThickness = 0.09f;
     s.tines = 6;
     s.antlerHeight = 1.0f;
-    s.antlerSpread = 0.5f;
+    s.antlerSpread = 0.55f;
+    s.antlerSweep = 0.5f;
     s.walkSpeed = 1.8f;
     s.coat = {0.72f, 0.6f, 0.42f, 1.0f};
     s.neck = {0.32f, 0.22f, 0.14f, 1.0f};
@@ -162,6 +164,7 @@ QuadrupedShape calfShape() {
     s.earLength = 0.17f;
     s.legThickness = 0.05f;
     s.walkSpeed = 1.25f;
+    s.spots = true;
     s.coat = {0.66f, 0.5f, 0.33f, 1.0f};
     return s;
 }
@@ -176,12 +179,15 @@ QuadrupedShape wolfShape() {
     s.neckLength = 0.32f;
     s.neckAngle = 35.0f;
     s.neckThickness = 0.15f;
-    s.headLength = 0.36f;
-    s.headThickness = 0.17f;
+    s.headLength = 0.31f;
+    s.headThickness = 0.2f;
     s.headDroop = 10.0f;
-    s.earLength = 0.12f;
+    s.earLength = 0.14f;
+    s.earRise = 68.0f;
     s.hooves = false;
+    s.grazes = false;
     s.tailLength = 0.42f;
+    s.bushyTail = true;
     s.walkSpeed = 1.3f;
     s.coat = {0.5f, 0.5f, 0.48f, 1.0f};
     s.neck = {0.62f, 0.61f, 0.58f, 1.0f};
@@ -204,7 +210,8 @@ QuadrupedShape boarShape() {
     s.headLength = 0.52f;
     s.headThickness = 0.26f;
     s.headDroop = 25.0f;
-    s.earLength = 0.13f;
+    s.earLength = 0.1f;
+    s.earRise = 50.0f;
     s.legThickness = 0.07f;
     s.tailLength = 0.2f;
     s.tuskLength = 0.17f;

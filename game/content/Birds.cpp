@@ -4,6 +4,7 @@
 
 #include "game/content/Birds.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/procgen/Loft.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,6 +47,9 @@ struct Look {
     float leg;
     /// How high the flight clip lifts the body off the agent, metres (a ground bird's flush).
     float lift;
+    /// A ring round the neck under the head and patches round the eyes (a cock pheasant's white collar and
+    /// red wattles); none where the alpha is 0.
+    glm::vec4 collar{0.0f}, face{0.0f};
 };
 
 const Look kPheasant{"Pheasant",
@@ -57,7 +62,9 @@ const Look kPheasant{"Pheasant",
                      {0.5f, 0.42f, 0.32f, 1},
                      3.2f,
                      1.3f,
-                     2.2f};
+                     2.2f,
+                     {0.92f, 0.9f, 0.86f, 1},
+                     {0.78f, 0.12f, 0.1f, 1}};
 const Look kCrow{"Crow",
                  0.16f,
                  {0.07f, 0.07f, 0.09f, 1},
@@ -103,10 +110,16 @@ void wing(Scene& scene, SceneObject& body, const Look& k, const char* name, floa
     SceneObject& pivot = part(scene, body, name, {side * 0.55f * r, 0.35f * r, -0.1f * r});
     SceneObject& blade = part(scene, pivot, "Blade", {side * 1.1f * r, 0.0f, 0.15f * r});
     blade.transform().setLocalEulerAngles({0.0f, side * 12.0f, 0.0f});
-    draw(blade, MeshBuilder::box({2.2f * r, 0.08f * r, 1.0f * r}, k.wing));
+    // Each blade is a flat tapering vane, broad at the shoulder, its trailing edge swept back to the tip.
+    draw(blade, loft({{{-side * 1.1f * r, 0.0f, -0.05f * r}, 0.52f * r, 0.06f * r},
+                      {{0.0f, 0.0f, 0.02f * r}, 0.5f * r, 0.045f * r},
+                      {{side * 1.1f * r, 0.0f, 0.12f * r}, 0.34f * r, 0.03f * r}},
+                     4, k.wing));
     SceneObject& tip = part(scene, blade, "Tip", {side * 1.6f * r, 0.0f, 0.2f * r});
     tip.transform().setLocalEulerAngles({0.0f, side * 25.0f, 0.0f});
-    draw(tip, MeshBuilder::box({1.2f * r, 0.06f * r, 0.6f * r}, k.wing * glm::vec4(0.8f, 0.8f, 0.8f, 1)));
+    draw(tip, loft({{{-side * 0.6f * r, 0.0f, 0.0f}, 0.32f * r, 0.03f * r},
+                    {{side * 0.65f * r, 0.0f, 0.12f * r}, 0.05f * r, 0.012f * r}},
+                   4, k.wing * glm::vec4(0.8f, 0.8f, 0.8f, 1)));
 }
 
 /// The bird's parts under `root`.
@@ -121,15 +134,35 @@ void buildRig(Scene& scene, SceneObject& root, const Look& k) {
     SceneObject& beak = part(scene, head, "Beak", {0.0f, -0.05f * r, -0.4f * r});
     beak.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     draw(beak, MeshBuilder::cone(0.16f * r, 0.55f * r, 4, k.beak));
+    if (k.collar.a > 0.0f) {
+        SceneObject& collar = part(scene, head, "Collar", {0.0f, -0.36f * r, 0.1f * r});
+        draw(collar, MeshBuilder::cylinder(0.34f * r, 0.3f * r, 0.1f * r, 7, k.collar, true));
+    }
+    if (k.face.a > 0.0f)
+        for (float side : {-1.0f, 1.0f}) {
+            SceneObject& wattle =
+                part(scene, head, side < 0 ? "WattleL" : "WattleR", {side * 0.3f * r, 0.06f * r, -0.12f * r});
+            wattle.transform().setLocalScale({0.45f, 1.0f, 1.0f});
+            draw(wattle, MeshBuilder::sphere(0.22f * r, 5, 3, k.face, true));
+        }
     wing(scene, body, k, "WingL", -1.0f);
     wing(scene, body, k, "WingR", 1.0f);
     SceneObject& tail = part(scene, body, "Tail", {0.0f, 0.2f * r, 1.05f * r});
     tail.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
     SceneObject& fan = part(scene, tail, "Fan", {0.0f, 0.0f, 0.5f * k.tailLength * r});
-    draw(fan, MeshBuilder::box({0.5f * r, 0.16f * r, k.tailLength * r}, k.tail));
+    // The tail tapers from the rump to a point, its feathers fanned a little where it leaves the body.
+    const float t = k.tailLength * r;
+    draw(fan, loft({{{0.0f, 0.0f, -0.5f * t}, 0.34f * r, 0.1f * r},
+                    {{0.0f, 0.0f, -0.1f * t}, 0.3f * r, 0.07f * r},
+                    {{0.0f, 0.0f, 0.5f * t}, 0.06f * r, 0.025f * r}},
+                   4, k.tail));
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& leg = part(scene, root, side < 0 ? "LegL" : "LegR", {side * 0.3f * r, 0.0f, 0.0f});
-        draw(leg, MeshBuilder::cylinder(0.06f * r, 0.06f * r, k.leg * r, 4, k.legs, true));
+        // Up into the belly, so no daylight shows between the body and the legs, with toes on the ground.
+        Mesh m = MeshBuilder::cylinder(0.07f * r, 0.06f * r, (k.leg + 0.5f) * r, 4, k.legs, true);
+        m.append(MeshBuilder::box({0.16f * r, 0.05f * r, 0.5f * r}, k.legs),
+                 glm::translate(glm::mat4(1.0f), {0.0f, 0.025f * r, -0.12f * r}));
+        draw(leg, std::move(m));
     }
 }
 

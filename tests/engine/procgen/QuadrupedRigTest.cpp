@@ -152,6 +152,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuadrupedRigTest, testing::ValuesIn(kinds()),
                              return std::string(info.param.name);
                          });
 
+TEST(QuadrupedIdle, AShapeThatDoesNotGrazeSniffsWithItsNoseClearOfTheGround) {
+    ww::test::TestEngine world;
+    ww::QuadrupedShape wolf = kinds().back().shape;
+    wolf.grazes = false;
+    const ww::QuadrupedRig rig(wolf);
+    SceneObject& root = rig.build(world.scene());
+    SceneObject& head = *root.findChild("Body/Neck/Head");
+    const AnimationClip& idle = *rig.clips().idle;
+    float lowestNose = 1e9f;
+    for (float t = 0.0f; t < idle.length(); t += 0.1f) {
+        pose(root, idle, t);
+        lowestNose = std::min(lowestNose, lowest(head).y);
+    }
+    EXPECT_GT(lowestNose, 0.25f * wolf.shoulderHeight) << "never down in the grass";
+    pose(root, idle, 0.0f);
+    const float alert = lowest(head).y;
+    EXPECT_GT(alert, lowestNose + 0.05f) << "it does lower its nose to sniff";
+}
+
 class QuadrupedGait : public testing::TestWithParam<GaitCase> {
 protected:
     ww::test::TestEngine world;

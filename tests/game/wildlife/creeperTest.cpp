@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -138,6 +142,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, CreeperWalls,
                                            Walls{"AheadAndLeft", true, false, true, -100.0f, false},
                                            Walls{"AheadOnly", true, false, false, -50.0f, true},
                                            Walls{"SidesOnly", false, true, true, 0.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The boar's hit points before a shot, whether a cry of its own still sounds, and whether it cries again.
+struct Hurt {
+    const char* name;
+    float hitpoints;
+    bool crying;
+    bool cries;
+};
+
+class CreeperHurt : public CreeperTest, public ::testing::WithParamInterface<Hurt> {};
+
+TEST_P(CreeperHurt, CriesOnlyWhenQuietAndNotBelowZeroAndTheDamageAlwaysApplies) {
+    const Hurt& h = GetParam();
+    auto clip = [](const char* name) {
+        return std::make_shared<const AudioClip>(name, std::vector<float>(44100, 0.1f), 44100);
+    };
+    const AudioClipPtr before = clip("before");
+    ai->hurtSounds = {clip("last"), clip("squeal"), clip("grunt")};
+    AudioSource& cries = boar->addComponent<AudioSource>();
+    ai->myaudio = cries;
+    cries.setClip(before);
+    if (h.crying)
+        cries.play();
+    ai->hitpoints = h.hitpoints;
+    sendMessage(*boar, "Damage", 30.0f);
+    EXPECT_FLOAT_EQ(ai->hitpoints, h.hitpoints - 30.0f);
+    EXPECT_EQ(cries.clip() != before, h.cries);
+    if (h.cries) {
+        EXPECT_TRUE(cries.isPlaying());
+        EXPECT_EQ(ai->hurtSounds[0], cries.clip()) << "the cry played is kept in the first entry";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CreeperHurt,
+                         ::testing::Values(Hurt{"Quiet", 100.0f, false, true},
+                                           Hurt{"StillCrying", 100.0f, true, false},
+                                           Hurt{"AtZero", 0.0f, false, true},
+                                           Hurt{"BelowZero", -5.0f, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreeperTest, ShotGetsHitOnceAndDiesOnceLeavingItsBodyAndPushingNearbyParts) {
