@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -168,6 +169,10 @@ void AdSandboxStage::build() {
         return;
     Canvas& canvas = sceneObject().addComponent<Canvas>();
     canvas.sortingOrder = kSortingOrder;
+    SceneObject& banners =
+        UiBuilder::canvas(Engine::current().scenes().persistentScene(), "AdSandboxBanners");
+    banners.getComponent<Canvas>()->sortingOrder = kBannerSortingOrder;
+    m_bannerRoot = Ref<SceneObject>(&banners);
     sceneObject().addComponent<RectTransform>().stretch();
     m_fullScreen = &UiBuilder::fill(sceneObject(), "FullScreen");
     m_fullScreen->getComponent<RectTransform>()->drawOrder = 1;  // over the banners
@@ -321,6 +326,11 @@ void AdSandboxStage::end(VideoShowResult result) {
         show.ended(result);
 }
 
+void AdSandboxStage::onDestroy() {
+    if (SceneObject* banners = m_bannerRoot.get())
+        Engine::current().destroy(*banners);
+}
+
 void AdSandboxStage::onUpdate() {
     if (sandbox)
         sandbox->tick();
@@ -374,7 +384,7 @@ void AdSandboxStage::animate(double now) {
 SceneObject& AdSandboxStage::addBanner(AdSize size, AdPosition position, const HouseAd& ad) {
     build();
     const glm::vec2 pixels = bannerPixels(size);
-    SceneObject& banner = UiBuilder::widget(sceneObject(), "Banner" + std::to_string(++m_banners),
+    SceneObject& banner = UiBuilder::widget(*m_bannerRoot.get(), "Banner" + std::to_string(++m_banners),
                                             anchorOf(position), {0, 0}, pixels);
     if (size.width <= 0) {
         auto* rect = banner.getComponent<RectTransform>();
@@ -407,9 +417,9 @@ SceneObject& AdSandboxStage::addBanner(AdSize size, AdPosition position, const H
         words(banner, "Headline", ad.headline, {0.0f, 0.0f}, {textLeft, pixels.y * 0.12f},
               {textWidth, pixels.y * 0.42f}, Text::Font::BodyBold, pixels.y * 0.32f, kWhite,
               Text::Align::Left);
-        words(banner, "Body", ad.body, {0.0f, 0.0f}, {textLeft, pixels.y * 0.52f},
-              {textWidth, pixels.y * 0.34f}, Text::Font::Body, pixels.y * 0.24f, kSoftWhite,
-              Text::Align::Left);
+        words(banner, "Body", ad.shortBody.empty() ? ad.body : ad.shortBody, {0.0f, 0.0f},
+              {textLeft, pixels.y * 0.52f}, {textWidth, pixels.y * 0.34f}, Text::Font::Body, pixels.y * 0.24f,
+              kSoftWhite, Text::Align::Left);
         actionPill(banner, {1.0f, 0.5f}, {-12, 0}, action, ad);
     }
     adTag(banner, {0.0f, 0.0f}, {0, 0}, std::clamp(pixels.y * 0.22f, 16.0f, 24.0f));

@@ -22,14 +22,18 @@ class AdSandboxStage : public Component {
 public:
     /// Reference pixels per dp of a banner size.
     static constexpr float kPixelsPerDp = 1.2f;
-    /// Canvas order: over every game canvas.
+    /// Canvas order of the full-screen ads: over every canvas.
     static constexpr int kSortingOrder = 10000;
+    /// Canvas order of the banners: over the game's canvases, under the game-services views, which on a
+    /// device open over the game and its banners.
+    static constexpr int kBannerSortingOrder = 800;
 
     /// The sandbox this stage draws for; cleared when the sandbox goes.
     AdSandbox* sandbox = nullptr;
 
     void onCreate() override;
     void onUpdate() override;
+    void onDestroy() override;
 
     /// Plays `show` with the picture and texts of `ad`; `outcome` decides a rewarded video's end.
     void present(AdSandbox::FullScreenShow show, SandboxVideoOutcome outcome, const HouseAd& ad);
@@ -40,7 +44,8 @@ public:
     /// The close or skip button's press: ends the ad as the player chose.
     void closePressed();
 
-    /// A hidden banner widget of `size` (dp) at `position` showing `ad`, named "Banner<N>" under the stage.
+    /// A hidden banner widget of `size` (dp) at `position` showing `ad`, named "Banner<N>" under the
+    /// banners' canvas ("AdSandboxBanners").
     SceneObject& addBanner(AdSize size, AdPosition position, const HouseAd& ad);
     /// Reference-pixel size of `size` on this stage (the smart banner's full width included).
     static glm::vec2 bannerPixels(AdSize size);
@@ -62,6 +67,8 @@ private:
     double m_started = 0.0;
     double m_closeAt = 0.0;
     int m_banners = 0;
+    /// The banners' own canvas, a root of the persistent scene.
+    Ref<SceneObject> m_bannerRoot;
     SceneObject* m_fullScreen = nullptr;
     SceneObject* m_card = nullptr;
     SceneObject* m_player = nullptr;

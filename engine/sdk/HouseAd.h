@@ -16,6 +16,8 @@ struct HouseAd {
     std::string headline;
     /// "Ten dawn hunts among the pines".
     std::string body;
+    /// A shorter line for a standard banner, where the body does not fit; empty uses the body.
+    std::string shortBody;
     /// The button's word: "PLAY NOW".
     std::string action = "PLAY NOW";
     /// The scene, drawn to fill its frame (cropped at the edges); null draws the background alone.

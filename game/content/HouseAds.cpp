@@ -9,11 +9,11 @@
 
 namespace {
 
-/// What each forest's offer says, by EnvID - 1.
-constexpr const char* kForestLines[] = {
-    "Stalk the red stag through the morning pines",
-    "Track the bull elk among the autumn birches",
-    "Face the grey wolf in the misty marsh at dusk",
+/// What each forest's offer says, by EnvID - 1, and its shorter line for banners.
+constexpr const char* kForestLines[][2] = {
+    {"Stalk the red stag through the morning pines", "Red stags at first light"},
+    {"Track the bull elk among the autumn birches", "Bull elk in the birches"},
+    {"Face the grey wolf in the misty marsh at dusk", "Grey wolves at dusk"},
 };
 
 }  // namespace
@@ -23,7 +23,8 @@ std::vector<ww::HouseAd> houseAds() {
     for (const Forest& forest : Forests::all()) {
         ww::HouseAd ad;
         ad.headline = forest.name;
-        ad.body = kForestLines[(forest.envId - 1) % 3];
+        ad.body = kForestLines[(forest.envId - 1) % 3][0];
+        ad.shortBody = kForestLines[(forest.envId - 1) % 3][1];
         ad.action = "HUNT NOW";
         ad.picture = paintForest(forest.envId, 768, 432);
         ad.background = theme::kNight;
@@ -37,6 +38,7 @@ std::vector<ww::HouseAd> houseAds() {
         ww::HouseAd ad;
         ad.headline = weapon.name;
         ad.body = "Waiting for you in the armoury";
+        ad.shortBody = "In the armoury now";
         ad.action = "GET IT";
         // The weapon over one of the forests, in turn.
         ad.picture = ads[size_t(scene++ % 3)].picture;

@@ -32,7 +32,8 @@ constexpr PromoIcon kPromoIcons[] = {
 
 void signInButton(ww::Scene& scene, ww::SceneObject& menuObject, ww::SceneObject& top) {
     auto& enabler = menuObject.addComponent<GPGEnabler>();
-    ww::Button& signIn = button(scene, "SignInButton", &top, {1.0f, 0.5f}, {-520, 0}, {220, 66}, "SIGN IN",
+    // Under the score badge, right of the title: the top centre is the second banner's.
+    ww::Button& signIn = button(scene, "SignInButton", &top, {1.0f, 0.5f}, {-150, 100}, {220, 66}, "SIGN IN",
                                 kAccount, call(enabler, &GPGEnabler::signinbtn_click));
     enabler.signin_btn = &signIn.sceneObject();
 }
@@ -40,14 +41,15 @@ void signInButton(ww::Scene& scene, ww::SceneObject& menuObject, ww::SceneObject
 void promoIcons(ww::Scene& scene, ww::SceneObject& menuObject, ww::SceneObject& top) {
     auto& marketing = menuObject.addComponent<MarketingIconScript>();
     auto& promo = menuObject.addComponent<IconPromo_script>();
-    float x = 318.0f;
+    // A row under the coin badge, left of the title: the top centre is the second banner's.
+    float x = 70.0f;
     for (const PromoIcon& icon : kPromoIcons) {
-        ww::SceneObject& o = widget(scene, icon.name, &top, {0.0f, 0.5f}, {x, 0}, {66, 66});
+        ww::SceneObject& o = widget(scene, icon.name, &top, {0.0f, 0.5f}, {x, 100}, {60, 60});
         ww::Image& face = o.addComponent<ww::Image>();
         face.texture = paintPromoIcon(icon.picture);
         face.shadowSize = 8.0f;
         face.shadowColor = kShadow;
-        face.cornerRadius = 14.0f;
+        face.cornerRadius = 13.0f;
         // The press hands over the icon's own name, as the table is keyed by the buttons' names.
         o.addComponent<ww::Button>().addListener(
             [ref = ww::Ref<IconPromo_script>(promo), name = std::string(icon.name)] {
@@ -55,7 +57,7 @@ void promoIcons(ww::Scene& scene, ww::SceneObject& menuObject, ww::SceneObject& 
                     p->Button_Click(name);
             });
         marketing.marketingICONS.push_back(&o);
-        x += 78.0f;
+        x += 72.0f;
     }
 }
 
