@@ -402,6 +402,20 @@ void addInteractionCommands(ScriptRunner& runner) {
             return std::to_string(live) + " live objects are tagged " + std::string(tag);
         },
         checkTagCount);
+    // Whether the mouse is captured to turn the view (a level in play) or free to press widgets.
+    runner.addCommand(
+        "expect-pointer",
+        [&engine](std::string_view state) -> Result {
+            const bool captured = engine.virtualInput().pointerCaptured();
+            if (captured == (state == "captured"))
+                return std::nullopt;
+            return std::string("the pointer is ") + (captured ? "captured" : "free");
+        },
+        [](std::string_view state) -> Result {
+            if (state == "captured" || state == "free")
+                return std::nullopt;
+            return std::string("expect-pointer needs captured or free, like: expect-pointer free");
+        });
     runner.addCommand(
         "screenshot",
         [&engine, &runner](std::string_view file) -> Result {

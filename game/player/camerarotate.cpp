@@ -39,7 +39,9 @@ void camerarotate::onUpdate() {
 }
 
 void camerarotate::onDisable() {
-    // A paused or finished level gives the pointer back to the menus.
+    // A paused or finished level gives the pointer back to the menus; a pointer let go with Escape to
+    // click the pause button is taken again once the level resumes.
+    stop = false;
     Engine::current().virtualInput().setPointerCaptured(false);
 }
 

@@ -23,7 +23,7 @@ public:
     /// Extra factors of the tilt.
     float speed = 1.0f;
     float smooth = 0.5f;
-    /// Set while the player has let the pointer go with Escape.
+    /// Set while the player has let the pointer go with Escape; cleared when the look is disabled (paused).
     bool stop = false;
 
     /// Raises the view by frame time x `recoil` x 20 degrees, unclamped: the next frame's clamp brings a

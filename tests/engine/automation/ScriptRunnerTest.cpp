@@ -110,6 +110,19 @@ TEST_F(ScriptRunnerTest, MessagesReachTheObjectAtAPathOrEveryLiveObjectWithATag)
     EXPECT_NE(failure.find("no live object at Deer2"), std::string::npos) << failure;
 }
 
+TEST_F(ScriptRunnerTest, ThePointerIsCapturedOrFree) {
+    VirtualInput& input = world.engine().virtualInput();
+    for (const bool captured : {true, false}) {
+        input.setPointerCaptured(captured);
+        EXPECT_TRUE(runner.run(captured ? "expect-pointer captured\n" : "expect-pointer free\n", failure))
+            << failure;
+        EXPECT_FALSE(runner.run(captured ? "expect-pointer free\n" : "expect-pointer captured\n", failure));
+        EXPECT_NE(failure.find(captured ? "the pointer is captured" : "the pointer is free"),
+                  std::string::npos)
+            << failure;
+    }
+}
+
 struct BadLine {
     const char* line;
     const char* why;
@@ -149,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"send-tag Animal", "send-tag needs a target and a message"},
         BadLine{"send Player", "send needs a target and a message"},
         BadLine{"expect-tag-count Animal many", "expect-tag-count needs a tag and a whole number"},
-        BadLine{"expect-tag-count Animal 4e33", "expect-tag-count needs a tag and a whole number"}));
+        BadLine{"expect-tag-count Animal 4e33", "expect-tag-count needs a tag and a whole number"},
+        BadLine{"expect-pointer locked", "expect-pointer needs captured or free"}));
 
 }  // namespace

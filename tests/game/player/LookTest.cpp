@@ -78,8 +78,14 @@ TEST_F(HunterTest, PointerIsCapturedOnlyWhileTheHudIsShown) {
     hud.setActive(true);
     te.step(1);
     EXPECT_TRUE(input().pointerCaptured());
+    look->stop = true;  // Escape let the pointer go to click the pause button
+    te.step(1);
+    EXPECT_FALSE(input().pointerCaptured());
     look->setEnabled(false);  // the pause freezes the look
     EXPECT_FALSE(input().pointerCaptured());
+    look->setEnabled(true);  // resumed: the view takes the pointer again
+    te.step(1);
+    EXPECT_TRUE(input().pointerCaptured());
 }
 
 class ZoomButton : public HunterTest, public ::testing::WithParamInterface<int> {};
