@@ -14,12 +14,15 @@ class Text;
 class LevelFailController : public IMenuController {
 public:
     ww::Ref<ww::Text> TotalCoinsText, TotalScoreText;
-    /// Says why the level failed, read from the level master when the screen is shown.
-    ww::Ref<ww::Text> reasonText;
+    /// Says why the level failed, and what to do about it next time, read from the level master when the
+    /// screen is shown.
+    ww::Ref<ww::Text> reasonText, hintText;
 
     /// Why the level of the scene's level master failed: a protected animal killed, the hunter's hit
     /// points gone, or the time run out (also what it says with no level master).
     static std::string FailReason();
+    /// A line of advice for the next try at the level, for the same reason.
+    static std::string FailHint();
 
     void Home();
     void Restart();

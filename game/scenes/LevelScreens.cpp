@@ -141,10 +141,14 @@ LevelFailController& buildFailed(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 520});
     panel(box, {0.28f, 0.09f, 0.07f, 0.94f}, 30.0f).outlineWidth = 3.0f;
     GameUiKit::title(box, "Title", "LEVEL FAILED", {0.5f, 0.0f}, {0, 50}, {620, 80}, 60.0f);
-    failed.reasonText = &label(widget(scene, "Reason", &box, {0.5f, 0.0f}, {0, 165}, {620, 50}), "",
-                               ww::Text::Font::Body, 28.0f);
-    failed.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 260}, false);
-    failed.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 260}, true);
+    failed.reasonText = &label(widget(scene, "Reason", &box, {0.5f, 0.0f}, {0, 158}, {640, 50}), "",
+                               ww::Text::Font::BodyBold, 32.0f, kCream);
+    ww::Text& hint = label(widget(scene, "Hint", &box, {0.5f, 0.0f}, {0, 206}, {640, 36}), "",
+                           ww::Text::Font::Body, 22.0f, {0.95f, 0.78f, 0.68f, 1.0f});
+    hint.minFontSize = 16.0f;
+    failed.hintText = &hint;
+    failed.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 290}, false);
+    failed.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 290}, true);
     return failed;
 }
 

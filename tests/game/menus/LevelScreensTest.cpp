@@ -318,22 +318,24 @@ struct ReasonCase {
     bool protectedKilled;
     float hitpoints;
     const char* says;
+    const char* advises;
 };
 class FailReason : public LevelScreensTest, public ::testing::WithParamInterface<ReasonCase> {};
 
-TEST_P(FailReason, SaysWhyTheLevelFailed) {
+TEST_P(FailReason, SaysWhyTheLevelFailedAndWhatToDoNextTime) {
     SceneObject& body = world.make("Player");
     body.addComponent<CharacterCapsule>();
     body.addComponent<playercontroller>().hitpoints = GetParam().hitpoints;
     GameMaster& m = master();
     m.isGAmeOver = GetParam().protectedKilled;
     EXPECT_NE(LevelFailController::FailReason().find(GetParam().says), std::string::npos);
+    EXPECT_NE(LevelFailController::FailHint().find(GetParam().advises), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, FailReason,
-                         ::testing::Values(ReasonCase{true, 1000, "protected"},
-                                           ReasonCase{false, 0, "hit points"},
-                                           ReasonCase{false, 1000, "Time ran out"}),
+                         ::testing::Values(ReasonCase{true, 1000, "protected", "fair game"},
+                                           ReasonCase{false, 0, "hit points", "charging animal"},
+                                           ReasonCase{false, 1000, "Time ran out", "clock"}),
                          [](const auto& info) {
                              return info.param.protectedKilled  ? std::string("ProtectedKill")
                                     : info.param.hitpoints <= 0 ? std::string("NoHitPoints")
