@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
@@ -21,6 +22,7 @@
 #include "game/content/LevelLayout.h"
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
+#include "game/player/Ladder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/wildlife/RandomPositionScript.h"
 #include "tests/support/ProfileFixture.h"
@@ -217,13 +219,38 @@ TEST_P(ForestScene, TheHunterStandsOnTheGroundAtTheStartPoint) {
     EXPECT_NEAR(at.y, terrainUnder(at.x, at.z), 0.15f);
 }
 
-/// Every forest has the surfaces the impact effects tell apart; the cabin brings metal and glass.
+/// Every forest has the surfaces the impact effects tell apart; the cabin brings metal and glass. The
+/// ground itself is untagged.
 TEST_P(ForestScene, HasTheSurfacesOfTheImpactEffects) {
     std::vector<std::string> tags = {"wood", "concrete", "water"};
     if (GetParam() == 2)
         tags.insert(tags.end(), {"metal", "glass"});
     for (const std::string& tag : tags)
         EXPECT_NE(findWithTag(tag), nullptr) << tag;
+    const auto grounds = findObjectsOfType<HeightfieldCollider>();
+    ASSERT_FALSE(grounds.empty());
+    for (const HeightfieldCollider* ground : grounds)
+        EXPECT_EQ(ground->sceneObject().tag(), "Untagged") << ground->sceneObject().name();
+}
+
+/// The hunting stand stands on dry open ground with its ladder's trigger, foot on the terrain, head at the
+/// deck, so the hunter can climb it.
+TEST_P(ForestScene, HasAHuntingStandWithAClimbableLadder) {
+    SceneObject* stand = world.scene().find("HuntingStand");
+    ASSERT_NE(stand, nullptr);
+    const glm::vec3 at = stand->transform().position();
+    EXPECT_TRUE(ForestGround::of(GetParam()).isOpenGround(at.x, at.z, 0.5f)) << at.x << ", " << at.z;
+    SceneObject* ladderObject = stand->findChild("Ladder");
+    ASSERT_NE(ladderObject, nullptr);
+    const auto* ladder = ladderObject->getComponent<Ladder>();
+    const auto* zone = ladderObject->getComponent<BoxCollider>();
+    ASSERT_TRUE(ladder && zone && ladder->bottom && ladder->top);
+    EXPECT_TRUE(zone->isTrigger);
+    const glm::vec3 foot = ladder->bottom->transform().position();
+    EXPECT_NEAR(foot.y, terrainUnder(foot.x, foot.z), 0.3f);
+    const glm::vec3 deck = stand->findChild("Deck")->transform().position();
+    EXPECT_GT(ladder->top->transform().position().y, deck.y);
+    EXPECT_GT(deck.y - foot.y, 2.5f);
 }
 
 /// Wind and birds play everywhere, running water at the forest's water, and Duskmire's campfire crackles.
