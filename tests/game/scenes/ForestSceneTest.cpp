@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Find.h"
@@ -206,6 +207,30 @@ TEST_P(ForestScene, TheDrawnGroundIsTheCollidersSurface) {
         }
     }
     EXPECT_EQ(tiles, 16);
+}
+
+/// Inside the ridges bushes and grass grow from the terrain (bases at or a little under it) and never in
+/// the water; a sample of each, to keep the test quick.
+TEST_P(ForestScene, UndergrowthGrowsFromTheGroundAndOutOfTheWater) {
+    const ForestGround& ground = ForestGround::of(GetParam());
+    for (const char* name : {"Bushes", "Grass"}) {
+        const auto* drawn = world.scene().find(name)->getComponent<InstancedMeshRenderer>();
+        ASSERT_NE(drawn, nullptr) << name;
+        ASSERT_GT(drawn->instances().size(), 100u) << name;
+        for (size_t i = 0; i < drawn->instances().size(); i += 13) {
+            const glm::mat4& placed = drawn->instances()[i].matrix;
+            const glm::vec3 base(placed[3]);
+            if (std::max(std::abs(base.x), std::abs(base.z)) > ForestGround::kOpen)
+                continue;  // the ridges' steep sides, only seen from afar
+            const float under = terrainUnder(base.x, base.z);
+            // On a slope a plant rests on its low side, so its middle sits a little into the hill.
+            const float sunk = 0.5f * glm::length(glm::vec3(placed[0]));
+            EXPECT_LE(base.y, under + 0.05f) << name << " at " << base.x << ", " << base.z;
+            EXPECT_GE(base.y, under - sunk) << name << " at " << base.x << ", " << base.z;
+            EXPECT_GT(ground.waterDistance(base.x, base.z), 0.0f)
+                << name << " at " << base.x << ", " << base.z;
+        }
+    }
 }
 
 /// The hunter stands at the start point and is still on the ground there a second later.
