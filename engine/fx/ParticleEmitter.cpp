@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -13,22 +14,27 @@
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Engine.h"
 
 namespace ww {
 
 namespace {
 
-/// A unit octagon facing +Z, thin enough to read as flat and seen from either side: a round puff or spark
-/// in the low-poly look.
+/// A flat unit octagon facing +Z, a round puff or spark in the low-poly look: eight triangles, as each
+/// particle is turned to face the camera and its back is never seen.
 std::shared_ptr<Mesh> disc() {
     static const auto mesh = [] {
-        Mesh m;
-        m.append(MeshBuilder::cylinder(0.5f, 0.5f, 0.02f, 8),
-                 glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 0.01f}), glm::half_pi<float>(),
-                             glm::vec3(1, 0, 0)));
-        return std::make_shared<Mesh>(std::move(m));
+        constexpr int kSides = 8;
+        std::vector<Vertex> vertices{{{0, 0, 0}, {0, 0, 1}, glm::vec4(1.0f), {0.5f, 0.5f}}};
+        std::vector<uint32_t> indices;
+        for (int i = 0; i < kSides; ++i) {
+            const float a = glm::two_pi<float>() * (float(i) + 0.5f) / float(kSides);
+            const glm::vec2 p(0.5f * std::cos(a), 0.5f * std::sin(a));
+            vertices.push_back({{p.x, p.y, 0}, {0, 0, 1}, glm::vec4(1.0f), p + 0.5f});
+            indices.insert(indices.end(), {0u, uint32_t(1 + i), uint32_t(1 + (i + 1) % kSides)});
+        }
+        return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
     }();
     return mesh;
 }

@@ -24,9 +24,11 @@ using namespace ww;
 
 namespace {
 
-/// Draws `mesh` on `o`; every projectile of a kind shares one mesh, made once.
+/// Draws `mesh` on `o`; every projectile shares one material and those of a kind one mesh, made once, so
+/// a heap of cases goes out as one instanced draw.
 void draw(SceneObject& o, const std::shared_ptr<Mesh>& mesh) {
-    o.addComponent<MeshRenderer>(mesh, Material::makeLit());
+    static const std::shared_ptr<Material> material = Material::makeLit();
+    o.addComponent<MeshRenderer>(mesh, material);
 }
 
 std::shared_ptr<Mesh> shared(const HunterMesh& mesh) {
@@ -34,7 +36,7 @@ std::shared_ptr<Mesh> shared(const HunterMesh& mesh) {
 }
 
 /// An arrow or bolt in flight; its origin is the head, so it sticks where the head went in.
-SceneObject& flyingArrow(Scene& scene, const char* name, float length, bool bolt) {
+SceneObject& flyingArrow(Scene& scene, const char* name, bool bolt) {
     SceneObject& a = scene.createObject(name);
     a.setLayer(kDebrisLayer);
     static const auto arrowMesh = shared(HunterMesh().arrow({0.0f, 0.0f, 0.75f}, 0.75f));
@@ -105,14 +107,14 @@ const Template& blast() {
 namespace HunterProjectiles {
 
 const Template& arrow() {
-    static const Template t{
-        "Arrow", [](Scene& scene) -> SceneObject& { return flyingArrow(scene, "Arrow", 0.75f, false); }};
+    static const Template t{"Arrow",
+                            [](Scene& scene) -> SceneObject& { return flyingArrow(scene, "Arrow", false); }};
     return t;
 }
 
 const Template& bolt() {
-    static const Template t{
-        "Bolt", [](Scene& scene) -> SceneObject& { return flyingArrow(scene, "Bolt", 0.4f, true); }};
+    static const Template t{"Bolt",
+                            [](Scene& scene) -> SceneObject& { return flyingArrow(scene, "Bolt", true); }};
     return t;
 }
 

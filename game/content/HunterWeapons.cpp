@@ -346,9 +346,9 @@ std::vector<LoftRing> recurveLimb(float up) {
 
 /// Where the string leaves each recurve, and the nocking point between.
 constexpr glm::vec3 kStringTop(0, 0.55f, 0.168f), kNock(0, 0.07f, 0.168f);
-constexpr float kBowDraw = 0.3f;
+constexpr float kBowDraw = 0.5f;
 /// How the bow is held at rest and drawn (Euler degrees).
-constexpr glm::vec3 kBowRest(0, -28, 10), kBowDrawn(0, 0, 12);
+constexpr glm::vec3 kBowRest(0, -28, 10), kBowDrawn(0, 0, 16);
 
 /// A key of the bow's draw: string halves from each limb to the nock `drawn` metres back.
 void drawKeys(AnimationClip& clip, float time, float drawn) {
@@ -424,7 +424,7 @@ void buildBow(Scene& scene, SceneObject& root, SceneObject& player) {
     auto& clips = parts.weapon->addComponent<AnimationPlayer>();
     auto& w = parts.weapon->addComponent<bow>();
     wireWeapon(w, parts, player, 0);
-    setPoses(w, {-0.06f, -0.3f, -0.85f}, {-0.07f, -0.145f, -0.75f}, {0.0f, -0.42f, -0.8f});
+    setPoses(w, {-0.06f, -0.3f, -0.85f}, {0.03f, -0.137f, -0.8f}, {0.0f, -0.42f, -0.8f});
     // The draw itself turns the bow straight.
     addTiltClips(*parts.weapon, {-12.0f, 18.0f, 20.0f}, {0.02f, -0.05f, 0.02f}, glm::vec3(0.0f));
     w.fireSound = synth::preset("bowRelease");

@@ -103,12 +103,22 @@ void HUDMenuController::setRotate(bool enabled) {
         camera_rotate->setEnabled(enabled);
 }
 
+HUDMenuController* HUDMenuController::shown() {
+    const auto& huds = engine().live().of<HUDMenuController>();
+    return huds.empty() ? nullptr : huds.front();
+}
+
 void HUDMenuController::onEnable() {
+    engine().live().add(*this);
     engine().time().setTimeScale(1.0f);
     if (!_playercontroller)
         _playercontroller = ww::findObjectOfType<playercontroller>();
     refreshHealth();
     engine().device().setSleepTimeout(ww::Device::SleepTimeout::Never);
+}
+
+void HUDMenuController::onDisable() {
+    engine().live().remove(*this);
 }
 
 void HUDMenuController::onStart() {

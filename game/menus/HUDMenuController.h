@@ -65,8 +65,13 @@ public:
     void RotateDisable();
     void RotateEnable();
 
+    /// The HUD that is enabled and shown now, or null; kept in the engine's live lists, so it costs nothing
+    /// to ask every frame.
+    static HUDMenuController* shown();
+
     const ww::OperationTable* operations() const override;
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     /// Finds what is missing, refreshes the health bar and passes on the desktop's fire, zoom and reload;
     /// replaces the base step, so the back key does not act here.

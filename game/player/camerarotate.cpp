@@ -25,7 +25,13 @@ void camerarotate::onUpdate() {
     if (engine.input().keyDown(Key::Escape))
         stop = !stop;
     if (!m_hud)
+        m_hud = HUDMenuController::shown();
+    // A hidden HUD counts too (a pause screen is up); walking every component for it is only worth it once
+    // something new has been made since the last look.
+    if (!m_hud && engine.components().size() != m_componentsSeen) {
+        m_componentsSeen = engine.components().size();
         m_hud = findObjectOfType<HUDMenuController>(true);
+    }
     // A forest level's screens take the pointer whenever its HUD is down; a stage without the HUD's level
     // master (the boar rush) never shows the HUD, so only Escape lets the pointer go there.
     const bool hudLevel = m_hud && m_hud->_gameMaster;

@@ -37,4 +37,6 @@ public:
 private:
     /// The level's HUD, shown or not; none on a sandbox.
     ww::Ref<HUDMenuController> m_hud;
+    /// How many components the engine held when the last look for a hidden HUD found none.
+    size_t m_componentsSeen = 0;
 };

@@ -68,7 +68,7 @@ void playercontroller::onCreate() {
 void playercontroller::findHud() {
     if (hudMenuController)
         return;
-    hudMenuController = findObjectOfType<HUDMenuController>();
+    hudMenuController = HUDMenuController::shown();
     if (hudMenuController && hudMenuController->painflashtexture)
         painflashtexture = hudMenuController->painflashtexture;
 }

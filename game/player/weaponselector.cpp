@@ -37,7 +37,7 @@ void weaponselector::onEnable() {
 void weaponselector::findHud() {
     if (hudMenuController)
         return;
-    hudMenuController = findObjectOfType<HUDMenuController>();
+    hudMenuController = HUDMenuController::shown();
     if (!hudMenuController)
         return;
     AIM = hudMenuController->AIM;

@@ -35,6 +35,7 @@
 #include "game/content/SurfaceBlock.h"
 #include "game/player/weaponselector.h"
 #include "game/scenes/RangeControls.h"
+#include "game/scenes/SceneUi.h"
 #include "game/widgets/GameUiKit.h"
 
 using namespace ww;
@@ -169,10 +170,7 @@ void buildOverlay(Scene& scene, SceneObject& hunter) {
     SceneObject& touch = GameUiKit::touchControls(canvas);
     GameUiKit::fireButtons(touch);
     touch.setActive(false);
-    SceneObject& crosshair = UiBuilder::widget(canvas, "Crosshair", {0.5f, 0.5f}, {-12, -12}, {24, 24});
-    for (glm::vec2 bar : {glm::vec2(2, 10), glm::vec2(10, 2)})
-        UiBuilder::shape(UiBuilder::widget(crosshair, "Bar", {0.5f, 0.5f}, -bar, bar * 2.0f),
-                         Image::Shape::RoundedRect, {1, 1, 1, 0.9f});
+    SceneObject& crosshair = sceneui::crosshair(scene, canvas);
     Text& help =
         UiBuilder::label(canvas, "Help",
                          "WASD walk  Shift run  C crouch  Space jump (also onto the ladder)  Q/E weapons  "

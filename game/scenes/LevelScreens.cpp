@@ -50,20 +50,6 @@ ww::Text& readout(ww::Scene& scene, const std::string& name, ww::SceneObject& pa
                  ww::Text::Font::Hud, 40.0f);
 }
 
-/// A thin crosshair: four short strokes round an open centre, hidden until a weapon shows it.
-ww::SceneObject& crosshair(ww::Scene& scene, ww::SceneObject& hud) {
-    ww::SceneObject& aim = widget(scene, "Crosshair", &hud, {0.5f, 0.5f}, {0, 0}, {60, 60});
-    const glm::vec2 strokes[][2] = {
-        {{0, -19}, {4, 16}}, {{0, 19}, {4, 16}}, {{-19, 0}, {16, 4}}, {{19, 0}, {16, 4}}};
-    for (const auto& s : strokes) {
-        ww::Image& stroke =
-            panel(widget(scene, "Stroke", &aim, {0.5f, 0.5f}, s[0], s[1]), {1, 1, 1, 0.9f}, 2.0f);
-        stroke.shadowSize = 3.0f;
-        stroke.raycastTarget = false;  // a finger on it still turns the view
-    }
-    return aim;
-}
-
 HUDMenuController& buildHud(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& hudObject = fill(scene, "HUD", &root);
     auto& hud = hudObject.addComponent<HUDMenuController>();
@@ -79,7 +65,7 @@ HUDMenuController& buildHud(ww::Scene& scene, ww::SceneObject& root) {
     hud.TimeLabel = &readout(scene, "Time", hudObject, {0.5f, 0.0f}, {-95, 52}, 170, "TIME LEFT", "00:00");
     hud.BeastsLabel = &readout(scene, "Animals", hudObject, {0.5f, 0.0f}, {95, 52}, 170, "ANIMALS", "0 / 0");
 
-    hud.AIM = &crosshair(scene, hudObject);
+    hud.AIM = &sceneui::crosshair(scene, hudObject);
     hud.ammoText = &readout(scene, "Ammo", hudObject, {0.5f, 1.0f}, {-95, -52}, 170, "AMMO", "--");
     hud.grenadeText = &readout(scene, "Grenades", hudObject, {0.5f, 1.0f}, {95, -52}, 170, "GRENADES", "0");
     // The body raises the flash's alpha when the hunter is hurt and lets it fade; clear until then, and

@@ -36,6 +36,19 @@ ww::Image& panel(ww::SceneObject& object, glm::vec4 color, float radius) {
     return image;
 }
 
+ww::SceneObject& crosshair(ww::Scene& scene, ww::SceneObject& parent) {
+    ww::SceneObject& aim = widget(scene, "Crosshair", &parent, {0.5f, 0.5f}, {0, 0}, {60, 60});
+    const glm::vec2 strokes[][2] = {
+        {{0, -19}, {4, 16}}, {{0, 19}, {4, 16}}, {{-19, 0}, {16, 4}}, {{19, 0}, {16, 4}}};
+    for (const auto& s : strokes) {
+        ww::Image& stroke =
+            panel(widget(scene, "Stroke", &aim, {0.5f, 0.5f}, s[0], s[1]), {1, 1, 1, 0.9f}, 2.0f);
+        stroke.shadowSize = 3.0f;
+        stroke.raycastTarget = false;  // a finger on it still turns the view
+    }
+    return aim;
+}
+
 ww::Text& label(ww::SceneObject& object, const std::string& text, ww::Text::Font font, float size,
                 glm::vec4 color) {
     ww::Text& t = ww::UiBuilder::text(object, text, font, size, color);

@@ -42,6 +42,9 @@ ww::SceneObject& widget(ww::Scene& scene, const std::string& name, ww::SceneObje
 ww::SceneObject& fill(ww::Scene& scene, const std::string& name, ww::SceneObject* parent);
 /// A rounded, shadowed panel of `color`.
 ww::Image& panel(ww::SceneObject& object, glm::vec4 color, float radius = 18.0f);
+/// The hunt's crosshair under `parent`, in its centre (object "Crosshair"): four short strokes round an
+/// open centre, which a finger on it passes through to the look pad.
+ww::SceneObject& crosshair(ww::Scene& scene, ww::SceneObject& parent);
 /// A label of `text`.
 ww::Text& label(ww::SceneObject& object, const std::string& text, ww::Text::Font font, float size,
                 glm::vec4 color = kCream);
