@@ -167,6 +167,17 @@ void addViewCommands(ScriptRunner& runner) {
                 return std::nullopt;
             return std::string("view-from needs X Y Z at X Y Z, like: view-from 0 2 5 at 0 1 0");
         });
+    runner.addCommand("view-hold", [state](std::string_view) -> Result {
+        if (!state->camera)
+            return std::string("no view to hold; start one with view or view-from");
+        ScriptView& view = *state->camera->getComponent<ScriptView>();
+        if (view.subject) {
+            view.from = view.transform().position();
+            view.at = view.transform().position() + view.transform().forward();
+            view.subject.reset();
+        }
+        return std::nullopt;
+    });
     runner.addCommand("view-off", [state](std::string_view) -> Result {
         state->off();
         return std::nullopt;

@@ -9,6 +9,7 @@ class ScriptRunner;
 ///                                 ANGLE degrees round from its front (90: from its right), following it
 ///                                 as it moves; the other cameras stand aside until `view-off`
 ///   view-from X Y Z AT X Y Z      look from a fixed point at another
+///   view-hold                     keep the camera where it is and stop following (to see a subject move)
 ///   view-off                      give the picture back to the game's own cameras
 ///   place WHO near OTHER DIST ANGLE  put WHO DIST metres from OTHER, ANGLE degrees round from its front,
 ///                                 on the ground there and facing OTHER (the hunter by an animal, to

@@ -339,7 +339,8 @@ private:
 
     Mesh upperFront() const {
         const float lt = s.legThickness, u = 0.5f * frontLeg;
-        return loft({{{0, 0.14f, 0}, 1.4f * lt, 2.1f * lt},
+        // The top of the leg stays inside the flank, so the shoulder is the body's and not a plate on it.
+        return loft({{{0, 0.14f, 0}, 1.05f * lt, 2.1f * lt},
                      {{0, -0.35f * u, 0}, 1.15f * lt, 1.6f * lt},
                      {{0, -u, 0}, 0.8f * lt, 1.0f * lt}},
                     6, s.coat);
@@ -347,8 +348,8 @@ private:
 
     Mesh upperHind() const {
         const float lt = s.legThickness, u = 0.55f * hindLeg;
-        return loft({{{0, 0.14f, -0.04f}, 1.6f * lt, 2.8f * lt},
-                     {{0, -0.3f * u, 0.35f * hock}, 1.5f * lt, 2.5f * lt},
+        return loft({{{0, 0.14f, -0.04f}, 1.1f * lt, 2.8f * lt},
+                     {{0, -0.3f * u, 0.35f * hock}, 1.3f * lt, 2.5f * lt},
                      {{0, -u, hock}, 0.8f * lt, 0.95f * lt}},
                     6, s.coat);
     }

@@ -189,9 +189,10 @@ QuadrupedShape wolfShape() {
     s.tailLength = 0.42f;
     s.bushyTail = true;
     s.walkSpeed = 1.3f;
-    s.coat = {0.5f, 0.5f, 0.48f, 1.0f};
-    s.neck = {0.62f, 0.61f, 0.58f, 1.0f};
-    s.legs = {0.44f, 0.43f, 0.41f, 1.0f};
+    // Cool greys, so the wolf stays grey in Duskmire's warm dusk light.
+    s.coat = {0.42f, 0.43f, 0.47f, 1.0f};
+    s.neck = {0.6f, 0.6f, 0.62f, 1.0f};
+    s.legs = {0.38f, 0.39f, 0.42f, 1.0f};
     s.hoof = {0.2f, 0.19f, 0.18f, 1.0f};
     s.rump = {0.72f, 0.71f, 0.68f, 1.0f};
     return s;

@@ -42,6 +42,12 @@ TEST_F(ViewCommandsTest, FramesTheNthNamedObjectFromItsCameraUntilViewOff) {
     EXPECT_GT(glm::dot(seen->transform().forward(), glm::vec3(0, 0, 1)), 0.9f) << "looking back at it";
     EXPECT_FALSE(own->enabled()) << "the game's camera stands aside";
 
+    // Held, it stays where it was while the stag walks on.
+    ASSERT_TRUE(runner.run("view-hold\n", failure)) << failure;
+    world.scene().roots()[2]->transform().setPosition({20.0f, 0.0f, 0.0f});
+    world.step();
+    EXPECT_NEAR(glm::distance(seen->transform().position(), eye), 0.0f, 1e-3f);
+
     ASSERT_TRUE(runner.run("view-off\nframes 1\n", failure)) << failure;
     EXPECT_EQ(Camera::main(world.engine()), own);
 }
