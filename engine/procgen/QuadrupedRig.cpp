@@ -282,7 +282,7 @@ private:
             base + glm::vec3(side * 0.72f * S, 0.60f * H, 0.12f * H + 0.45f * W) * reach,
             base + glm::vec3(side * 0.95f * S, 0.88f * H, -0.02f * H + 0.75f * W) * reach,
             base + glm::vec3(side * 0.92f * S, 1.0f * H, -0.14f * H + 1.0f * W) * reach};
-        const float r = 0.055f * H;
+        const float r = 0.065f * H;
         std::vector<LoftRing> rings;
         for (size_t i = 0; i < beam.size(); ++i) {
             const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);

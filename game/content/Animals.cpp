@@ -59,8 +59,10 @@ QuadrupedShape stagShape() {
     s.headLength = 0.5f;
     s.headThickness = 0.21f;
     s.tines = 5;
-    s.antlerHeight = 0.78f;
-    s.antlerSpread = 0.36f;
+    s.antlerHeight = 0.72f;
+    s.antlerSpread = 0.48f;
+    s.antlerSweep = 0.15f;
+    s.antler = {0.74f, 0.64f, 0.5f, 1.0f};
     s.coat = {0.58f, 0.33f, 0.17f, 1.0f};
     s.neck = {0.40f, 0.25f, 0.15f, 1.0f};
     s.legs = {0.40f, 0.27f, 0.17f, 1.0f};
@@ -178,7 +180,7 @@ QuadrupedShape wolfShape() {
     s.bodyWidth = 0.3f;
     s.neckLength = 0.32f;
     s.neckAngle = 35.0f;
-    s.neckThickness = 0.15f;
+    s.neckThickness = 0.13f;
     s.headLength = 0.31f;
     s.headThickness = 0.2f;
     s.headDroop = 10.0f;
@@ -190,11 +192,11 @@ QuadrupedShape wolfShape() {
     s.bushyTail = true;
     s.walkSpeed = 1.3f;
     // Cool greys, so the wolf stays grey in Duskmire's warm dusk light.
-    s.coat = {0.42f, 0.43f, 0.47f, 1.0f};
-    s.neck = {0.6f, 0.6f, 0.62f, 1.0f};
-    s.legs = {0.38f, 0.39f, 0.42f, 1.0f};
+    s.coat = {0.3f, 0.33f, 0.43f, 1.0f};
+    s.neck = {0.34f, 0.36f, 0.45f, 1.0f};
+    s.legs = {0.28f, 0.3f, 0.37f, 1.0f};
     s.hoof = {0.2f, 0.19f, 0.18f, 1.0f};
-    s.rump = {0.72f, 0.71f, 0.68f, 1.0f};
+    s.rump = {0.56f, 0.56f, 0.6f, 1.0f};
     return s;
 }
 
