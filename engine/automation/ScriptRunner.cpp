@@ -127,7 +127,7 @@ ScriptRunner::Result ScriptRunner::waitFor(double seconds, bool scaled) {
     const double end = now() + seconds - 1e-9;
     // Enough frames for the wait at a frame time of one millisecond; a longer loop means time stood still.
     const long limit = long(seconds * 1000.0) + 10;
-    for (long i = 0; now() < end; ++i) {
+    for (long i = 0; now() < end && !m_engine.device().quitRequested(); ++i) {
         if (i >= limit)
             return std::string(scaled ? "game time stood still (time scale 0?)" : "the clock stood still");
         m_runFrame();
@@ -225,7 +225,12 @@ bool ScriptRunner::run(std::string_view text, std::string& failure) {
     if (!readLines(text, lines, failure))
         return false;
     for (const Line& line : lines) {
-        if (Result result = line.command->run(line.args)) {
+        Result result = line.command->run(line.args);
+        // A game closed (the window, a signal) has not run the rest of the line's frames, nor the lines
+        // after.
+        if (!result && m_engine.device().quitRequested())
+            result = "the game was closed before the script ended";
+        if (result) {
             failure = fmt::format("script line {}: {}: {}", line.number, line.text, *result);
             return false;
         }

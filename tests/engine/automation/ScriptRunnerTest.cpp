@@ -110,6 +110,16 @@ TEST_F(ScriptRunnerTest, MessagesReachTheObjectAtAPathOrEveryLiveObjectWithATag)
     EXPECT_NE(failure.find("no live object at Deer2"), std::string::npos) << failure;
 }
 
+TEST_F(ScriptRunnerTest, AGameClosedDuringALineFailsTheScriptThere) {
+    runner.addCommand("close", [this](std::string_view) -> ScriptRunner::Result {
+        world.engine().device().quit();
+        return std::nullopt;
+    });
+    EXPECT_FALSE(runner.run("frames 2\nclose\nframes 100\n", failure));
+    EXPECT_EQ(failure, "script line 2: close: the game was closed before the script ended");
+    EXPECT_EQ(frame(), 2);
+}
+
 TEST_F(ScriptRunnerTest, ThePointerIsCapturedOrFree) {
     VirtualInput& input = world.engine().virtualInput();
     for (const bool captured : {true, false}) {
