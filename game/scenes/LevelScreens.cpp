@@ -153,6 +153,7 @@ FreeTimeController& buildFreeTime(ww::Scene& scene, ww::SceneObject& root) {
     fillImage.setColor(theme::kAmber);
     fillImage.shape = ww::Image::Shape::Ellipse;
     fillImage.fillMethod = ww::Image::FillMethod::Radial360;
+    fillImage.fillOrigin = ww::Image::FillOrigin::Top;  // a clock's hand, from twelve
     fillImage.setFillAmount(1.0f);
     ww::SceneObject& hole = widget(scene, "Hole", &ring, {0.5f, 0.5f}, {0, 0}, {118, 118});
     auto& holeImage = hole.addComponent<ww::Image>();
