@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -65,6 +66,10 @@ constexpr float kTrunkHeight = 9.0f;
 /// Start points keep this much open ground round them; the other level points a little.
 constexpr float kStartClearance = 4.0f;
 constexpr float kPointClearance = 1.5f;
+/// Room a tree keeps from a start's view, metres.
+constexpr float kTreeClearance = 1.2f;
+/// Discs kept clear of trees ahead of each start point: distance ahead and radius, metres.
+constexpr std::pair<float, float> kStartView[] = {{7.0f, 3.0f}, {13.0f, 4.0f}, {20.0f, 5.0f}};
 /// The hostile boars keep at least this far from the hunter's start, metres.
 constexpr float kBoarClearance = 30.0f;
 
@@ -76,6 +81,8 @@ const glm::vec3 kStoneLight[] = {{2.3f, 2.15f, 2.1f}, {2.0f, 1.95f, 1.9f}, {1.5f
 struct Levels {
     std::optional<LevelLayout> current;
     std::vector<glm::vec3> keepClear;
+    /// Discs (x, z, radius) ahead of the starts where no tree stands.
+    std::vector<glm::vec3> views;
 };
 
 Levels readLevels(int forest) {
@@ -88,6 +95,13 @@ Levels readLevels(int forest) {
         }
         const LevelLayout& l = *loaded.layout;
         levels.keepClear.push_back({l.start.position.x, l.start.position.z, kStartClearance});
+        // A lane widening ahead of the start, so a level opens on a view into the woods, not a trunk.
+        const float yaw = glm::radians(l.start.yaw);
+        const glm::vec2 ahead(-std::sin(yaw), -std::cos(yaw));
+        for (const auto& [distance, radius] : kStartView) {
+            const glm::vec2 at = glm::vec2(l.start.position.x, l.start.position.z) + ahead * distance;
+            levels.views.push_back({at.x, at.y, radius});
+        }
         for (const auto* points : {&l.spawnPoints, &l.innocentPoints})
             for (const LevelPoint& p : *points)
                 levels.keepClear.push_back({p.position.x, p.position.z, kPointClearance});
@@ -392,6 +406,14 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
     steps.add([forest, levels, floor](Scene&) {
         *levels = readLevels(forest);
         ForestPlanting::plantWoods(forest, levels->keepClear, *floor);
+        // The trees in the starts' views are felled after the planting, so the rest of the woods stay
+        // as the forest's seed grows them.
+        std::erase_if(floor->trees, [&](const Plant& tree) {
+            const glm::vec2 at(tree.base.x, tree.base.z);
+            return std::any_of(levels->views.begin(), levels->views.end(), [&](const glm::vec3& v) {
+                return glm::distance(at, glm::vec2(v.x, v.y)) < v.z + kTreeClearance;
+            });
+        });
     });
     steps.add([forest, floor](Scene&) { ForestPlanting::plantUndergrowth(forest, *floor); });
     // The ambience is synthesised on first use: one clip a step.

@@ -244,6 +244,27 @@ TEST_P(ForestScene, TheHunterStandsOnTheGroundAtTheStartPoint) {
     EXPECT_NEAR(at.y, terrainUnder(at.x, at.z), 0.15f);
 }
 
+/// Every level of the forest opens on a view into the woods: no trunk stands in a lane ahead of its start.
+TEST_P(ForestScene, EveryStartLooksDownALaneClearOfTrunks) {
+    std::vector<glm::vec2> trunks;
+    for (Transform* t : world.scene().find("Trunks")->transform().children())
+        trunks.emplace_back(t->position().x, t->position().z);
+    for (int number = 1; number <= LevelLayout::kLevelsPerForest; ++number) {
+        const LoadedLevelLayout level = LevelLayout::load(GetParam(), number);
+        ASSERT_TRUE(level.layout) << level.error;
+        const glm::vec2 start(level.layout->start.position.x, level.layout->start.position.z);
+        const float yaw = glm::radians(level.layout->start.yaw);
+        const glm::vec2 ahead(-std::sin(yaw), -std::cos(yaw));
+        for (const glm::vec2& trunk : trunks) {
+            const glm::vec2 rel = trunk - start;
+            const float along = glm::dot(rel, ahead);
+            const float aside = std::abs(rel.x * ahead.y - rel.y * ahead.x);
+            EXPECT_FALSE(along > 3.0f && along < 22.0f && aside < 1.5f)
+                << "level " << number << ": a trunk " << along << " m ahead, " << aside << " m aside";
+        }
+    }
+}
+
 /// Every forest has the surfaces the impact effects tell apart; the cabin brings metal and glass. The
 /// ground itself is untagged.
 TEST_P(ForestScene, HasTheSurfacesOfTheImpactEffects) {
