@@ -57,6 +57,8 @@ constexpr const char* kNames[kParts] = {"Body",  "Neck",   "Head",   "EarL",   "
                                         "Tail",  "LegFL",  "ShinFL", "LegFR",  "ShinFR",
                                         "LegBL", "ShinBL", "LegBR",  "ShinBR", "Antlers"};
 constexpr Joint kLegs[4] = {LegFL, LegFR, LegBL, LegBR};
+/// Ears rising this many degrees or more stand pricked (a wolf's) rather than out to the sides (a deer's).
+constexpr float kPrickedEars = 60.0f;
 
 bool isFront(int leg) {
     return leg < 2;
@@ -308,6 +310,15 @@ private:
         const float rise = glm::radians(s.earRise);
         const glm::vec3 e = glm::normalize(glm::vec3(side * std::cos(rise), std::sin(rise), 0.25f));
         const float l = s.earLength;
+        if (s.earRise >= kPrickedEars) {
+            // A pricked ear: a triangle broad at the base, its open face to the front and its edge to the
+            // side, so it stands as a point over the skull.
+            const glm::vec3 upright = glm::normalize(glm::vec3(side * 0.35f, 1.0f, 0.05f));
+            return loft({{glm::vec3(0.0f), 0.06f * l, 0.32f * l},
+                         {upright * (0.5f * l), 0.05f * l, 0.2f * l},
+                         {upright * l, 0.02f * l, 0.03f * l}},
+                        6, s.coat);
+        }
         return loft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
                      {e * (0.45f * l), 0.30f * l, 0.06f * l},
                      {e * l, 0.04f * l, 0.02f * l}},

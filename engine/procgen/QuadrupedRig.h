@@ -33,7 +33,8 @@ struct QuadrupedShape {
     /// Degrees the head's line points below the horizontal.
     float headDroop = 35.0f;
     float earLength = 0.17f;
-    /// Degrees the ears rise above the horizontal: a deer's stand out to the sides, a wolf's prick up.
+    /// Degrees the ears rise above the horizontal: a deer's stand out to the sides, a wolf's prick up
+    /// (from 60, pointed and open to the front).
     float earRise = 33.0f;
     float legThickness = 0.07f;
     float tailLength = 0.16f;

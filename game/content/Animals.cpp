@@ -191,12 +191,12 @@ QuadrupedShape wolfShape() {
     s.tailLength = 0.42f;
     s.bushyTail = true;
     s.walkSpeed = 1.3f;
-    // Cool greys, so the wolf stays grey in Duskmire's warm dusk light.
-    s.coat = {0.3f, 0.33f, 0.43f, 1.0f};
-    s.neck = {0.34f, 0.36f, 0.45f, 1.0f};
-    s.legs = {0.28f, 0.3f, 0.37f, 1.0f};
+    // Cool greys, so the wolf stays grey in Duskmire's warm dusk light (by the campfire it glows).
+    s.coat = {0.4f, 0.41f, 0.45f, 1.0f};
+    s.neck = {0.47f, 0.48f, 0.51f, 1.0f};
+    s.legs = {0.36f, 0.37f, 0.4f, 1.0f};
     s.hoof = {0.2f, 0.19f, 0.18f, 1.0f};
-    s.rump = {0.56f, 0.56f, 0.6f, 1.0f};
+    s.rump = {0.58f, 0.58f, 0.6f, 1.0f};
     return s;
 }
 
