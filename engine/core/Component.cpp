@@ -17,6 +17,14 @@ Transform& Component::transform() const {
     return m_object->transform();
 }
 
+void Component::onUpdate() {
+    m_defaultUpdate = true;
+}
+
+void Component::onLateUpdate() {
+    m_defaultLateUpdate = true;
+}
+
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled)
         return;

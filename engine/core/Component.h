@@ -89,8 +89,9 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    /// The defaults do nothing and tell the engine so: a class that keeps one is not called for it again.
+    virtual void onUpdate();
+    virtual void onLateUpdate();
     virtual void onDestroy() {}
     virtual void onTriggerStay(Collider& other) { (void)other; }
     virtual void onTriggerExit(Collider& other) { (void)other; }
@@ -106,10 +107,12 @@ private:
     SceneObject* m_object = nullptr;
     size_t m_index = 0;  // place in the engine's list of components
     bool m_enabled = true;
-    bool m_created = false;   // onCreate has run
-    bool m_started = false;   // onStart has run
-    bool m_live = false;      // onEnable ran without a matching onDisable
-    bool m_finished = false;  // onDestroy has run
+    bool m_created = false;            // onCreate has run
+    bool m_started = false;            // onStart has run
+    bool m_live = false;               // onEnable ran without a matching onDisable
+    bool m_finished = false;           // onDestroy has run
+    bool m_defaultUpdate = false;      // the default onUpdate ran
+    bool m_defaultLateUpdate = false;  // the default onLateUpdate ran
 };
 
 /// The first of `components` that is a T (or derived from it) and is not being destroyed, or null.

@@ -103,6 +103,7 @@ Engine::BuildBatch::~BuildBatch() {
 void Engine::componentAdded(Component& component) {
     component.m_index = m_components.size();
     m_components.push_back(&component);
+    m_passes.push_back(0);
     if (m_buildDepth > 0)
         m_pendingCreate.push_back(&component);
     else
@@ -127,6 +128,8 @@ void Engine::refreshLife(Component& c) {
     if (want == c.m_live)
         return;
     c.m_live = want;
+    if (c.m_index < m_components.size() && m_components[c.m_index] == &c)
+        m_passes[c.m_index] = uint8_t(want ? m_passes[c.m_index] | kLive : m_passes[c.m_index] & ~kLive);
     if (want)
         c.onEnable();
     else
@@ -137,18 +140,24 @@ void Engine::startPass() {
     // Index loop over the size at the start: components added now start next frame.
     const size_t n = m_components.size();
     for (size_t i = 0; i < n; ++i) {
+        if ((m_passes[i] & (kLive | kStarted)) != kLive)
+            continue;
         Component* c = m_components[i];
         // A scene still building starts nothing: gameplay begins on the whole scene.
         if (c && c->m_live && !c->m_started && !c->isDestroying() && !c->sceneObject().scene().isLoading()) {
             c->m_started = true;
+            m_passes[i] |= kStarted;
             c->onStart();
         }
     }
 }
 
 void Engine::updatePass(bool late) {
+    const uint8_t skip = late ? kNoLateUpdate : kNoUpdate;
     const size_t n = m_components.size();
     for (size_t i = 0; i < n; ++i) {
+        if ((m_passes[i] & (kLive | kStarted | skip)) != (kLive | kStarted))
+            continue;
         Component* c = m_components[i];
         if (!c || !c->m_live || !c->m_started || c->isDestroying())
             continue;
@@ -156,6 +165,9 @@ void Engine::updatePass(bool late) {
             c->onLateUpdate();
         else
             c->onUpdate();
+        // Still in its place (destruction waits for the end of the frame), so it can be read.
+        if (m_components[i] == c && (late ? c->m_defaultLateUpdate : c->m_defaultUpdate))
+            m_passes[i] |= skip;
     }
 }
 
@@ -257,6 +269,7 @@ void Engine::finish(Component& c) {
         c.onDestroy();
     // By index, not by search, so unloading a scene stays linear in its components.
     m_components[c.m_index] = nullptr;
+    m_passes[c.m_index] = 0;
     m_holes = true;
     if (!c.m_created)
         std::erase(m_pendingCreate, &c);
@@ -265,9 +278,17 @@ void Engine::finish(Component& c) {
 void Engine::compactComponents() {
     if (!std::exchange(m_holes, false))
         return;
-    std::erase(m_components, nullptr);
-    for (size_t i = 0; i < m_components.size(); ++i)
-        m_components[i]->m_index = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        if (!m_components[i])
+            continue;
+        m_components[kept] = m_components[i];
+        m_passes[kept] = m_passes[i];
+        m_components[kept]->m_index = kept;
+        ++kept;
+    }
+    m_components.resize(kept);
+    m_passes.resize(kept);
 }
 
 void Engine::processDestroys() {

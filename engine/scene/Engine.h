@@ -168,6 +168,11 @@ private:
     SettingsStore m_settings;
     Device m_device;
     std::vector<Component*> m_components;
+    // Beside each of m_components, what the frame's passes need to know of it (Pass bits), so they skip
+    // the components with nothing to do without reaching them: those not live, and those whose class
+    // keeps the default update.
+    enum Pass : uint8_t { kLive = 1, kStarted = 2, kNoUpdate = 4, kNoLateUpdate = 8 };
+    std::vector<uint8_t> m_passes;
     bool m_holes = false;  // destroyed components left null places in m_components
     std::vector<Component*> m_pendingCreate;
     int m_buildDepth = 0;
