@@ -31,6 +31,8 @@ void Transform::markDirty() {
     if (m_dirty)
         return;
     m_dirty = true;
+    if (++m_poseVersion == 0)
+        m_poseVersion = 1;
     for (Transform* child : m_children)
         child->markDirty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -71,6 +72,10 @@ public:
     /// Rotates by Euler `degrees` about the object's own axes.
     void rotate(glm::vec3 degrees);
 
+    /// A number that changes whenever the world pose may have changed: two equal non-zero readings mean
+    /// the pose (and scale) in between stayed as it was. 0 while the cached pose is stale.
+    uint32_t poseVersion() const { return m_dirty ? 0 : m_poseVersion; }
+
     glm::mat4 localMatrix() const;
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
@@ -107,6 +112,7 @@ private:
     mutable glm::quat m_worldRotation{1, 0, 0, 0};
     mutable glm::vec3 m_worldScale{1.0f};
     mutable bool m_dirty = true;
+    uint32_t m_poseVersion = 1;  // moved on each time the pose goes stale; never 0
 };
 
 }  // namespace ww

@@ -50,6 +50,9 @@ struct ColliderState {
     bool teleported = true;
     /// Waiting in the world's build list.
     bool pending = false;
+    /// The transform's pose version when the pose was last compared with `position` and `rotation`; 0
+    /// before the first time.
+    uint32_t poseVersion = 0;
 
     btRigidBody* rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
 };

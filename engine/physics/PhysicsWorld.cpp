@@ -363,6 +363,9 @@ void PhysicsWorld::build(Collider& c) {
         if (st.edgeInfo)
             flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
         st.object->setCollisionFlags(flags);
+        // Asleep as Bullet keeps its static bodies, so the step leaves its bounds alone.
+        if (st.kind == BodyKind::Static)
+            st.object->setActivationState(ISLAND_SLEEPING);
     }
     st.object->setUserPointer(&c);
     st.object->setUserIndex(int(st.kind));
@@ -445,14 +448,16 @@ void PhysicsWorld::applyBodySettings(Rigidbody& rb, btRigidBody& body) {
 }
 
 bool PhysicsWorld::outdated(const Collider& c) const {
+    return settingsOutdated(c) || c.transform().lossyScale() != c.m_state->builtScale;
+}
+
+bool PhysicsWorld::settingsOutdated(const Collider& c) const {
     const ColliderState& st = *c.m_state;
     if (c.shapeOutdated() || c.center != st.builtCenter || c.isTrigger != st.builtTrigger ||
         c.sceneObject().layer() != st.builtLayer)
         return true;
-    if (st.rigidbody && (st.rigidbody->mass != st.rigidbody->m_builtMass ||
-                         st.rigidbody->isKinematic != st.rigidbody->m_builtKinematic))
-        return true;
-    return c.transform().lossyScale() != st.builtScale;
+    return st.rigidbody && (st.rigidbody->mass != st.rigidbody->m_builtMass ||
+                            st.rigidbody->isKinematic != st.rigidbody->m_builtKinematic);
 }
 
 // --- stepping -----------------------------------------------------------------------------------------
@@ -491,15 +496,24 @@ void PhysicsWorld::pushPose(Collider& c) {
 void PhysicsWorld::syncTransforms() {
     buildPending();
     for (Collider* c : m_colliders) {
-        if (outdated(*c))
-            markPending(*c);
-    }
-    buildPending();
-    for (Collider* c : m_colliders) {
         ColliderState& st = *c->m_state;
+        if (settingsOutdated(*c)) {
+            markPending(*c);
+            continue;
+        }
+        // Most colliders (the trunks, the rocks, the ground) never move: their transforms say so without
+        // their poses being read.
+        const Transform& t = c->transform();
+        const uint32_t version = t.poseVersion();
+        if (version != 0 && version == st.poseVersion)
+            continue;
+        if (t.lossyScale() != st.builtScale) {
+            markPending(*c);
+            continue;
+        }
+        st.poseVersion = t.poseVersion();
         if (!st.object)
             continue;
-        const Transform& t = c->transform();
         const glm::vec3 p = t.position();
         const glm::quat q = t.rotation();
         if (p == st.position && q == st.rotation)
@@ -514,9 +528,12 @@ void PhysicsWorld::syncTransforms() {
             st.object->setCollisionFlags(
                 (st.object->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                 btCollisionObject::CF_KINEMATIC_OBJECT);
+            st.object->setActivationState(ACTIVE_TAG);
         }
         pushPose(*c);
     }
+    // Those whose settings changed are built anew at their current poses.
+    buildPending();
 }
 
 void PhysicsWorld::step(float seconds) {

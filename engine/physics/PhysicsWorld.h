@@ -133,6 +133,8 @@ private:
     btTransform objectPose(const Collider& collider, bool withOffset) const;
     /// Whether fields the Bullet object was built from have changed.
     bool outdated(const Collider& collider) const;
+    /// The same but for the world scale.
+    bool settingsOutdated(const Collider& collider) const;
     void writeBack();
     void dispatchEvents();
     void sendTrigger(Collider& trigger, Collider& other, bool exit);

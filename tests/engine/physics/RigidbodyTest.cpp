@@ -194,4 +194,54 @@ TEST_F(RigidbodyTest, SleepsAndWakes) {
     EXPECT_LT(rb.transform().position().y, y);
 }
 
+// A collider that has stood still for a while is left alone by the step (asleep, its transform unread);
+// game code changing it afterwards is seen all the same: rays and falling bodies meet it as it now is.
+struct SettledChange {
+    const char* name;
+    void (*change)(SceneObject& rack, BoxCollider& shelf);
+    float x, top;  // where the shelf now is, and the height of its top
+};
+
+class SettledCollider : public RigidbodyTest, public ::testing::WithParamInterface<SettledChange> {};
+
+TEST_P(SettledCollider, IsMetWhereItNowIs) {
+    SceneObject& rack = te.make("Rack");
+    BoxCollider& shelf = box("Shelf", {0, 2, 0}, {2, 0.2f, 2});
+    shelf.transform().setParent(&rack.transform());
+    te.stepSeconds(1.0);
+    GetParam().change(rack, shelf);
+    (void)shelf.transform().position();  // read before the step, as a renderer drawing the frame does
+    te.step();
+    const auto hit = Physics::raycast({GetParam().x, 10, 0}, {0, -1, 0}, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object().name(), "Shelf");
+    EXPECT_NEAR(hit->point.y, GetParam().top, 1e-3f);
+    Rigidbody& dropped = crate("Crate", {GetParam().x, GetParam().top + 2.0f, 0});
+    te.stepSeconds(2.0);
+    EXPECT_NEAR(dropped.transform().position().y, GetParam().top + 0.25f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SettledCollider,
+                         ::testing::Values(SettledChange{"MovedItself",
+                                                         [](SceneObject&, BoxCollider& s) {
+                                                             s.transform().setPosition({5, 2, 0});
+                                                         },
+                                                         5.0f, 2.1f},
+                                           SettledChange{"MovedWithItsParent",
+                                                         [](SceneObject& rack, BoxCollider&) {
+                                                             rack.transform().setPosition({5, 1, 0});
+                                                         },
+                                                         5.0f, 3.1f},
+                                           SettledChange{"Grown",
+                                                         [](SceneObject&, BoxCollider& s) {
+                                                             s.size = {2, 1.2f, 2};
+                                                         },
+                                                         0.0f, 2.6f},
+                                           SettledChange{"ScaledWithItsParent",
+                                                         [](SceneObject& rack, BoxCollider&) {
+                                                             rack.transform().setLocalScale({1, 2, 1});
+                                                         },
+                                                         0.0f, 4.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
