@@ -1,5 +1,7 @@
 #include "engine/anim/Animated.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
@@ -33,13 +35,27 @@ void Animated::evaluate(float dt) {
 
 void Animated::sample(const ClipState& state, float weight) {
     const float t = state.sampleTime();
-    for (const auto& track : state.clip().tracks()) {
+    const std::vector<AnimationTrack>& tracks = state.clip().tracks();
+    const std::vector<Part*>& parts = partsOf(state.sharedClip());
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationTrack& track = tracks[i];
         // The object itself has no rest pose to return to: something else (an agent, a script) moves it.
         if (track.path.empty())
             m_blender.add(transform(), nullptr, track, t, weight);
-        else if (Part* p = part(track.path))
+        else if (Part* p = parts[i]->object ? parts[i] : part(track.path))
             m_blender.add(p->object->transform(), &p->rest, track, t, weight);
     }
+}
+
+const std::vector<Animated::Part*>& Animated::partsOf(const std::shared_ptr<const AnimationClip>& clip) {
+    auto known = std::find_if(m_clipParts.begin(), m_clipParts.end(),
+                              [&](const ClipParts& c) { return c.clip == clip; });
+    if (known == m_clipParts.end())
+        known = m_clipParts.insert(m_clipParts.end(), {clip, {}});
+    const std::vector<AnimationTrack>& tracks = clip->tracks();
+    for (size_t i = known->parts.size(); i < tracks.size(); ++i)
+        known->parts.push_back(tracks[i].path.empty() ? nullptr : &m_parts[tracks[i].path]);
+    return known->parts;
 }
 
 std::string Animated::describe() const {

@@ -41,9 +41,17 @@ private:
     };
     /// The part at `path`, found once and remembered; null (warned once) when there is none.
     Part* part(const std::string& path);
+    /// The entry of m_parts for each track of `clip` (null for the track of the object itself), made
+    /// when the clip is first sampled and extended when it gains tracks.
+    const std::vector<Part*>& partsOf(const std::shared_ptr<const AnimationClip>& clip);
 
     PoseBlender m_blender;
-    std::unordered_map<std::string, Part> m_parts;
+    std::unordered_map<std::string, Part> m_parts;  // nodes stay put, so the pointers below stay valid
+    struct ClipParts {
+        std::shared_ptr<const AnimationClip> clip;
+        std::vector<Part*> parts;
+    };
+    std::vector<ClipParts> m_clipParts;
     std::unordered_set<std::string> m_reportedMissing;
 };
 

@@ -15,6 +15,7 @@ public:
     explicit ClipState(std::shared_ptr<const AnimationClip> clip);
 
     const AnimationClip& clip() const { return *m_clip; }
+    const std::shared_ptr<const AnimationClip>& sharedClip() const { return m_clip; }
     /// Playback rate; 1 plays the clip in its own length. [Limit: >= 0]
     float speed() const { return m_speed; }
     void setSpeed(float speed);
