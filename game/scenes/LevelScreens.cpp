@@ -106,18 +106,19 @@ ww::Text& payoutRow(ww::Scene& scene, ww::SceneObject& box, const std::string& n
 LevelCompleteController& buildComplete(ww::Scene& scene, ww::SceneObject& root) {
     ww::SceneObject& screenObject = screen(scene, "LevelComplete", &root, {0.0f, 0.0f, 0.0f, 0.55f});
     auto& complete = screenObject.addComponent<LevelCompleteController>();
-    ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 0}, {700, 660});
+    // A little below the middle, so the second banner at the top centre never covers the box.
+    ww::SceneObject& box = widget(scene, "Box", &screenObject, {0.5f, 0.5f}, {0, 28}, {700, 610});
     panel(box, kPanel, 30.0f).outlineWidth = 3.0f;
     GameUiKit::title(box, "Title", "LEVEL COMPLETE", {0.5f, 0.0f}, {0, 50}, {620, 80}, 60.0f);
-    complete.levelcashText = &payoutRow(scene, box, "LevelCash", "LEVEL CASH", 180, false);
-    complete.levelbonusText = &payoutRow(scene, box, "LevelBonus", "BONUS", 236, false);
-    complete.totalCashText = &payoutRow(scene, box, "TotalCash", "TOTAL", 298, true);
-    ww::SceneObject& message = widget(scene, "ForestCompleted", &box, {0.5f, 0.0f}, {0, 366}, {620, 60});
+    complete.levelcashText = &payoutRow(scene, box, "LevelCash", "LEVEL CASH", 174, false);
+    complete.levelbonusText = &payoutRow(scene, box, "LevelBonus", "BONUS", 226, false);
+    complete.totalCashText = &payoutRow(scene, box, "TotalCash", "TOTAL", 284, true);
+    ww::SceneObject& message = widget(scene, "ForestCompleted", &box, {0.5f, 0.0f}, {0, 344}, {620, 50});
     label(message, "", ww::Text::Font::Body, 24.0f, theme::kGold).minFontSize = 16.0f;
     message.setActive(false);
     complete.LastLEvelText = &message;
-    complete.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 440}, false);
-    complete.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 440}, true);
+    complete.TotalCoinsText = &badge(scene, "Cash", &box, {0.5f, 0.0f}, {-120, 412}, false);
+    complete.TotalScoreText = &badge(scene, "Score", &box, {0.5f, 0.0f}, {120, 412}, true);
     return complete;
 }
 
