@@ -168,6 +168,9 @@ void buildRig(Scene& scene, SceneObject& root, const Look& k) {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 
+/// How much of its length a wing blade keeps folded against the body.
+constexpr float kFoldedBlade = 0.7f;
+
 /// The wing beat: both wings from high to low and back, `beats` times in the clip.
 void flap(AnimationClip& c, float length, int beats, float up, float down) {
     const float beat = length / float(beats);
@@ -184,12 +187,23 @@ void flap(AnimationClip& c, float length, int beats, float up, float down) {
 /// rolled down against the flank, its tip folded in over it.
 void tuckWings(AnimationClip& c, float r) {
     c.rotationKeyEuler("Body/WingL", 0.0f, {80, 84, -8}).rotationKeyEuler("Body/WingR", 0.0f, {80, -84, 8});
+    // Folded, the blade is shorter from the shoulder, so it ends at the rump instead of standing out
+    // behind the body.
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string blade = side < 0.0f ? "Body/WingL/Blade" : "Body/WingR/Blade";
+        c.positionKey(blade, 0.0f, {side * kFoldedBlade * 1.1f * r, 0.0f, 0.15f * r})
+            .scaleKey(blade, 0.0f, {kFoldedBlade, 1.0f, 1.0f});
+    }
     c.positionKey("Body/WingL/Blade/Tip", 0.0f, {-0.4f * r, 0.03f * r, 0.1f * r})
         .positionKey("Body/WingR/Blade/Tip", 0.0f, {0.4f * r, 0.03f * r, 0.1f * r});
 }
 
 /// The wing tips out at the ends of the blades, as in flight.
 void spreadTips(AnimationClip& c, float r) {
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string blade = side < 0.0f ? "Body/WingL/Blade" : "Body/WingR/Blade";
+        c.positionKey(blade, 0.0f, {side * 1.1f * r, 0.0f, 0.15f * r}).scaleKey(blade, 0.0f, glm::vec3(1.0f));
+    }
     c.positionKey("Body/WingL/Blade/Tip", 0.0f, {-1.6f * r, 0.0f, 0.2f * r})
         .positionKey("Body/WingR/Blade/Tip", 0.0f, {1.6f * r, 0.0f, 0.2f * r});
 }
