@@ -189,6 +189,12 @@ private:
                  glm::scale(at({0, 0.06f * D, 0.50f * L}), {0.2f * W, 0.22f * D, 0.05f * L}));
         if (s.spots)
             appendSpots(m, rings);
+        if (s.bristles)  // standing up off the back, highest over the shoulders
+            m.append(loft({{{0, 0.5f * D, 0.2f * L}, 0.05f * W, 0.02f * D},
+                           {{0, 0.56f * D, -0.15f * L}, 0.09f * W, 0.1f * D},
+                           {{0, 0.62f * D, -0.42f * L}, 0.1f * W, 0.14f * D},
+                           {{0, 0.5f * D, -0.56f * L}, 0.06f * W, 0.06f * D}},
+                          4, s.neck));
         return m;
     }
 

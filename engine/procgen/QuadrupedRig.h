@@ -58,6 +58,8 @@ struct QuadrupedShape {
     bool grazes = true;
     /// Pale spots along the back and flanks, as a fawn or a calf carries them.
     bool spots = false;
+    /// A ridge of bristles along the spine from the neck to the loins, in the neck's colour (a boar's).
+    bool bristles = false;
     /// Ground speeds, metres per second, at which the walk and the run play at speed 1.
     float walkSpeed = 1.5f;
     float runSpeed = 7.0f;

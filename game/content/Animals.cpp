@@ -219,6 +219,7 @@ QuadrupedShape boarShape() {
     s.tailLength = 0.2f;
     s.tuskLength = 0.17f;
     s.snout = true;
+    s.bristles = true;
     // The walk and the charge keep their feet at the boar's own wander and charge speeds.
     s.walkSpeed = 2.0f;
     s.runSpeed = 5.0f;
