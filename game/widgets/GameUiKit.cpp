@@ -160,18 +160,18 @@ SceneObject& GameUiKit::touchControls(SceneObject& canvas) {
     touchButton(root, "Jump", "JUMP", "Jump", kCorner, {-95.0f, -110.0f}, 130.0f);
     touchButton(root, "Crouch", "CROUCH", "Crouch", kCorner, {-240.0f, -80.0f}, 100.0f);
     touchButton(root, "Aim", "AIM", "Aim", kCorner, {-95.0f, -265.0f}, 100.0f);
-    touchButton(root, "Grenade", "GRENADE", "ThrowGrenade", kCorner, {-225.0f, -215.0f}, 90.0f);
-    touchButton(root, "Melee", "MELEE", "Melee", kCorner, {-330.0f, -150.0f}, 90.0f);
+    touchButton(root, "Grenade", "GRENADE", "ThrowGrenade", kCorner, {-220.0f, -210.0f}, 100.0f);
+    touchButton(root, "Melee", "MELEE", "Melee", kCorner, {-330.0f, -150.0f}, 100.0f);
     // The two arrows are one group, clear of the top bar on either side, so a left-handed layout that mirrors
     // the controls' places keeps back on the left and forward on the right.
     SceneObject& cycle =
-        UiBuilder::widget(root, "WeaponCycle", {1.0f, 0.0f}, {-90.0f, 90.0f}, {180.0f, 80.0f});
+        UiBuilder::widget(root, "WeaponCycle", {1.0f, 0.0f}, {-50.0f, 112.0f}, {220.0f, 100.0f});
     auto& previous =
-        touchButton(cycle, "PreviousWeapon", "\xE2\x97\x80", "", {0.0f, 0.5f}, {0.0f, 0.0f}, 80.0f);
+        touchButton(cycle, "PreviousWeapon", "\xE2\x97\x80", "", {0.0f, 0.5f}, {0.0f, 0.0f}, 100.0f);
     previous.axis = "CycleWeapons";
     previous.axisValue = -1.0f;
     auto& next =
-        touchButton(cycle, "NextWeapon", "\xE2\x96\xB6", "CycleWeapons", {1.0f, 0.5f}, {0.0f, 0.0f}, 80.0f);
+        touchButton(cycle, "NextWeapon", "\xE2\x96\xB6", "CycleWeapons", {1.0f, 0.5f}, {0.0f, 0.0f}, 100.0f);
     next.axis = "CycleWeapons";
     next.axisValue = 1.0f;
     // The arrows come from the symbol font and read small at the label size.
