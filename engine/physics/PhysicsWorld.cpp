@@ -83,6 +83,8 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
 constexpr size_t kRebuildTreeAfter = 64;
 /// Steps after which Bullet's broadphase has moved objects that stay still into its tree of fixed ones.
 constexpr int kStagingSteps = 3;
+/// Leaves per branch below which a broadphase tree rebuild stops splitting and pairs them up instead.
+constexpr int kSplitDownTo = 4;
 
 /// The live, started components of `object`, gathered first since callbacks may add components.
 std::vector<Component*> listeners(SceneObject& object) {
@@ -288,6 +290,13 @@ void PhysicsWorld::buildPending() {
 void PhysicsWorld::rebuildTreesAfter(size_t inserted) {
     if (inserted >= kRebuildTreeAfter)
         m_impl->optimizeBeforeStep = true;
+}
+
+void PhysicsWorld::rebuildTrees() {
+    // Split all the way down: Bullet's default pairs up the last 128 leaves of each branch by trying every
+    // pair, which takes tens of milliseconds over a forest's thousands of colliders.
+    for (btDbvt& tree : m_impl->broadphase.m_sets)
+        tree.optimizeTopDown(kSplitDownTo);
 }
 
 void PhysicsWorld::destroyBody(Collider& collider) {
@@ -538,9 +547,10 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::step(float seconds) {
     syncTransforms();
-    if (m_impl->optimizeBeforeStep) {
+    // A scene still building adds more each frame: its trees are rebuilt once, when it is whole.
+    if (m_impl->optimizeBeforeStep && !m_scene.isLoading()) {
         m_impl->optimizeBeforeStep = false;
-        m_impl->broadphase.optimize();
+        rebuildTrees();
         m_impl->optimizeAfterSteps = kStagingSteps;
     }
     for (Rigidbody* rb : m_impl->bodies) {
@@ -558,7 +568,7 @@ void PhysicsWorld::step(float seconds) {
     }
     m_impl->world.stepSimulation(seconds, 0);
     if (m_impl->optimizeAfterSteps > 0 && --m_impl->optimizeAfterSteps == 0)
-        m_impl->broadphase.optimize();
+        rebuildTrees();
     ++m_stepCount;
     writeBack();
     dispatchEvents();

@@ -129,6 +129,8 @@ private:
     void destroyBody(Collider& collider);
     /// Has the broadphase trees rebuilt before the next step once `inserted` proxies went in at once.
     void rebuildTreesAfter(size_t inserted);
+    /// Rebuilds the broadphase trees from scratch, so that queries through them stay cheap.
+    void rebuildTrees();
     /// The Bullet pose of the collider's object, with or without the shape's offset from it.
     btTransform objectPose(const Collider& collider, bool withOffset) const;
     /// Whether fields the Bullet object was built from have changed.
