@@ -90,7 +90,9 @@ void addAdSandboxCommands(ScriptRunner& runner) {
     runner.addCommand(
         "ad-fill",
         [&runner](std::string_view args) -> Result {
-            const auto [network, state] = ScriptRunner::firstWord(args);
+            // Named values, not a structured binding: clang before 16 cannot capture a binding in a lambda.
+            const auto words = ScriptRunner::firstWord(args);
+            const std::string_view network = words.first, state = words.second;
             return withSandbox(runner, [&](AdSandbox& sandbox) -> Result {
                 sandbox.forceFill(network == "primary" ? SandboxNetwork::Primary : SandboxNetwork::Video,
                                   state == "on");

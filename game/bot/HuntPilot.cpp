@@ -404,9 +404,11 @@ void HuntPilot::countShotsAndHits() {
         if (s.kind != Kind::Protected)
             now.emplace_back(ww::Ref<ww::SceneObject>(*s.animal), s.health);
     bool hit = false;
-    for (const auto& [animal, health] : m_tracked) {
+    for (const auto& tracked : m_tracked) {
+        // A plain reference, not a structured binding: clang before 16 cannot capture a binding in a lambda.
+        const ww::Ref<ww::SceneObject>& animal = tracked.first;
         auto it = std::find_if(now.begin(), now.end(), [&](const auto& n) { return n.first == animal; });
-        if (it == now.end() ? !animal : it->second < health)
+        if (it == now.end() ? !animal : it->second < tracked.second)
             hit = true;
     }
     if (hit && m_clock - m_lastShotAt < 0.5)
