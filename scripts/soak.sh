@@ -19,6 +19,8 @@ out=build-sanitize/soak
 rm -rf "$out"
 mkdir -p "$out/data"
 log=$out/game.log memory=$out/memory.txt
+# The log is there before the game starts, so the first look at it finds no level yet, not no file.
+: > "$log"
 # A small quarantine: freed memory is still poisoned for a while, but the quarantine filling up over the
 # first levels would look like growth. Reports do not stop the game, so the soak counts all of them.
 export ASAN_OPTIONS=quarantine_size_mb=16:detect_leaks=1:halt_on_error=0
