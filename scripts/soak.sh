@@ -57,6 +57,14 @@ grep -E '^autoplay: [0-9]+ of [0-9]+ planned' "$log" || true
 echo "soak: $reports sanitizer report(s)"
 ok=1
 [ "$reports" -eq 0 ] || ok=0
+# A lost level is the balance's business, not the soak's (the game then ends with status 1), but a game
+# that stopped before it had played every planned level, or died of a signal, soaked less than it should.
+planned=$(sed -n 's/^autoplay: [0-9]* of \([0-9]*\) planned.*/\1/p' "$log")
+if [ -z "$planned" ] || [ "$(level_lines)" -lt "$planned" ] || [ "$status" -gt 1 ]; then
+  echo "soak: the game did not play all ${planned:-the planned} level(s) (its last lines:)"
+  grep -E '^autoplay: ' "$log" | tail -n 3 || true
+  ok=0
+fi
 if [ "$(wc -l < "$memory")" -ge 2 ]; then
   first=$(head -n 1 "$memory" | cut -d' ' -f2) last=$(tail -n 1 "$memory" | cut -d' ' -f2)
   growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", (b - a) * 100 / a }')
