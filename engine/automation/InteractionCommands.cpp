@@ -9,7 +9,10 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Messages.h"
@@ -83,6 +86,58 @@ Result checkButton(std::string_view args) {
     if (name.empty() || (state != "down" && state != "up"))
         return std::string("button needs a name and down or up, like: button Jump down");
     return std::nullopt;
+}
+
+std::optional<GamepadButton> padButtonNamed(std::string_view name) {
+    static const std::pair<std::string_view, GamepadButton> named[] = {
+        {"South", GamepadButton::South},
+        {"East", GamepadButton::East},
+        {"West", GamepadButton::West},
+        {"North", GamepadButton::North},
+        {"LeftShoulder", GamepadButton::LeftShoulder},
+        {"RightShoulder", GamepadButton::RightShoulder},
+        {"LeftStick", GamepadButton::LeftStick},
+        {"RightStick", GamepadButton::RightStick},
+        {"Back", GamepadButton::Back},
+        {"Start", GamepadButton::Start},
+        {"DPadUp", GamepadButton::DPadUp},
+        {"DPadDown", GamepadButton::DPadDown},
+        {"DPadLeft", GamepadButton::DPadLeft},
+        {"DPadRight", GamepadButton::DPadRight}};
+    for (auto& [n, b] : named)
+        if (n == name)
+            return b;
+    return std::nullopt;
+}
+
+Result checkPadButton(std::string_view args) {
+    const auto [name, state] = ScriptRunner::firstWord(args);
+    if (!padButtonNamed(name) || (state != "down" && state != "up"))
+        return std::string(
+            "pad-button needs a button (South, East, West, North, LeftShoulder, RightShoulder, "
+            "LeftStick, RightStick, Back, Start, DPadUp, DPadDown, DPadLeft, DPadRight) and "
+            "down or up, like: pad-button South down");
+    return std::nullopt;
+}
+
+/// "left" or "right" and the numbers after it, each in [lo, 1].
+std::optional<std::pair<bool, std::vector<float>>> sideAndValues(std::string_view args, size_t count,
+                                                                 float lo) {
+    auto [side, rest] = ScriptRunner::firstWord(args);
+    if (side != "left" && side != "right")
+        return std::nullopt;
+    std::vector<float> values;
+    while (!rest.empty()) {
+        const auto [word, tail] = ScriptRunner::firstWord(rest);
+        const auto n = ScriptRunner::number(word);
+        if (!n || *n < lo || *n > 1.0)
+            return std::nullopt;
+        values.push_back(float(*n));
+        rest = tail;
+    }
+    if (values.size() != count)
+        return std::nullopt;
+    return std::make_pair(side == "left", values);
 }
 
 Result checkKey(std::string_view name) {
@@ -374,6 +429,51 @@ void addInteractionCommands(ScriptRunner& runner) {
             return std::nullopt;
         },
         checkKey);
+    // The script's game controller, merged with any real one; each line holds until set again.
+    runner.addCommand(
+        "pad-button",
+        [&engine](std::string_view args) -> Result {
+            const auto [name, state] = ScriptRunner::firstWord(args);
+            GamepadState pad = engine.input().scriptedGamepad();
+            pad.connected = true;
+            pad.setButton(*padButtonNamed(name), state == "down");
+            engine.input().setScriptedGamepad(pad);
+            return std::nullopt;
+        },
+        checkPadButton);
+    runner.addCommand(
+        "pad-stick",
+        [&engine](std::string_view args) -> Result {
+            const auto [left, v] = *sideAndValues(args, 2, -1.0f);
+            GamepadState pad = engine.input().scriptedGamepad();
+            pad.connected = true;
+            (left ? pad.leftStick : pad.rightStick) = {v[0], v[1]};
+            engine.input().setScriptedGamepad(pad);
+            return std::nullopt;
+        },
+        [](std::string_view args) -> Result {
+            if (sideAndValues(args, 2, -1.0f))
+                return std::nullopt;
+            return std::string(
+                "pad-stick needs left or right and X Y from -1 to 1 (y down), like: "
+                "pad-stick left 0 -1");
+        });
+    runner.addCommand(
+        "pad-trigger",
+        [&engine](std::string_view args) -> Result {
+            const auto [left, v] = *sideAndValues(args, 1, 0.0f);
+            GamepadState pad = engine.input().scriptedGamepad();
+            pad.connected = true;
+            (left ? pad.leftTrigger : pad.rightTrigger) = v[0];
+            engine.input().setScriptedGamepad(pad);
+            return std::nullopt;
+        },
+        [](std::string_view args) -> Result {
+            if (sideAndValues(args, 1, 0.0f))
+                return std::nullopt;
+            return std::string(
+                "pad-trigger needs left or right and a pull from 0 to 1, like: pad-trigger right 1");
+        });
     // Messages act at once; the frames after them show what they did.
     runner.addCommand(
         "send",

@@ -192,7 +192,7 @@ void addViewCommands(ScriptRunner& runner) {
             SceneObject* to = findWho(other);
             if (!o || !to)
                 return "no live object " + std::string(o ? other : who) + " to place by";
-            const auto v = *numbers(numbersText, 2);
+            const auto v = numbers(numbersText, 3) ? *numbers(numbersText, 3) : *numbers(numbersText, 2);
             const Transform& t = to->transform();
             const glm::vec3 round = roundFrom(t, float(v[1]));
             // On the ground there (layer 0: terrain, rocks and trunks), else level with the other's feet.
@@ -201,7 +201,9 @@ void addViewCommands(ScriptRunner& runner) {
                                                  LayerMask::of(0));
             if (ground)
                 p.y = ground->point.y;
-            o->transform().setPosition(p + glm::vec3(0.0f, 0.05f, 0.0f));
+            // HEIGHT lifts it off the ground (a drop to take fall damage from).
+            const float height = v.size() > 2 ? float(v[2]) : 0.0f;
+            o->transform().setPosition(p + glm::vec3(0.0f, 0.05f + height, 0.0f));
             // Turned about the vertical to face the other.
             const glm::vec3 facing = t.position() - p;
             o->transform().setEulerAngles({0.0f, glm::degrees(std::atan2(-facing.x, -facing.z)), 0.0f});
@@ -210,9 +212,11 @@ void addViewCommands(ScriptRunner& runner) {
         [](std::string_view args) -> Result {
             const auto [who, rest] = ScriptRunner::firstWord(args);
             const auto [near, tail] = ScriptRunner::firstWord(rest);
-            if (near == "near" && numbers(ScriptRunner::firstWord(tail).second, 2))
+            const auto numbersText = ScriptRunner::firstWord(tail).second;
+            if (near == "near" && (numbers(numbersText, 2) || numbers(numbersText, 3)))
                 return std::nullopt;
-            return std::string("place needs WHO near WHO DIST ANGLE, like: place Player near Stag#1 12 0");
+            return std::string(
+                "place needs WHO near WHO DIST ANGLE [HEIGHT], like: place Player near Stag#1 12 0");
         });
     runner.addCommand(
         "set-active",

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace ww {
 
@@ -17,6 +18,36 @@ void Input::beginFrame() {
         t.phase = Touch::Phase::Stationary;
         t.delta = {0.0f, 0.0f};
     }
+}
+
+namespace {
+
+glm::vec2 further(glm::vec2 a, glm::vec2 b) {
+    return glm::dot(b, b) > glm::dot(a, a) ? b : a;
+}
+
+GamepadState merged(const GamepadState& a, const GamepadState& b) {
+    GamepadState out = a;
+    out.connected = a.connected || b.connected;
+    out.leftStick = further(a.leftStick, b.leftStick);
+    out.rightStick = further(a.rightStick, b.rightStick);
+    out.leftTrigger = std::max(a.leftTrigger, b.leftTrigger);
+    out.rightTrigger = std::max(a.rightTrigger, b.rightTrigger);
+    for (size_t i = 0; i < out.buttons.size(); ++i)
+        out.buttons[i] = a.buttons[i] || b.buttons[i];
+    return out;
+}
+
+}  // namespace
+
+void Input::setGamepad(const GamepadState& state) {
+    m_real = state;
+    m_gamepad = merged(m_real, m_scripted);
+}
+
+void Input::setScriptedGamepad(const GamepadState& state) {
+    m_scripted = state;
+    m_gamepad = merged(m_real, m_scripted);
 }
 
 void Input::setKey(Key key, bool held) {

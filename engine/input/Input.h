@@ -89,7 +89,13 @@ public:
     /// Moves the pointer (window pixels); the move counts as this frame's pointer delta.
     void setPointer(glm::vec2 position, bool held);
     void setMouseButton(MouseButton b, bool held);
-    void setGamepad(const GamepadState& state) { m_gamepad = state; }
+    /// The platform's controllers this frame; a scripted pad, when there is one, is merged in as one more.
+    void setGamepad(const GamepadState& state);
+    /// A game controller played by an automation script, merged with the real ones from now on (sticks:
+    /// the one pushed further; triggers: the one pulled further; buttons: held on either). It holds until set
+    /// again.
+    void setScriptedGamepad(const GamepadState& state);
+    const GamepadState& scriptedGamepad() const { return m_scripted; }
     /// Releases every key and mouse button (the window lost focus, so their key-ups will never come).
     void releaseAll();
     void addPointerDelta(glm::vec2 delta) { m_pointerDelta += delta; }
@@ -112,6 +118,7 @@ private:
     float m_wheel = 0.0f;
     std::vector<Touch> m_touches;
     GamepadState m_gamepad;
+    GamepadState m_real, m_scripted;  // what setGamepad was given, and the script's pad
 };
 
 }  // namespace ww

@@ -18,6 +18,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scene.h"
@@ -254,8 +255,12 @@ void playercontroller::takeOffAndLanding() {
         if (myAudioSource2 && jumpclip)
             myAudioSource2->playOneShot(jumpclip);
     } else if (!prevGrounded && grounded) {
-        if (airTime > falltreshold)
-            Damage(airTime * falldamage * 2.0f);
+        if (airTime > falltreshold) {
+            const float damage = airTime * falldamage * 2.0f;
+            Log::info("playercontroller: a hard landing after {:.1f} s in the air costs {:.0f} hit points",
+                      airTime, damage);
+            Damage(damage);
+        }
         const float now = float(Engine::current().time().time());
         if (myAudioSource2 && landclip && !(myAudioSource && myAudioSource->isPlaying()) && now > nextcheck)
             myAudioSource2->playOneShot(landclip);

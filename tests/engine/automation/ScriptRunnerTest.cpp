@@ -173,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"send Player", "send needs a target and a message"},
         BadLine{"expect-tag-count Animal many", "expect-tag-count needs a tag and a whole number"},
         BadLine{"expect-tag-count Animal 4e33", "expect-tag-count needs a tag and a whole number"},
-        BadLine{"expect-pointer locked", "expect-pointer needs captured or free"}));
+        BadLine{"expect-pointer locked", "expect-pointer needs captured or free"},
+        BadLine{"pad-button Turbo down", "pad-button needs a button"},
+        BadLine{"pad-stick up 0 1", "pad-stick needs left or right and X Y from -1 to 1"},
+        BadLine{"pad-stick left 0 1.5", "pad-stick needs left or right"},
+        BadLine{"pad-trigger right -0.5", "pad-trigger needs left or right and a pull from 0 to 1"}));
 
 }  // namespace

@@ -205,6 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PadCase{"LightTrigger", padTriggers(0.0f, 0.3f), "Fire", false, 0.0f}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(VirtualInputTest, AScriptedPadPlaysAlongsideTheRealOneAndOutlastsItsFrames) {
+    vi.tuning.lookSmoothing = 0.0f;
+    GamepadState scripted = padSticks({0.0f, -1.0f});
+    scripted.rightTrigger = 1.0f;
+    input.setScriptedGamepad(scripted);
+    input.setGamepad(padWith(GamepadButton::South));  // the platform's pad, set again each frame
+    watch("Jump", false);
+    te.step();
+    EXPECT_TRUE(seen.held);
+    EXPECT_NEAR(vi.axis("Vertical"), 1.0f, 1e-4f);
+    input.setGamepad(padSticks({0.0f, 0.5f}));  // the real stick pushed less far loses
+    te.step();
+    EXPECT_FALSE(seen.held);
+    EXPECT_NEAR(vi.axis("Vertical"), 1.0f, 1e-4f);
+    EXPECT_TRUE(vi.button("Fire"));
+}
+
 // --- look
 // ---------------------------------------------------------------------------------------------------
 
