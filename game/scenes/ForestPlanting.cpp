@@ -40,9 +40,8 @@ float thicket(const ForestGround& ground, glm::vec2 p) {
                       1.0f);
 }
 
-/// Whether something of `clearance` may stand at `p`: open ground away from the landmarks and the points.
-bool clearAt(const ForestGround& ground, glm::vec2 p, float clearance,
-             const std::vector<glm::vec3>& keepClear) {
+/// Whether something of `clearance` may stand at `p`: open ground away from the landmarks.
+bool clearAt(const ForestGround& ground, glm::vec2 p, float clearance) {
     if (!ground.isOpenGround(p.x, p.y, clearance))
         return false;
     const auto& plan = ground.plan();
@@ -52,7 +51,12 @@ bool clearAt(const ForestGround& ground, glm::vec2 p, float clearance,
     for (glm::vec2 rock : plan.outcrops)
         if (glm::distance(p, rock) < 7.0f)
             return false;
-    return std::none_of(keepClear.begin(), keepClear.end(), [&](const glm::vec3& k) {
+    return true;
+}
+
+/// Whether something of `clearance` at `p` would stand on one of the levels' points (x, z, radius).
+bool onAPoint(glm::vec2 p, float clearance, const std::vector<glm::vec3>& keepClear) {
+    return std::any_of(keepClear.begin(), keepClear.end(), [&](const glm::vec3& k) {
         return glm::distance(p, glm::vec2(k.x, k.y)) < k.z + clearance;
     });
 }
@@ -75,16 +79,21 @@ void plantTrees(int envId, const ForestGround& ground, Draw& draw, const std::ve
                 Floor& floor) {
     const auto& kinds = species(envId);
     const int wanted = kTrees[envId - 1];
-    while (int(floor.trees.size()) < wanted) {
+    for (int drawn = 0; drawn < wanted;) {
+        // Every draw of a candidate is made before it is judged, so one turned away shifts no other.
         const glm::vec2 p = draw.inside(ForestGround::kOpen);
-        if (draw(0.0f, 1.0f) > 0.15f + 0.85f * thicket(ground, p) || !clearAt(ground, p, 1.2f, keepClear))
+        const float dense = draw(0.0f, 1.0f), roll = draw(0.0f, 1.0f), scale = draw(0.8f, 1.35f),
+                    shade = draw(0.82f, 1.08f), yaw = draw(0.0f, 360.0f);
+        if (dense > 0.15f + 0.85f * thicket(ground, p) || !clearAt(ground, p, 1.2f))
             continue;
-        const int kind = pickSpecies(kinds, draw(0.0f, 1.0f), ground.waterDistance(p.x, p.y) < 14.0f);
-        const float scale = draw(0.8f, 1.35f);
-        const float shade = draw(0.82f, 1.08f);
+        ++drawn;
+        // The woods are drawn as if no level had points, then thinned round them: a point moved changes
+        // the trees round it and nowhere else.
+        if (onAPoint(p, 1.2f, keepClear))
+            continue;
+        const int kind = pickSpecies(kinds, roll, ground.waterDistance(p.x, p.y) < 14.0f);
         const float y = restHeight(ground, p.x, p.y, kinds[size_t(kind)].trunkRadius * scale) - 0.15f;
-        floor.trees.push_back(
-            {{p.x, y, p.y}, scale, draw(0.0f, 360.0f), {shade, shade, shade, 1}, kind, true});
+        floor.trees.push_back({{p.x, y, p.y}, scale, yaw, {shade, shade, shade, 1}, kind, true});
     }
     for (int i = 0; i < kRidgeTrees;) {
         const glm::vec2 p = draw.inside(ForestGround::kHalf - 3.0f);
@@ -102,28 +111,42 @@ void plantTrees(int envId, const ForestGround& ground, Draw& draw, const std::ve
 /// Boulders heaped in the forest's outcrops, and a few lying alone.
 void placeRocks(const ForestGround& ground, Draw& draw, const std::vector<glm::vec3>& keepClear,
                 Floor& floor) {
-    auto place = [&](glm::vec2 p, float scale, float tall) {
-        const float y = restHeight(ground, p.x, p.y, 0.9f * scale) - 0.12f * scale * tall;
-        const float shade = draw(0.85f, 1.1f);
+    // A rock's looks are drawn whole before it is placed (or turned away), in a fixed order.
+    struct Look {
+        float scale, tall, shade, yaw;
+    };
+    auto look = [&](float smallest, float largest, float lowest, float tallest) {
+        Look l{};
+        l.scale = draw(smallest, largest);
+        l.tall = lowest < tallest ? draw(lowest, tallest) : lowest;
+        l.shade = draw(0.85f, 1.1f);
+        l.yaw = draw(0.0f, 360.0f);
+        return l;
+    };
+    auto place = [&](glm::vec2 p, const Look& l) {
+        const float y = restHeight(ground, p.x, p.y, 0.9f * l.scale) - 0.12f * l.scale * l.tall;
         floor.rocks.push_back(
-            {{p.x, y, p.y}, scale, draw(0.0f, 360.0f), {shade, shade, shade, 1}, 0, true, tall});
+            {{p.x, y, p.y}, l.scale, l.yaw, {l.shade, l.shade, l.shade, 1}, 0, true, l.tall});
     };
     // An outcrop: a tall crag with smaller blocks heaped round it.
     for (glm::vec2 centre : ground.plan().outcrops) {
-        place(centre, draw(3.0f, 4.2f), draw(1.5f, 2.0f));
+        place(centre, look(3.0f, 4.2f, 1.5f, 2.0f));
         for (int i = 0; i < 7; ++i) {
             const float a = draw(0.0f, 6.2831853f), r = draw(2.8f, 6.0f);
             const glm::vec2 p = centre + r * glm::vec2(std::cos(a), std::sin(a));
+            const Look l = look(1.0f, 2.6f, 0.9f, 1.6f);
             if (ground.waterDistance(p.x, p.y) > 2.0f)
-                place(p, draw(1.0f, 2.6f), draw(0.9f, 1.6f));
+                place(p, l);
         }
     }
     for (int i = 0; i < kRocks;) {
         const glm::vec2 p = draw.inside(ForestGround::kOpen);
-        if (!clearAt(ground, p, 1.5f, keepClear))
+        const Look l = look(0.35f, 1.0f, 1.0f, 1.0f);
+        if (!clearAt(ground, p, 1.5f))
             continue;
         ++i;
-        place(p, draw(0.35f, 1.0f), 1.0f);
+        if (!onAPoint(p, 1.5f, keepClear))
+            place(p, l);
     }
 }
 
@@ -175,14 +198,16 @@ void placeUndergrowth(const ForestGround& ground, Draw& draw, Floor& floor) {
 void dropLogs(int envId, const ForestGround& ground, Draw& draw, const std::vector<glm::vec3>& keepClear,
               Floor& floor) {
     const int count = envId == 2 ? 14 : 6;
-    while (int(floor.logs.size()) < count) {
+    for (int drawn = 0; drawn < count;) {
         const glm::vec2 a = draw.inside(ForestGround::kOpen - 8.0f);
-        const float bearing = draw(0.0f, 6.2831853f), length = draw(4.0f, 8.0f);
+        const float bearing = draw(0.0f, 6.2831853f), length = draw(4.0f, 8.0f), radius = draw(0.22f, 0.4f);
         const glm::vec2 b = a + length * glm::vec2(std::cos(bearing), std::sin(bearing));
-        if (!clearAt(ground, a, 1.0f, keepClear) || !clearAt(ground, b, 1.0f, keepClear) ||
-            !clearAt(ground, (a + b) * 0.5f, 1.0f, keepClear))
+        if (!clearAt(ground, a, 1.0f) || !clearAt(ground, b, 1.0f) || !clearAt(ground, (a + b) * 0.5f, 1.0f))
             continue;
-        const float radius = draw(0.22f, 0.4f);
+        ++drawn;
+        if (onAPoint(a, 1.0f, keepClear) || onAPoint(b, 1.0f, keepClear) ||
+            onAPoint((a + b) * 0.5f, 1.0f, keepClear))
+            continue;
         floor.logs.push_back({{a.x, restHeight(ground, a.x, a.y, radius), a.y},
                               {b.x, restHeight(ground, b.x, b.y, radius), b.y},
                               radius});
@@ -213,10 +238,11 @@ const std::vector<Species>& species(int envId) {
 
 void plantWoods(int envId, const std::vector<glm::vec3>& keepClear, Floor& floor) {
     const ForestGround& ground = ForestGround::of(envId);
-    Draw draw(ground.plan().seed);
-    plantTrees(envId, ground, draw, keepClear, floor);
-    placeRocks(ground, draw, keepClear, floor);
-    dropLogs(envId, ground, draw, keepClear, floor);
+    // A stream of draws each: the woods may change without moving a rock or a log.
+    Draw trees(ground.plan().seed), rocks(ground.plan().seed + 2), logs(ground.plan().seed + 3);
+    plantTrees(envId, ground, trees, keepClear, floor);
+    placeRocks(ground, rocks, keepClear, floor);
+    dropLogs(envId, ground, logs, keepClear, floor);
 }
 
 void plantUndergrowth(int envId, Floor& floor) {

@@ -56,6 +56,8 @@ int treeCount(int envId);
 const std::vector<Species>& species(int envId);
 /// The trees, rocks and logs of forest `envId`, clear of `keepClear` (x, z and a radius each: the level
 /// points, the start points), into `floor`. [Limit: 1-3]
+/// The woods are drawn as if nothing were to be kept clear and then thinned round `keepClear`, so moving a
+/// point changes only what stood (or would stand) round it.
 void plantWoods(int envId, const std::vector<glm::vec3>& keepClear, Floor& floor);
 /// The bushes, grass and reeds of forest `envId` into `floor`: they have no colliders, so they need not
 /// keep clear of the level's points. [Limit: 1-3]

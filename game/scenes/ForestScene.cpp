@@ -77,11 +77,15 @@ constexpr float kBoarClearance = 30.0f;
 /// wet stone.
 const glm::vec3 kStoneLight[] = {{2.3f, 2.15f, 2.1f}, {2.0f, 1.95f, 1.9f}, {1.5f, 1.55f, 1.5f}};
 
-/// The layout of the level being played, and the places every level of the forest keeps clear.
+/// The layout of the level being played, and the places it keeps clear of trees, rocks and logs.
+///
+/// Only the level played clears its points: the woods are the forest's own, thinned round that level's
+/// start and animals, so moving one level's points changes no other level's woods (each level's balance
+/// can be tuned on its own).
 struct Levels {
     std::optional<LevelLayout> current;
     std::vector<glm::vec3> keepClear;
-    /// Discs (x, z, radius) ahead of the starts where no tree stands.
+    /// Discs (x, z, radius) ahead of the start where no tree stands.
     std::vector<glm::vec3> views;
 };
 
@@ -93,6 +97,8 @@ Levels readLevels(int forest) {
             Log::error("{}", loaded.error);
             continue;
         }
+        if (level != DataCentre::CurrentLevel + 1)
+            continue;
         const LevelLayout& l = *loaded.layout;
         levels.keepClear.push_back({l.start.position.x, l.start.position.z, kStartClearance});
         // A lane widening ahead of the start, so a level opens on a view into the woods, not a trunk.
@@ -105,8 +111,7 @@ Levels readLevels(int forest) {
         for (const auto* points : {&l.spawnPoints, &l.innocentPoints})
             for (const LevelPoint& p : *points)
                 levels.keepClear.push_back({p.position.x, p.position.z, kPointClearance});
-        if (level == DataCentre::CurrentLevel + 1)
-            levels.current = l;
+        levels.current = l;
     }
     return levels;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -121,31 +122,6 @@ TEST_P(ForestScene, TheLevelsPointsStandOnTheNavigationMesh) {
     }
 }
 
-/// The points of all the forest's levels, not only the one loaded, lie on its navigation mesh: the hunter's
-/// start and the animals' places on it, each way point within a step of it.
-TEST_P(ForestScene, EveryLevelsPointsStandOnTheNavigationMesh) {
-    auto& nav = world.scene().service<NavMesh>();
-    ASSERT_TRUE(nav.isBaked());
-    const ForestGround& ground = ForestGround::of(GetParam());
-    auto offMesh = [&](glm::vec3 at) {
-        at.y = ground.height(at.x, at.z);
-        const auto onMesh = nav.samplePosition(at, 2.0f);
-        return onMesh ? glm::distance(glm::vec2(onMesh->x, onMesh->z), glm::vec2(at.x, at.z)) : 1e9f;
-    };
-    for (int level = 1; level <= LevelLayout::kLevelsPerForest; ++level) {
-        const LoadedLevelLayout loaded = LevelLayout::load(GetParam(), level);
-        ASSERT_TRUE(loaded.layout) << loaded.error;
-        std::vector<glm::vec3> points = {loaded.layout->start.position};
-        for (const auto* list : {&loaded.layout->spawnPoints, &loaded.layout->innocentPoints})
-            for (const LevelPoint& p : *list)
-                points.push_back(p.position);
-        for (glm::vec3 at : points)
-            EXPECT_LT(offMesh(at), 0.3f) << "level " << level << " point " << at.x << ", " << at.z;
-        for (glm::vec3 at : loaded.layout->wayPoints)
-            EXPECT_LT(offMesh(at), 1.5f) << "level " << level << " way point " << at.x << ", " << at.z;
-    }
-}
-
 /// Trunks and rocks sit on the terrain (their bases at or a little under it, never above), and no tree
 /// stands in the water or on a path.
 TEST_P(ForestScene, NothingFloatsAndNoTreeStandsInWaterOrOnAPath) {
@@ -244,27 +220,6 @@ TEST_P(ForestScene, TheHunterStandsOnTheGroundAtTheStartPoint) {
     EXPECT_NEAR(at.y, terrainUnder(at.x, at.z), 0.15f);
 }
 
-/// Every level of the forest opens on a view into the woods: no trunk stands in a lane ahead of its start.
-TEST_P(ForestScene, EveryStartLooksDownALaneClearOfTrunks) {
-    std::vector<glm::vec2> trunks;
-    for (Transform* t : world.scene().find("Trunks")->transform().children())
-        trunks.emplace_back(t->position().x, t->position().z);
-    for (int number = 1; number <= LevelLayout::kLevelsPerForest; ++number) {
-        const LoadedLevelLayout level = LevelLayout::load(GetParam(), number);
-        ASSERT_TRUE(level.layout) << level.error;
-        const glm::vec2 start(level.layout->start.position.x, level.layout->start.position.z);
-        const float yaw = glm::radians(level.layout->start.yaw);
-        const glm::vec2 ahead(-std::sin(yaw), -std::cos(yaw));
-        for (const glm::vec2& trunk : trunks) {
-            const glm::vec2 rel = trunk - start;
-            const float along = glm::dot(rel, ahead);
-            const float aside = std::abs(rel.x * ahead.y - rel.y * ahead.x);
-            EXPECT_FALSE(along > 3.0f && along < 22.0f && aside < 1.5f)
-                << "level " << number << ": a trunk " << along << " m ahead, " << aside << " m aside";
-        }
-    }
-}
-
 /// Every forest has the surfaces the impact effects tell apart; the cabin brings metal and glass. The
 /// ground itself is untagged.
 TEST_P(ForestScene, HasTheSurfacesOfTheImpactEffects) {
@@ -317,6 +272,61 @@ TEST_P(ForestScene, PlaysItsAmbience) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forests, ForestScene, ::testing::Values(1, 2, 3));
+
+/// A forest built headless at one of its levels, as that level plays it.
+class ForestLevel : public test::ProfileFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override {
+        startUi(world.engine());
+        registerGameScenes(world.engine().scenes());
+        DataCentre::CurrentLevel = std::get<1>(GetParam()) - 1;
+        world.engine().scenes().loadNow(SceneNames::forest(std::get<0>(GetParam())));
+        world.step(2);
+    }
+    test::TestEngine world;
+};
+
+/// Each level's woods leave its points walkable: the hunter's start and the animals' places on the
+/// navigation mesh, each way point within a step of it.
+TEST_P(ForestLevel, ItsPointsStandOnTheNavigationMesh) {
+    auto& nav = world.scene().service<NavMesh>();
+    ASSERT_TRUE(nav.isBaked());
+    const LoadedLevelLayout loaded = LevelLayout::load(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    ASSERT_TRUE(loaded.layout) << loaded.error;
+    const ForestGround& ground = ForestGround::of(std::get<0>(GetParam()));
+    auto offMesh = [&](glm::vec3 at) {
+        at.y = ground.height(at.x, at.z);
+        const auto onMesh = nav.samplePosition(at, 2.0f);
+        return onMesh ? glm::distance(glm::vec2(onMesh->x, onMesh->z), glm::vec2(at.x, at.z)) : 1e9f;
+    };
+    std::vector<glm::vec3> points = {loaded.layout->start.position};
+    for (const auto* list : {&loaded.layout->spawnPoints, &loaded.layout->innocentPoints})
+        for (const LevelPoint& p : *list)
+            points.push_back(p.position);
+    for (glm::vec3 at : points)
+        EXPECT_LT(offMesh(at), 0.3f) << "point " << at.x << ", " << at.z;
+    for (glm::vec3 at : loaded.layout->wayPoints)
+        EXPECT_LT(offMesh(at), 1.5f) << "way point " << at.x << ", " << at.z;
+}
+
+/// Each level opens on a view into the woods: no trunk stands in a lane ahead of its start.
+TEST_P(ForestLevel, ItsStartLooksDownALaneClearOfTrunks) {
+    const LoadedLevelLayout level = LevelLayout::load(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    ASSERT_TRUE(level.layout) << level.error;
+    const glm::vec2 start(level.layout->start.position.x, level.layout->start.position.z);
+    const float yaw = glm::radians(level.layout->start.yaw);
+    const glm::vec2 ahead(-std::sin(yaw), -std::cos(yaw));
+    for (Transform* t : world.scene().find("Trunks")->transform().children()) {
+        const glm::vec2 rel = glm::vec2(t->position().x, t->position().z) - start;
+        const float along = glm::dot(rel, ahead);
+        const float aside = std::abs(rel.x * ahead.y - rel.y * ahead.x);
+        EXPECT_FALSE(along > 3.0f && along < 22.0f && aside < 1.5f)
+            << "a trunk " << along << " m ahead, " << aside << " m aside";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ForestLevel,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Range(1, 11)));
 
 }  // namespace
 
