@@ -173,6 +173,8 @@ int GameApp::runAutoplay() {
     for (int n = 0; !bot.finished() && !m_engine->device().quitRequested(); ++n) {
         if (m_options.frames && n >= *m_options.frames)
             break;
+        if (m_options.frames && n == *m_options.frames - 1)
+            requestScreenshot();
         bot.step(*m_engine);
         frame();
     }

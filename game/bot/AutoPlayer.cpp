@@ -81,7 +81,9 @@ void AutoPlayer::step(ww::Engine& engine) {
     m_now = engine.time().unscaledTime();
     if (m_finished)
         return;
-    std::string screen = shown("Canvas/Loading")          ? "Loading"
+    // A full-screen ad covers whatever screen is under it.
+    std::string screen = shown("AdSandbox/FullScreen")    ? "Ad"
+                         : shown("Canvas/Loading")        ? "Loading"
                          : shown("Canvas/HUD")            ? "HUD"
                          : shown("Canvas/FreeTime")       ? "FreeTime"
                          : shown("Canvas/LevelComplete")  ? "LevelComplete"
@@ -107,7 +109,9 @@ void AutoPlayer::step(ww::Engine& engine) {
         return stop("stuck on the " + screen + " screen");
     if (m_now < m_readyAt || screen.empty() || screen == "Loading")
         return;
-    if (screen == "Consent")
+    if (screen == "Ad")
+        onAd();
+    else if (screen == "Consent")
         // A first run's consent panel: the bot plays for nobody, so it consents to nothing.
         press("Canvas/PrivacyPenal/Box/RejectButton");
     else if (screen == "MainMenu")
@@ -238,6 +242,14 @@ void AutoPlayer::onHud(ww::Engine& engine) {
                   m_record->animalsLeft);
     m_record->shots = {m_pilot.shots()};
     m_record->damageTaken = m_pilot.damageTaken();
+}
+
+void AutoPlayer::onAd() {
+    // A video plays to its end (a rewarded one pays only then); a card, or the video's end card, is closed
+    // as soon as its close button takes a press.
+    if (shown("AdSandbox/FullScreen/Player"))
+        return;
+    press("AdSandbox/FullScreen/Close");
 }
 
 void AutoPlayer::onFreeTime() {

@@ -51,6 +51,7 @@ private:
     void onHud(ww::Engine& engine);
     void onLevelOver(bool won);
     void onFreeTime();
+    void onAd();
     /// Presses the card at `cards`/`name`<`index`> until its carousel centres it, then presses `then`.
     void chooseCard(const std::string& cards, const std::string& name, int index, int count,
                     const std::string& then);
