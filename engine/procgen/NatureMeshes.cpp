@@ -1,5 +1,6 @@
 #include "engine/procgen/NatureMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
@@ -83,15 +84,27 @@ Mesh broadleafLod(const BroadleafShape& s) {
 
 namespace {
 
-/// The bush's blobs as faceted spheres of five sides and `rings` rings (3 near, 2 far off).
-Mesh bushOfRings(const BushShape& s, int rings) {
+/// The bush's blobs as faceted spheres of five sides and three rings; `far` leaves out the faces round their
+/// lowest points, which sit in the ground or under the other blobs and are not seen from a walker's height.
+Mesh bushOf(const BushShape& s, bool far) {
     Mesh mesh;
     for (int i = 0; i < s.blobs; ++i) {
         const float a = 6.2831853f * (float(i) + hash01(i, s.seed) * 0.5f) / float(s.blobs);
         const float spread = i == 0 ? 0.0f : s.radius * 0.55f;
         const float r = s.radius * (i == 0 ? 0.75f : 0.5f + 0.2f * hash01(i + 50, s.seed));
         Mesh part = MeshBuilder::sphere(
-            r, 5, rings, s.leaves * glm::vec4(glm::vec3(0.9f + 0.2f * hash01(i + 9, s.seed)), 1.0f), true);
+            r, 5, 3, s.leaves * glm::vec4(glm::vec3(0.9f + 0.2f * hash01(i + 9, s.seed)), 1.0f), !far);
+        if (far) {
+            std::vector<uint32_t> kept;
+            for (size_t t = 0; t + 2 < part.indices.size(); t += 3) {
+                const uint32_t* tri = &part.indices[t];
+                if (std::all_of(tri, tri + 3,
+                                [&](uint32_t v) { return part.vertices[v].position.y > -0.99f * r; }))
+                    kept.insert(kept.end(), tri, tri + 3);
+            }
+            part.indices = std::move(kept);
+            part.flatten();
+        }
         const glm::mat4 m = glm::scale(at({std::cos(a) * spread, s.height * 0.45f, std::sin(a) * spread}),
                                        {1.0f, s.height / (2.0f * s.radius) * 1.3f, 1.0f});
         mesh.append(part, m);
@@ -102,11 +115,11 @@ Mesh bushOfRings(const BushShape& s, int rings) {
 }  // namespace
 
 Mesh bush(const BushShape& s) {
-    return bushOfRings(s, 3);
+    return bushOf(s, false);
 }
 
 Mesh bushLod(const BushShape& s) {
-    return bushOfRings(s, 2);
+    return bushOf(s, true);
 }
 
 Mesh rock(const RockShape& s) {

@@ -68,7 +68,7 @@ Mesh broadleaf(const BroadleafShape& shape);
 /// The far version of `broadleaf`: the trunk and one blob.
 Mesh broadleafLod(const BroadleafShape& shape);
 Mesh bush(const BushShape& shape);
-/// The far and shadow version of `bush`: the same blobs with half the faces.
+/// The far and shadow version of `bush`: the same blobs without the faces under them (a quarter fewer).
 Mesh bushLod(const BushShape& shape);
 Mesh rock(const RockShape& shape);
 
