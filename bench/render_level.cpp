@@ -2,8 +2,9 @@
 // reeds, the landmark and the stand, the hunter with its view and weapon cameras) at 1280x720 from the
 // hunter's start point, against the terrain alone in the same run: frames with and without the dressing
 // alternate, so both see the same load from whatever else runs. One benchmark per forest. And the busiest
-// of the thirty levels started as Play starts it (HUD, hunter, its animals, boars and birds), against the
-// same level with its wildlife hidden, also in alternate frames. Run under Xvfb:
+// of the thirty levels started as a player starts it (HUD, hunter, its animals, boars and birds), against
+// its terrain alone (under the same HUD and weapon) and against the same level with its wildlife hidden,
+// also in alternate frames. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_render_level
 
 #include <benchmark/benchmark.h>
@@ -128,6 +129,32 @@ void BM_LevelOverTerrain(benchmark::State& state) {
     state.counters["draw_calls"] = a.drawCalls;
 }
 BENCHMARK(BM_LevelOverTerrain)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+/// The busiest level as it is played (HUD, hunter, its animals, boars and birds, the forest's dressing)
+/// against its terrain alone under the same HUD and weapon. Targets: at most 1.6 times, at least 50 fps.
+void BM_BusiestLevelOverTerrain(benchmark::State& state) {
+    Log::setConsole(false);
+    test::TestEngine world;
+    if (!startDrawing(state, world))
+        return;
+    const auto [forest, level] = bench::busiestLevel();
+    const bench::StartedLevel started = bench::startAsPlay(world, forest, level);
+    if (started.error) {
+        state.SkipWithError(started.error);
+        return;
+    }
+    world.stepSeconds(3.0);  // animals on the mesh and on patrol, the weapon out
+    const Alternation a =
+        alternate(state, world, dressing(world.scene()), [&] { bench::keepInPlay(started); });
+    state.counters["forest"] = forest;
+    state.counters["level"] = level;
+    state.counters["terrain_ms"] = a.withoutMs;
+    state.counters["level_ms"] = a.withMs;
+    state.counters["level_fps"] = 1000.0 / a.withMs;
+    state.counters["ratio"] = a.withMs / a.withoutMs;
+    state.counters["draw_calls"] = a.drawCalls;
+}
+BENCHMARK(BM_BusiestLevelOverTerrain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
 /// The busiest level as it is played, with its wildlife against without. Target: at most 1.25 times.
 void BM_BusiestLevelWildlife(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/busiest_level.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/platform/Log.h"
@@ -95,24 +96,13 @@ void BM_ForestLoadWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ForestLoadWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-/// Presses the widget at `path`, then runs frames until the widget at `next` is up (the menu's screen
-/// changes wait a while behind the loading panel).
+/// Presses the widget at `path` and waits for `next` (see bench::pressUntilShown); false, with the benchmark
+/// skipped, when it does not come up.
 bool pressUntilShown(benchmark::State& state, test::TestEngine& world, const char* path, const char* next) {
-    std::string why;
-    if (!pressWidget(path, why)) {
-        state.SkipWithError(why.c_str());
-        return false;
-    }
-    const bool shown = world.stepUntil(
-        [next] {
-            const SceneObject* o = findObject(next);
-            const SceneObject* loading = findObject("Canvas/Loading");
-            return o && o->activeInHierarchy() && !(loading && loading->activeInHierarchy());
-        },
-        60 * 10);
-    if (!shown)
-        state.SkipWithError((std::string(next) + " did not come up").c_str());
-    return shown;
+    const char* error = bench::pressUntilShown(world, path, next);
+    if (error)
+        state.SkipWithError(error);
+    return !error;
 }
 
 void BM_ForestFromMenuWarm(benchmark::State& state) {
