@@ -424,7 +424,7 @@ void buildBow(Scene& scene, SceneObject& root, SceneObject& player) {
     auto& clips = parts.weapon->addComponent<AnimationPlayer>();
     auto& w = parts.weapon->addComponent<bow>();
     wireWeapon(w, parts, player, 0);
-    setPoses(w, {-0.06f, -0.3f, -0.85f}, {0.03f, -0.137f, -0.8f}, {0.0f, -0.42f, -0.8f});
+    setPoses(w, {-0.06f, -0.3f, -0.85f}, {-0.07f, -0.13f, -0.8f}, {0.0f, -0.42f, -0.8f});
     // The draw itself turns the bow straight.
     addTiltClips(*parts.weapon, {-12.0f, 18.0f, 20.0f}, {0.02f, -0.05f, 0.02f}, glm::vec3(0.0f));
     w.fireSound = synth::preset("bowRelease");
@@ -583,7 +583,7 @@ void buildMachineGun(Scene& scene, SceneObject& root, SceneObject& player, rayca
 
     wireWeapon(w, parts, player, 2);
     wireGun(w, firer, 2, flash, ejection);
-    setPoses(w, {0.19f, -0.11f, -0.6f}, {0.0f, -0.078f, -0.46f}, {0.15f, -0.17f, -0.55f});
+    setPoses(w, {0.19f, -0.11f, -0.6f}, {0.0f, -0.078f, -0.58f}, {0.15f, -0.17f, -0.55f});
     addTiltClips(*parts.weapon, {-22.0f, 32.0f, 18.0f}, {0.02f, -0.06f, 0.03f}, parts.hold);
     w.fireSound = synth::preset("machineGunShot");
     w.reload2Sound = synth::preset("reload");
