@@ -311,6 +311,14 @@ void AudioSystem::Impl::release(Slot& slot) {
 void AudioSystem::Impl::frame() {
     if (!context)
         return;
+    if (engine.suspended()) {
+        // The game is behind another activity: its sounds hold where they are until it comes back, when
+        // update() plays the paused voices on.
+        for (Slot& s : slots)
+            if (s.voice != 0)
+                alSourcePause(s.source);
+        return;
+    }
     std::vector<Wanted> wanted;
     gather(wanted);
     for (Slot& s : slots)

@@ -61,6 +61,10 @@ public:
     /// Whether onStart has run.
     bool hasStarted() const { return m_started; }
 
+    /// Set by the platform's own overlays (a full-screen ad): this component keeps its onStart and onUpdate
+    /// while the engine is suspended, when the game's components get none (see Engine::setSuspended).
+    bool runsWhileSuspended = false;
+
     /// The class name used in log lines (demangled when possible).
     std::string typeName() const;
 

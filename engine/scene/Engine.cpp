@@ -136,13 +136,15 @@ void Engine::refreshLife(Component& c) {
         c.onDisable();
 }
 
-void Engine::startPass() {
+void Engine::startPass(bool suspended) {
     // Index loop over the size at the start: components added now start next frame.
     const size_t n = m_components.size();
     for (size_t i = 0; i < n; ++i) {
         if ((m_passes[i] & (kLive | kStarted)) != kLive)
             continue;
         Component* c = m_components[i];
+        if (suspended && c && !c->runsWhileSuspended)
+            continue;
         // A scene still building starts nothing: gameplay begins on the whole scene.
         if (c && c->m_live && !c->m_started && !c->isDestroying() && !c->sceneObject().scene().isLoading()) {
             c->m_started = true;
@@ -152,14 +154,14 @@ void Engine::startPass() {
     }
 }
 
-void Engine::updatePass(bool late) {
+void Engine::updatePass(bool late, bool suspended) {
     const uint8_t skip = late ? kNoLateUpdate : kNoUpdate;
     const size_t n = m_components.size();
     for (size_t i = 0; i < n; ++i) {
         if ((m_passes[i] & (kLive | kStarted | skip)) != (kLive | kStarted))
             continue;
         Component* c = m_components[i];
-        if (!c || !c->m_live || !c->m_started || c->isDestroying())
+        if (!c || !c->m_live || !c->m_started || c->isDestroying() || (suspended && !c->runsWhileSuspended))
             continue;
         if (late)
             c->onLateUpdate();
@@ -182,30 +184,39 @@ void Engine::runSystems(FramePhase phase) {
 }
 
 void Engine::frame() {
+    // Settled for the whole frame at its start: a suspension set or lifted during the frame counts from the
+    // next one.
+    const bool suspended = m_suspended;
     runSystems(FramePhase::Poll);
     if (m_manual)
         m_manual->advance(*m_options.fixedDt);
-    m_time.beginFrame();
+    m_time.beginFrame(suspended);
     runSystems(FramePhase::Input);
-    runServices(FramePhase::Input);
+    if (!suspended)
+        runServices(FramePhase::Input);
     // Components made since the last frame start before physics, so no physics callback reaches one
     // that has not started.
-    startPass();
-    runSystems(FramePhase::Physics);
-    runServices(FramePhase::Physics);
-    updatePass(false);
-    m_routines.run();
-    m_scheduler.run();
-    // The crowd and the poses move before the late update, so what follows an animal or an animated part
-    // there sees where it is this frame.
-    runSystems(FramePhase::Navigation);
-    runServices(FramePhase::Navigation);
-    runSystems(FramePhase::Animation);
-    runServices(FramePhase::Animation);
-    updatePass(true);
+    startPass(suspended);
+    if (!suspended) {
+        runSystems(FramePhase::Physics);
+        runServices(FramePhase::Physics);
+    }
+    updatePass(false, suspended);
+    if (!suspended) {
+        m_routines.run();
+        m_scheduler.run();
+        // The crowd and the poses move before the late update, so what follows an animal or an animated
+        // part there sees where it is this frame.
+        runSystems(FramePhase::Navigation);
+        runServices(FramePhase::Navigation);
+        runSystems(FramePhase::Animation);
+        runServices(FramePhase::Animation);
+        updatePass(true, false);
+    }
     processDelayedDestroys();
     processDestroys();
-    m_scenes.applyPendingLoad();
+    if (!suspended)
+        m_scenes.applyPendingLoad();
     runServices(FramePhase::Draw);
     runSystems(FramePhase::Draw);
     runServices(FramePhase::Audio);

@@ -48,6 +48,12 @@ class Scene;
 /// 10. end-of-frame destroys;
 /// 11. the pending scene load;
 /// 12. draw (3D, UI, overlays), then audio, then settings written if they changed.
+///
+/// While the engine is suspended (the game behind another activity of the platform, as a full-screen ad
+/// is on a phone) a frame polls, routes the UI's input, runs onStart and onUpdate of the components that
+/// run while suspended (the platform's overlay), ends the frame's destroys and draws; game time, the other
+/// components, routines, delayed calls, physics, navigation, animation and scene loads stand still and
+/// the sound is paused. The frame after it resumes the game where it stood, one frame's step later.
 class Engine final : public ComponentHost {
 public:
     struct Options {
@@ -90,6 +96,11 @@ public:
 
     /// Runs one frame.
     void frame();
+
+    /// Set by the platform layer while another activity covers the game (a full-screen ad, the app in the
+    /// background); it takes effect from the next frame. See the frame above.
+    void setSuspended(bool suspended) { m_suspended = suspended; }
+    bool suspended() const { return m_suspended; }
 
     /// Adds a process-wide system; systems run their phases in the order they were added.
     template <class S, class... Args>
@@ -140,8 +151,9 @@ public:
 
 private:
     void create(Component& component);
-    void startPass();
-    void updatePass(bool late);
+    /// `suspended`: only the components that run while suspended.
+    void startPass(bool suspended);
+    void updatePass(bool late, bool suspended);
     void runServices(FramePhase phase);
     void runSystems(FramePhase phase);
     void processDelayedDestroys();
@@ -158,6 +170,7 @@ private:
         ~CurrentGuard();
     } m_guard;
     Options m_options;
+    bool m_suspended = false;
     std::unique_ptr<Clock> m_realClock;
     std::unique_ptr<ManualClock> m_manual;
     Time m_time;

@@ -37,7 +37,8 @@ AdSandbox::~AdSandbox() {
 }
 
 double AdSandbox::now() const {
-    return m_engine.time().unscaledTime();
+    // Real time: the networks load on while the game is paused or suspended behind a full-screen ad.
+    return m_engine.time().realtimeSinceStartup();
 }
 
 bool AdSandbox::nextLoadFills(SandboxNetwork network) {

@@ -165,6 +165,8 @@ void AdSandboxStage::onCreate() {
 void AdSandboxStage::build() {
     // Also called before the first show: a stage made while a scene is being built gets its onCreate only
     // once the build is done.
+    // The ads play over a suspended game, as another activity does on a phone.
+    runsWhileSuspended = true;
     if (m_fullScreen)
         return;
     Canvas& canvas = sceneObject().addComponent<Canvas>();
@@ -261,7 +263,7 @@ void AdSandboxStage::fillCard(const HouseAd& ad) {
 
 void AdSandboxStage::present(AdSandbox::FullScreenShow show, SandboxVideoOutcome outcome, const HouseAd& ad) {
     build();
-    const double now = Engine::current().time().unscaledTime();
+    const double now = Engine::current().time().realtimeSinceStartup();
     const AdSandboxSettings& settings = sandbox ? sandbox->settings() : AdSandboxSettings{};
     m_show = std::move(show);
     m_outcome = outcome;
@@ -283,6 +285,9 @@ void AdSandboxStage::present(AdSandbox::FullScreenShow show, SandboxVideoOutcome
     m_player->setActive(m_video);
     m_endCard->setActive(false);
     m_fullScreen->setActive(true);
+    // On a phone a full-screen ad is an activity of its own and the game stops behind it until it closes:
+    // no updates, no game time, no sound.
+    Engine::current().setSuspended(true);
     animate(now);
     if (m_show.opened && !m_show.token.expired())
         m_show.opened();
@@ -291,7 +296,7 @@ void AdSandboxStage::present(AdSandbox::FullScreenShow show, SandboxVideoOutcome
 double AdSandboxStage::closeIn() const {
     if (m_show.kind == SandboxFullScreen::None)
         return 0.0;
-    return std::max(0.0, m_closeAt - Engine::current().time().unscaledTime());
+    return std::max(0.0, m_closeAt - Engine::current().time().realtimeSinceStartup());
 }
 
 void AdSandboxStage::closePressed() {
@@ -308,7 +313,7 @@ void AdSandboxStage::finishVideo() {
         end(VideoShowResult::Skipped);
         return;
     }
-    m_closeAt = std::min(m_closeAt, Engine::current().time().unscaledTime());
+    m_closeAt = std::min(m_closeAt, Engine::current().time().realtimeSinceStartup());
     // The end card: the offer again, and for a rewarded video the reward it earned.
     m_player->setActive(false);
     m_card->setActive(true);
@@ -322,11 +327,14 @@ void AdSandboxStage::end(VideoShowResult result) {
     AdSandbox::FullScreenShow show = std::move(m_show);
     m_show = {};
     m_fullScreen->setActive(false);
+    Engine::current().setSuspended(false);
     if (show.ended && !show.token.expired())
         show.ended(result);
 }
 
 void AdSandboxStage::onDestroy() {
+    if (m_show.kind != SandboxFullScreen::None)
+        Engine::current().setSuspended(false);
     if (SceneObject* banners = m_bannerRoot.get())
         Engine::current().destroy(*banners);
 }
@@ -335,7 +343,7 @@ void AdSandboxStage::onUpdate() {
     if (sandbox)
         sandbox->tick();
     if (m_show.kind != SandboxFullScreen::None)
-        animate(Engine::current().time().unscaledTime());
+        animate(Engine::current().time().realtimeSinceStartup());
 }
 
 void AdSandboxStage::animate(double now) {

@@ -16,7 +16,8 @@ class Text;
 /// The sandbox networks' overlay: a canvas over every other (kept across scenes) on which banners sit at
 /// their anchors and full-screen ads play. An interstitial is a card with a countdown ring on its close
 /// button; a video pans over its picture with a progress bar, offers its skip when allowed, and ends on a
-/// card with the close button. Everything runs on real time, so ads play while the game is paused. Made by
+/// card with the close button. A full-screen ad suspends the engine until it closes (the game stands still
+/// behind it, as behind another activity on a phone) while the stage itself runs on, on real time. Made by
 /// `AdSandbox::stage`; it also runs the sandbox's due actions each frame.
 class AdSandboxStage : public Component {
 public:

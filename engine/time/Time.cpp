@@ -21,9 +21,10 @@ void Time::setTimeScale(float scale) {
     m_timeScale = scale;
 }
 
-void Time::beginFrame() {
+void Time::beginFrame(bool suspended) {
     const double now = m_clock.now();
-    m_unscaledDeltaTime = float(std::clamp(now - m_lastNow, 0.0, double(maximumDeltaTime)));
+    m_unscaledDeltaTime =
+        suspended ? 0.0f : float(std::clamp(now - m_lastNow, 0.0, double(maximumDeltaTime)));
     m_lastNow = now;
     m_deltaTime = m_unscaledDeltaTime * m_timeScale;
     m_time += m_deltaTime;

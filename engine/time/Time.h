@@ -10,7 +10,8 @@ class Clock;
 constexpr double kTimeTolerance = 1e-5;
 
 /// Frame timing read by all gameplay code. Scaled values stop while `timeScale` is 0 (pause); the
-/// unscaled and real-time values keep running.
+/// unscaled and real-time values keep running. While the engine is suspended (Engine::setSuspended) only
+/// the real-time value moves.
 class Time {
 public:
     explicit Time(const Clock& clock);
@@ -34,8 +35,10 @@ public:
     /// The longest frame the engine accounts for; a longer stall counts as this much.
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
 
-    /// Reads the clock and starts a new frame.
-    void beginFrame();
+    /// Reads the clock and starts a new frame. A suspended frame (the game behind another activity of the
+    /// platform) lasts no time at all: every delta is 0 and the times stay where they were, so the frame
+    /// after the suspension ends gets one frame's step, not the time spent away.
+    void beginFrame(bool suspended = false);
 
 private:
     const Clock& m_clock;

@@ -78,7 +78,8 @@ void AutoPlayer::stop(std::string why) {
 
 void AutoPlayer::step(ww::Engine& engine) {
     m_digest.addFrame();
-    m_now = engine.time().unscaledTime();
+    // Real time, as a person's hand keeps its pace while a full-screen ad holds the game's clocks still.
+    m_now = engine.time().realtimeSinceStartup();
     if (m_finished)
         return;
     // A full-screen ad covers whatever screen is under it.
