@@ -32,15 +32,19 @@ void HealthBar::onLateUpdate() {
     const Camera* camera = Camera::main(Engine::current());
     const glm::vec3 seen =
         camera ? camera->worldToScreenPoint(anchor->transform().position()) : glm::vec3(0.0f, 0.0f, -1.0f);
-    const bool shown = seen.z > 0.0f && seen.z <= showWithin && inSight(*camera);
+    // Off the sides of the screen by more than the bar's size it is not seen: no need to look for cover.
+    const glm::vec2 size = camera ? glm::vec2(camera->targetSize()) : glm::vec2(0.0f);
+    const float scale = std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
+    const glm::vec2 reach = bar->sizeDelta * scale;
+    const bool onScreen =
+        seen.x > -reach.x && seen.x < size.x + reach.x && seen.y > -reach.y && seen.y < size.y + reach.y;
+    const bool shown = seen.z > 0.0f && seen.z <= showWithin && onScreen && inSight(*camera);
     SceneObject& widget = bar->sceneObject();
     if (widget.activeSelf() != shown)
         widget.setActive(shown);
     if (!shown)
         return;
     // Window pixels to the reference layout the canvas scales to the window.
-    const glm::vec2 size = camera->targetSize();
-    const float scale = std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
     bar->anchorMin = bar->anchorMax = {0.0f, 0.0f};
     bar->anchoredPosition = glm::vec2(seen) / scale;
     const float s = std::clamp(fullSizeWithin / seen.z, kSmallest, 1.0f);

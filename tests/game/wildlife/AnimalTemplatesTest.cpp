@@ -288,8 +288,11 @@ TEST_F(HealthBarTest, FloatsAboveTheAnimalWhereTheCameraSeesItAndShowsItsHealth)
         EXPECT_FALSE(image->raycastTarget) << "the bar never takes a touch meant for the controls";
 }
 
-TEST_F(HealthBarTest, HiddenBehindTheCameraBehindCoverAndFarAway) {
+TEST_F(HealthBarTest, HiddenBehindTheCameraOffTheScreenBehindCoverAndFarAway) {
     camera->sceneObject().transform().setEulerAngles({0, 180, 0});
+    world.step();
+    EXPECT_FALSE(bar->bar->sceneObject().activeSelf());
+    camera->sceneObject().transform().setEulerAngles({0, 70, 0});  // the stag ahead but off to the side
     world.step();
     EXPECT_FALSE(bar->bar->sceneObject().activeSelf());
     camera->sceneObject().transform().setEulerAngles({0, 0, 0});
