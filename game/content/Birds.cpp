@@ -25,12 +25,15 @@
 #include "game/content/AnimalSounds.h"
 #include "game/content/Animals.h"
 #include "game/wildlife/AnimalVoice.h"
+#include "game/wildlife/AttackScript.h"
 #include "game/wildlife/BirdAIScript.h"
 #include "game/wildlife/BirdDeadScript.h"
 #include "game/wildlife/BirdWings.h"
 #include "game/wildlife/DeadBodyFade.h"
 #include "game/wildlife/FlyingBirdAI.h"
 #include "game/wildlife/RandomPositionScript.h"
+#include "game/wildlife/RoamingBird.h"
+#include "game/wildlife/RunningScript.h"
 
 using namespace ww;
 
@@ -76,6 +79,32 @@ const Look kCrow{"Crow",
                  1.5f,
                  0.6f,
                  0.0f};
+// The two birds that roam high over the woods: a buzzard, brown with a pale breast band and yellow feet,
+// broad-winged (about 1.8 m across, a big female, so she shows from the ground), and a raven, bigger than the
+// crows, with a heavy beak.
+const Look kBuzzard{"Buzzard",
+                    0.23f,
+                    {0.42f, 0.3f, 0.2f, 1},
+                    {0.36f, 0.25f, 0.16f, 1},
+                    {0.48f, 0.36f, 0.25f, 1},
+                    {0.2f, 0.18f, 0.16f, 1},
+                    {0.52f, 0.4f, 0.28f, 1},
+                    {0.85f, 0.72f, 0.3f, 1},
+                    1.8f,
+                    0.6f,
+                    0.0f,
+                    {0.8f, 0.72f, 0.58f, 1}};
+const Look kRaven{"Raven",
+                  0.19f,
+                  {0.05f, 0.05f, 0.08f, 1},
+                  {0.07f, 0.07f, 0.11f, 1},
+                  {0.05f, 0.05f, 0.07f, 1},
+                  {0.1f, 0.1f, 0.1f, 1},
+                  {0.06f, 0.06f, 0.09f, 1},
+                  {0.1f, 0.1f, 0.1f, 1},
+                  1.9f,
+                  0.6f,
+                  0.0f};
 const Look kSwallow{"Swallow",
                     0.07f,
                     {0.12f, 0.16f, 0.32f, 1},
@@ -267,6 +296,39 @@ ClipPtr glideClip(const Look& k) {
     return c;
 }
 
+/// The legs drawn up under the body, as in flight.
+void tuckLegs(AnimationClip& c, const Look& k) {
+    for (const char* leg : {"LegL", "LegR"})
+        c.rotationKeyEuler(leg, 0.0f, {70, 0, 0}).positionKey(leg, 0.0f, {0.0f, bodyY(k) - k.r, 0.0f});
+}
+
+/// Soaring: the wings held out in a shallow V for most of the clip, with two slow, deep beats now and
+/// then, the head a little forward. It is a roaming bird's "walk".
+ClipPtr soarClip(const Look& k) {
+    auto c = std::make_shared<AnimationClip>("walk", 6.0f);
+    for (float t : {0.0f, 2.6f, 4.4f, 6.0f})
+        foldWings(*c, t, 9.0f);
+    foldWings(*c, 1.3f, 13.0f);
+    foldWings(*c, 3.0f, 38.0f);
+    foldWings(*c, 3.4f, -22.0f);
+    foldWings(*c, 3.8f, 34.0f);
+    foldWings(*c, 4.15f, -18.0f);
+    spreadTips(*c, k.r);
+    tuckLegs(*c, k);
+    c->positionKey("Body/Head", 0.0f, {0.0f, 0.55f * k.r, -1.3f * k.r});
+    return c;
+}
+
+/// Flapping flight at `beatSeconds` a beat, as `name`: a roaming bird's unhurried "walk" or its "run".
+ClipPtr beatClip(const Look& k, const char* name, float beatSeconds, float up, float down) {
+    auto c = std::make_shared<AnimationClip>(name, 2.0f * beatSeconds);
+    flap(*c, 2.0f * beatSeconds, 2, up, down);
+    spreadTips(*c, k.r);
+    tuckLegs(*c, k);
+    c->positionKey("Body/Head", 0.0f, {0.0f, 0.6f * k.r, -1.3f * k.r});
+    return c;
+}
+
 /// Killed in the air: the wings fold up and the body rolls over, then it holds.
 ClipPtr deathClip(const char* name, WrapMode mode) {
     auto c = std::make_shared<AnimationClip>(name, 0.8f, mode);
@@ -389,6 +451,33 @@ SceneObject& buildSwallow(Scene& scene) {
     return root;
 }
 
+SceneObject& buildBuzzard(Scene& scene) {
+    SceneObject& root = rig(scene, kBuzzard);
+    addPlayer(root, {soarClip(kBuzzard)}, "walk");
+    feelSphere(root, kBuzzard);
+    auto& soar = root.addComponent<AttackScript>();
+    // A buzzard circles slowly while it turns onto a new heading and glides on faster between turns.
+    soar.TurnSpeed = 4.0f;
+    soar.WalkSpeed = 8.0f;
+    soar.AnimTurnSpeed = 1.0f;
+    soar.AnimWalkSpeed = 1.0f;
+    root.addComponent<RoamingBird>().deadBody = &Birds::fallingBuzzard();
+    return root;
+}
+
+SceneObject& buildRaven(Scene& scene) {
+    SceneObject& root = rig(scene, kRaven);
+    addPlayer(root,
+              {beatClip(kRaven, "walk", 0.55f, 34.0f, 26.0f), beatClip(kRaven, "run", 0.2f, 55.0f, 40.0f),
+               deathClip("death", WrapMode::ClampForever)},
+              "walk");
+    feelSphere(root, kRaven);
+    root.addComponent<RunningScript>();
+    root.addComponent<RoamingBird>().deadBody = &Birds::fallingRaven();
+    addCalls(root, AnimalSounds::Bird::Crow, 8.0f, 20.0f);
+    return root;
+}
+
 /// Seconds a shot ground bird lies before it fades away.
 constexpr float kShotBirdLifetime = 20.0f;
 
@@ -450,6 +539,29 @@ const Template& shotPheasant() {
 const Template& fallingCrow() {
     static const Template t{"FallingCrow",
                             [](Scene& s) -> SceneObject& { return buildFalling(s, kCrow, "FallingCrow"); }};
+    return t;
+}
+
+const Template& buzzard() {
+    static const Template t{"Buzzard", &buildBuzzard};
+    return t;
+}
+
+const Template& raven() {
+    static const Template t{"Raven", &buildRaven};
+    return t;
+}
+
+const Template& fallingBuzzard() {
+    static const Template t{"FallingBuzzard", [](Scene& s) -> SceneObject& {
+                                return buildFalling(s, kBuzzard, "FallingBuzzard");
+                            }};
+    return t;
+}
+
+const Template& fallingRaven() {
+    static const Template t{"FallingRaven",
+                            [](Scene& s) -> SceneObject& { return buildFalling(s, kRaven, "FallingRaven"); }};
     return t;
 }
 

@@ -23,9 +23,21 @@ const ww::Template& crow();
 /// A swallow circling over water (`RandomPositionScript`) with "fly" playing; its builder sets its box.
 const ww::Template& swallow();
 
+/// A buzzard soaring high over the woods under `AttackScript`: "walk" is its glide with a slow beat now and
+/// then; slow while it turns onto a new heading, faster between. It keeps the height it is placed at, so
+/// place it above everything it can reach. Shot, it leaves `fallingBuzzard()`.
+const ww::Template& buzzard();
+/// A raven roaming high under `RunningScript`: unhurried beats ("walk") until the hunter fires near it,
+/// then fast ones ("run") as it flees. Like the buzzard it keeps its height. Shot, it leaves
+/// `fallingRaven()`.
+const ww::Template& raven();
+
 /// A shot crow falling (`BirdDeadScript` on a rigid body) tumbling in "inAirDeathGoToFall"; gone when it
 /// lands or after 5 s.
 const ww::Template& fallingCrow();
+/// A shot buzzard and a shot raven falling, as the crow does.
+const ww::Template& fallingBuzzard();
+const ww::Template& fallingRaven();
 /// A shot pheasant: a rigid body that drops from where the bird was (from the air when shot in its flush),
 /// tipping onto its side in "shotDown"; it settles on the ground and lies there 20 s, fading out at the end.
 const ww::Template& shotPheasant();

@@ -1,18 +1,23 @@
 // The birds sit where their behaviours hold without help: the pheasants' rounds and escape points are on
 // open dry ground (their agents walk the navigation mesh), the crows fly high above the tallest trees on
 // a straight line, and the swallows' box lies over the water, below the tree tops and above the banks.
+// The buzzards and ravens roam straight at their own height towards points anywhere round the hunter (up
+// to 400 m off, past the ridges), so they fly higher than the tallest crown on the highest ridge.
 
 #include "game/scenes/ForestBirds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/content/Birds.h"
 #include "game/content/ForestGround.h"
+#include "game/scenes/ForestPlanting.h"
 #include "game/wildlife/BirdAIScript.h"
 #include "game/wildlife/RandomPositionScript.h"
 
@@ -25,6 +30,11 @@ constexpr int kCrows = 6;
 constexpr int kSwallows = 4;
 /// Height of the crows' line above the start, metres: well over the tallest trees.
 constexpr float kFlockHeight = 22.0f;
+constexpr int kBuzzards = 2;
+constexpr int kRavens = 2;
+/// Clearance of the roaming birds over the highest crown, metres; the buzzards soar higher again.
+constexpr float kRoamClearance = 8.0f;
+constexpr float kBuzzardsAbove = 10.0f;
 
 glm::vec3 onGround(const ForestGround& ground, float x, float z) {
     return {x, ground.height(x, z), z};
@@ -106,15 +116,43 @@ void placeSwallows(const ForestGround& ground) {
     }
 }
 
+/// A pair of buzzards soaring ahead of the start and a pair of ravens off to its left, all over the
+/// highest crown anything can reach.
+void placeRoamers(int envId, const ForestGround& ground, glm::vec3 start, float yaw) {
+    const glm::vec2 ahead = facing(yaw), left = facing(yaw + 90.0f);
+    const float y = ForestBirds::roamingHeight(envId, ground);
+    const glm::vec2 at = glm::vec2(start.x, start.z);
+    for (int i = 0; i < kBuzzards; ++i) {
+        const glm::vec2 p = at + (70.0f + 20.0f * float(i)) * ahead + (25.0f - 50.0f * float(i)) * left;
+        instantiate(Birds::buzzard(), {p.x, y + kBuzzardsAbove + 4.0f * float(i), p.y});
+    }
+    for (int i = 0; i < kRavens; ++i) {
+        const glm::vec2 p = at + (40.0f + 8.0f * float(i)) * ahead + (60.0f + 6.0f * float(i)) * left;
+        instantiate(Birds::raven(), {p.x, y + 2.0f * float(i), p.y});
+    }
+}
+
 }  // namespace
 
 namespace ForestBirds {
 
-void place(Scene& scene, const ForestGround& ground, glm::vec3 start, float yaw) {
+float roamingHeight(int envId, const ForestGround& ground) {
+    float tallest = 0.0f;
+    for (const ForestPlanting::Species& kind : ForestPlanting::species(envId))
+        tallest = std::max(tallest, kind.mesh->bounds().max.y * ForestPlanting::kLargestTreeScale);
+    float highest = -1e9f;
+    for (float x = -ForestGround::kHalf; x <= ForestGround::kHalf; x += 2.0f)
+        for (float z = -ForestGround::kHalf; z <= ForestGround::kHalf; z += 2.0f)
+            highest = std::max(highest, ground.height(x, z));
+    return highest + tallest + kRoamClearance;
+}
+
+void place(Scene& scene, int envId, const ForestGround& ground, glm::vec3 start, float yaw) {
     for (int i = 0; i < kPheasants; ++i)
         placePheasant(scene, ground, start, yaw, i);
     placeFlock(scene, start, yaw);
     placeSwallows(ground);
+    placeRoamers(envId, ground, start, yaw);
 }
 
 }  // namespace ForestBirds

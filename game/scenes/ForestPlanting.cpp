@@ -101,7 +101,7 @@ void plantTrees(int envId, const ForestGround& ground, Draw& draw, const std::ve
             continue;
         ++i;
         const int kind = pickSpecies(kinds, draw(0.0f, 1.0f), false);
-        const float scale = draw(0.9f, 1.5f);
+        const float scale = draw(0.9f, kLargestTreeScale);
         // The ridges are steep: sink the trunk deeper so its downhill side never shows a gap.
         const float y = restHeight(ground, p.x, p.y, 0.5f * scale) - 0.4f;
         floor.trees.push_back({{p.x, y, p.y}, scale, draw(0.0f, 360.0f), {0.9f, 0.9f, 0.9f, 1}, kind, false});

@@ -50,6 +50,9 @@ struct Floor {
     std::vector<Log> logs;
 };
 
+/// The largest a tree grows, times its species' mesh (the trees on the ridges; those inside grow to 1.35).
+constexpr float kLargestTreeScale = 1.5f;
+
 /// How many trees forest `envId` grows, inside the ridges and on them. [Limit: 1-3]
 int treeCount(int envId);
 /// The tree species of forest `envId`. [Limit: 1-3]

@@ -462,9 +462,9 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
         placeAmbience(s, forest);
         addLevelMaster(s, forest, ground, placeHunter(s, ground, levels->current->start));
     });
-    steps.add([&ground, levels](Scene& s) {
+    steps.add([forest, &ground, levels](Scene& s) {
         const LevelPoint& start = levels->current->start;
-        ForestBirds::place(s, ground, onGround(ground, start.position), start.yaw);
+        ForestBirds::place(s, forest, ground, onGround(ground, start.position), start.yaw);
     });
     steps.add(buildColliders);
     NavMesh::bakeDuringLoad(steps);

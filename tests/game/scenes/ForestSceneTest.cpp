@@ -26,7 +26,9 @@
 #include "game/core/SceneNames.h"
 #include "game/player/Ladder.h"
 #include "game/scenes/GameScenes.h"
+#include "game/wildlife/AttackScript.h"
 #include "game/wildlife/RandomPositionScript.h"
+#include "game/wildlife/RunningScript.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace ww;
@@ -361,4 +363,46 @@ TEST_P(ForestScene, BirdsWalkOnTheGroundAndTheFlockFliesOverTheTrees) {
         for (float x = box->xPos1; x <= box->xPos2; x += 1.0f)
             for (float z = box->zPos1; z <= box->zPos2; z += 1.0f)
                 EXPECT_LT(terrainUnder(x, z), box->yPos1 - 0.5f) << "swallow's box over " << x << ", " << z;
+}
+
+/// The buzzards and ravens roam straight at their own height towards points up to 400 m round the hunter,
+/// which is anywhere over the terrain, ridges included. So each flies over the highest top drawn in the
+/// whole forest (ground, crowns, rocks, buildings) with room to spare, and a minute later it is still
+/// there at the same height.
+TEST_P(ForestScene, RoamingBirdsFlyOverTheHighestTopInTheForest) {
+    constexpr float kMargin = 5.0f;
+    auto roaming = [](SceneObject& o) {
+        const SceneObject& root = o.transform().root().sceneObject();
+        return root.getComponent<AttackScript>() || root.getComponent<RunningScript>();
+    };
+    float highest = -1e9f;
+    std::string what;
+    auto take = [&](const Mesh* mesh, const glm::mat4& m, const SceneObject& o) {
+        if (!mesh || mesh->bounds().empty())
+            return;
+        const float top = mesh->bounds().transformed(m).max.y;
+        if (top > highest)
+            highest = top, what = o.name();
+    };
+    for (MeshRenderer* r : MeshRenderer::all(world.engine()))
+        if (!roaming(r->sceneObject()))
+            take(r->mesh.get(), r->transform().localToWorldMatrix(), r->sceneObject());
+    for (InstancedMeshRenderer* r : InstancedMeshRenderer::all(world.engine()))
+        for (const InstancedMeshRenderer::Instance& i : r->instances())
+            take(r->mesh.get(), r->transform().localToWorldMatrix() * i.matrix, r->sceneObject());
+    std::vector<SceneObject*> birds;
+    for (SceneObject* o : world.scene().roots())
+        if (roaming(*o))
+            birds.push_back(o);
+    ASSERT_EQ(birds.size(), 4u);
+    std::vector<float> heights;
+    for (SceneObject* bird : birds) {
+        heights.push_back(bird->transform().position().y);
+        EXPECT_GT(heights.back(), highest + kMargin) << bird->name() << " under " << what;
+    }
+    RecordProperty("highest", std::to_string(highest) + " " + what + " lowest bird " +
+                                  std::to_string(*std::min_element(heights.begin(), heights.end())));
+    world.stepSeconds(60.0);
+    for (size_t i = 0; i < birds.size(); ++i)
+        EXPECT_FLOAT_EQ(birds[i]->transform().position().y, heights[i]) << birds[i]->name();
 }

@@ -10,8 +10,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/level/GameMaster.h"
 #include "game/level/GameMaster1.h"
 #include "game/wildlife/AttackScript.h"
+#include "game/wildlife/RoamingBird.h"
 #include "game/wildlife/RoamingHitPoints.h"
 #include "game/wildlife/RunningScript.h"
 #include "tests/support/TestEngine.h"
@@ -238,6 +242,66 @@ TEST_F(RoamingHits, TwoKillingHitsInOneFrameCountOneDestroyedEnemy) {
     EXPECT_EQ(master->TotalRobotsToDestoyed, 1);
     world.stepSeconds(3.0);
     EXPECT_EQ(findObject("Duck"), nullptr);
+}
+
+/// A bird roaming under either script with its hit handler, whose dead body is a marker left where it
+/// was shot.
+class RoamingBirds : public Roaming, public ::testing::WithParamInterface<bool> {
+protected:
+    ~RoamingBirds() override { GameMaster::isFiring = false; }
+    RoamingBird& bird(glm::vec3 at) {
+        Component& script = GetParam() ? static_cast<Component&>(animal<RunningScript>(at))
+                                       : static_cast<Component&>(animal<AttackScript>(at));
+        auto& b = script.sceneObject().addComponent<RoamingBird>();
+        b.deadBody = &kFallen;
+        return b;
+    }
+    static inline const Template kFallen{"Fallen",
+                                         [](Scene& s) -> SceneObject& { return s.createObject("Fallen"); }};
+};
+
+/// Shot, the bird does not hang in the air: its falling body takes its place at once, once for two hits.
+TEST_P(RoamingBirds, AShotBirdIsReplacedByItsFallingBodyAtOnce) {
+    RoamingBird& b = bird({20.0f, 50.0f, 0.0f});
+    world.step(5);
+    const glm::vec3 where = b.transform().position();
+    sendMessage(b.sceneObject(), "Damage", 10.0f);
+    sendMessage(b.sceneObject(), "Damage", 10.0f);
+    world.step();
+    EXPECT_EQ(findObject("Duck"), nullptr);
+    SceneObject* fallen = findObject("Fallen");
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_EQ(fallen->transform().position(), where);
+    EXPECT_EQ(findObjectsOfType<AttackScript>().size() + findObjectsOfType<RunningScript>().size(), 0u);
+    int bodies = 0;
+    for (const auto& o : world.scene().objects())
+        bodies += o->name() == "Fallen";
+    EXPECT_EQ(bodies, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScripts, RoamingBirds, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Running" : "Attack"; });
+
+/// The hunter firing within range of a running bird sends it fleeing; firing farther off, or a hunter near
+/// it who does not fire, does not.
+TEST_F(Roaming, ARunningBirdFleesWhenTheHunterFiresNearIt) {
+    struct Case {
+        float distance;
+        bool firing;
+        int state;
+    };
+    for (const Case c : {Case{119.0f, true, 1}, Case{121.0f, true, 0}, Case{10.0f, false, 0}}) {
+        auto& runner = animal<RunningScript>(kHunter + glm::vec3(0.0f, c.distance, 0.0f));
+        runner.sceneObject().addComponent<RoamingBird>();
+        GameMaster::isFiring = c.firing;
+        world.step();
+        GameMaster::isFiring = false;
+        EXPECT_EQ(runner.isDead, c.state) << c.distance << (c.firing ? " m, firing" : " m");
+        world.step(2);
+        EXPECT_EQ(runner.isDead, c.state) << "it stays as it was";
+        destroy(runner.sceneObject());
+        world.step();
+    }
 }
 
 }  // namespace
