@@ -72,7 +72,9 @@ void cover(Image& picture, glm::vec2 frame, float zoom = 1.0f, glm::vec2 shift =
     glm::vec2 size = frame.x / frame.y > aspect ? glm::vec2{frame.x, frame.x / aspect}
                                                 : glm::vec2{frame.y * aspect, frame.y};
     rect->sizeDelta = size * zoom;
-    rect->anchoredPosition = shift;
+    // Never further than the picture overhangs the frame, so no edge of the backdrop shows beside it.
+    const glm::vec2 overhang = glm::max((rect->sizeDelta - frame) * 0.5f, glm::vec2(0.0f));
+    rect->anchoredPosition = glm::clamp(shift, -overhang, overhang);
 }
 
 /// The product image beside `picture` in its frame.
@@ -361,7 +363,7 @@ void AdSandboxStage::animate(double now) {
             const float ease = 1.0f - (1.0f - glide) * (1.0f - glide) * (1.0f - glide);
             showIn(*m_sceneryPicture, kScreen, m_ad, 0.62f,
                    {700.0f * (1.0f - ease), -60.0f + 14.0f * float(std::sin(played * 2.2))});
-            cover(*m_sceneryPicture, kScreen, 1.06f + 0.14f * t, {60.0f - 120.0f * t, 12.0f - 24.0f * t});
+            cover(*m_sceneryPicture, kScreen, 1.1f + 0.12f * t, {60.0f - 120.0f * t, 12.0f - 24.0f * t});
             m_progress->setFillAmount(t);
             m_videoTimer->setText(clockText(length - played));
             const double closeIn = m_closeAt - now;
@@ -369,11 +371,11 @@ void AdSandboxStage::animate(double now) {
                                   : closeIn > 0.0
                                       ? "Skip in " + std::to_string(int(std::ceil(closeIn))) + " s"
                                       : "Video ad");
-            // The headline rises into place over the first second.
+            // The headline rises into place over the first second, in full white from the start: a fading
+            // one reads as dark type on the dark shade.
             const float rise = float(std::clamp(played, 0.0, 1.0));
-            m_videoHeadline->setColor({1.0f, 1.0f, 1.0f, rise});
             if (auto* r = m_videoHeadline->sceneObject().getComponent<RectTransform>())
-                r->anchoredPosition.y = -118.0f + 30.0f * (1.0f - rise);
+                r->anchoredPosition.y = -118.0f + 10.0f * (1.0f - rise);
         }
     }
     // The call to action breathes on the card.

@@ -247,17 +247,20 @@ SceneObject* GameServicesOverlay::view() const {
 
 void GameServicesOverlay::notice(const std::string& heading, const std::string& text) {
     if (!m_notice.get()) {
-        SceneObject& pill = at(sceneObject(), "Notice", kTop, {0, 150}, {620, 76});
-        Image& face = roundRect(pill, kSlate, 38.0f);
-        face.shadowSize = 18.0f;
-        face.outlineWidth = 2.0f;
+        // A slim toast in the top-left corner, as the platforms show theirs: clear of the screens' titles
+        // at the top centre and of the banner there.
+        SceneObject& pill = at(sceneObject(), "Notice", kTopLeft, {10 + 150, 8 + 26}, {300, 52});
+        Image& face = roundRect(pill, kSlate, 26.0f);
+        face.shadowSize = 12.0f;
+        face.outlineWidth = 1.5f;
         face.outlineColor = kAccent;
         face.raycastTarget = false;
-        starBadge(pill, kLeft, {40, 0}, 52, kAccent, kWhite);
-        leftLabel(pill, "Heading", "", kLeft, {346, -14}, {540, 26}, Text::Font::Body, 17.0f, kMuted)
+        starBadge(pill, kLeft, {27, 0}, 36, kAccent, kWhite);
+        leftLabel(pill, "Heading", "", kLeft, {172, -10}, {236, 18}, Text::Font::Body, 13.0f, kMuted)
             .raycastTarget = false;
         Text& line =
-            leftLabel(pill, "Text", "", kLeft, {346, 13}, {540, 30}, Text::Font::BodyBold, 22.0f, kWhite);
+            leftLabel(pill, "Text", "", kLeft, {172, 9}, {236, 22}, Text::Font::BodyBold, 17.0f, kWhite);
+        line.minFontSize = 11.0f;
         line.raycastTarget = false;
         m_notice = Ref<SceneObject>(pill);
         m_noticeText = Ref<Text>(line);

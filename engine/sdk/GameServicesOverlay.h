@@ -15,7 +15,7 @@ class Text;
 
 /// The sandbox game-services platform's own screens, drawn over the game on an overlay canvas of their
 /// own: the achievements and leaderboard views (one at a time, closed with their X, a press beside the
-/// panel or the back key) and the short notices the platform shows at the top of the screen ("Signed in",
+/// panel or the back key) and the short notices the platform shows in the top-left corner ("Signed in",
 /// "Achievement unlocked"). It also gives the platform its frame: `onFrame` runs every frame, in real
 /// time, so callbacks arrive while the game is paused too.
 class GameServicesOverlay : public Component {
@@ -53,7 +53,7 @@ public:
     void close();
     /// The open view ("Achievements" or "Leaderboard"), or null.
     SceneObject* view() const;
-    /// Shows `text` under a heading at the top of the screen for `kNoticeSeconds`, replacing the one shown.
+    /// Shows `text` under a heading in the top-left corner for `kNoticeSeconds`, replacing the one shown.
     void notice(const std::string& heading, const std::string& text);
     /// The text of the notice shown now, or empty.
     std::string noticeText() const;
