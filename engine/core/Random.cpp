@@ -1,32 +1,39 @@
 #include "engine/core/Random.h"
 
-#include <random>
-
 namespace ww {
 
-static std::mt19937_64& generator() {
-    static std::mt19937_64 g(12345);
-    return g;
+namespace {
+
+// Scenery draws from a stream of its own, seeded apart from the game's but from the same seed.
+constexpr uint64_t kSceneryOffset = 0x9E3779B97F4A7C15ull;
+
+RandomStream& play() {
+    static RandomStream stream(12345);
+    return stream;
 }
 
+}  // namespace
+
 void Random::seed(uint64_t seed) {
-    generator().seed(seed);
+    play().seed(seed);
+    scenery().seed(seed ^ kSceneryOffset);
 }
 
 int Random::range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator());
+    return play().range(minInclusive, maxExclusive);
 }
 
 float Random::value() {
-    // Map 24 random bits onto [0, 1] so that both ends can come out.
-    const uint64_t bits = generator()() >> 40;
-    return float(bits) / float((1u << 24) - 1);
+    return play().value();
 }
 
 float Random::range(float min, float max) {
-    return min + (max - min) * value();
+    return play().range(min, max);
+}
+
+RandomStream& Random::scenery() {
+    static RandomStream stream(12345 ^ kSceneryOffset);
+    return stream;
 }
 
 }  // namespace ww

@@ -41,7 +41,7 @@ bool RoamingAnimal::chooseTarget(int minFrames, int maxFrames) {
         --timethink;
         return false;
     }
-    timethink = ww::Random::range(minFrames, maxFrames);
+    timethink = ww::Random::scenery().range(minFrames, maxFrames);
     ww::SceneObject* player = ww::findWithTag("Player");
     if (!player) {
         ww::Log::warning("{} on \"{}\": no object tagged \"Player\" to roam around; it keeps its target",
@@ -49,8 +49,8 @@ bool RoamingAnimal::chooseTarget(int minFrames, int maxFrames) {
         return false;
     }
     const glm::vec3 around = player->transform().position();
-    targetPosition = {around.x + float(ww::Random::range(-kTargetSpread, kTargetSpread)), 0.0f,
-                      around.z + float(ww::Random::range(-kTargetSpread, kTargetSpread))};
+    targetPosition = {around.x + float(ww::Random::scenery().range(-kTargetSpread, kTargetSpread)), 0.0f,
+                      around.z + float(ww::Random::scenery().range(-kTargetSpread, kTargetSpread))};
     return true;
 }
 

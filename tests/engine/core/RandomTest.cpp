@@ -32,3 +32,22 @@ TEST(Random, SameSeedSameSequence) {
     Random::seed(42);
     EXPECT_EQ(Random::range(0, 1000000), a);
 }
+
+// Scenery drawing numbers between two draws of play leaves the play's sequence as it was.
+TEST(Random, SceneryDrawsLeaveThePlaySequenceAlone) {
+    Random::seed(42);
+    const int first = Random::range(0, 1000000);
+    const int second = Random::range(0, 1000000);
+    Random::seed(42);
+    EXPECT_EQ(Random::range(0, 1000000), first);
+    for (int i = 0; i < 100; ++i)
+        Random::scenery().range(0, 1000);
+    EXPECT_EQ(Random::range(0, 1000000), second);
+}
+
+TEST(Random, TheSeedRepeatsTheScenery) {
+    Random::seed(9);
+    const float a = Random::scenery().value();
+    Random::seed(9);
+    EXPECT_EQ(Random::scenery().value(), a);
+}
