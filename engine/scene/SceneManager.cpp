@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -66,6 +70,17 @@ std::shared_ptr<SceneLoad> SceneManager::request(int buildIndex, std::string_vie
 }
 
 namespace {
+
+/// Hands the pages the old scene and the new one's build freed back to the system. The allocator keeps
+/// them otherwise, spread over the arenas of the threads that built the scene (the navigation bake runs
+/// on its own), so each of the first few forest loads added megabytes of resident memory the game no
+/// longer used.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 std::string named(std::string_view name) {
     return "named \"" + std::string(name) + "\"";
 }
@@ -146,6 +161,7 @@ void SceneManager::advanceBuild(bool finishAll) {
     auto build = std::move(m_build);
     m_active->m_loading = false;
     Log::info("SceneManager: loaded scene \"{}\"", m_active->name());
+    returnFreedMemory();
     for (auto& load : build->loads)
         load->m_done = true;
 }
