@@ -10,6 +10,11 @@ BUILD := $(BUILD)-sanitize
 TYPE := Debug
 export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
+# LeakSanitizer's walk over the GL driver's dynamic thread-local storage can crash its tracer at exit;
+# without the __tls_get_addr hook it scans static TLS and the threads' stacks only.
+export ASAN_OPTIONS := intercept_tls_get_addr=0
+# Whole games run several times slower under the sanitizers: their end-to-end runs get longer to finish.
+export WW_RUN_TIMEOUT := 900
 endif
 
 # Rendering tests need a display: without one, the tests run under a virtual X server.

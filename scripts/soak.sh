@@ -23,7 +23,7 @@ log=$out/game.log memory=$out/memory.txt
 : > "$log"
 # A small quarantine: freed memory is still poisoned for a while, but the quarantine filling up over the
 # first levels would look like growth. Reports do not stop the game, so the soak counts all of them.
-export ASAN_OPTIONS=quarantine_size_mb=16:detect_leaks=1:halt_on_error=0
+export ASAN_OPTIONS=quarantine_size_mb=16:detect_leaks=1:halt_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export ALSOFT_DRIVERS=null

@@ -1,12 +1,17 @@
 # Runs the game twice, each in a fresh data directory, and checks that both print the same run digest.
 # -DEXE=... -DDATA=dir -DARGS=semicolon list (the game's arguments; they must make it print "digest").
+# A run may take WW_RUN_TIMEOUT seconds (the sanitizer builds set it), 120 otherwise.
+set(timeout 120)
+if(DEFINED ENV{WW_RUN_TIMEOUT})
+    set(timeout $ENV{WW_RUN_TIMEOUT})
+endif()
 set(ENV{ALSOFT_DRIVERS} null)
 set(digests)
 foreach(run 1 2)
     file(REMOVE_RECURSE ${DATA}/${run})
     file(MAKE_DIRECTORY ${DATA}/${run})
     execute_process(COMMAND ${EXE} ${ARGS} --data-dir ${DATA}/${run}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${timeout})
     string(REGEX MATCH "frames [0-9]+, digest [0-9a-f]+" digest "${out}${err}")
     if(NOT digest)
         message(FATAL_ERROR "run ${run} (exit ${status}) printed no digest\n${out}${err}")

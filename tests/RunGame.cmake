@@ -6,6 +6,11 @@
 # -DHOLD_LOCK=ON: the run happens while another process holds the data directory's lock (a second game).
 # -DNO_SOUND_DRIVERS=ON: ALSOFT_DRIVERS is left unset, as on a player's machine.
 # -DONLY_GAME_LINES=ON: every line on stderr must be one of the game's log lines ("[I] ...").
+# A run may take WW_RUN_TIMEOUT seconds (the sanitizer builds set it), 120 otherwise.
+set(timeout 120)
+if(DEFINED ENV{WW_RUN_TIMEOUT})
+    set(timeout $ENV{WW_RUN_TIMEOUT})
+endif()
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 foreach(dir ${MAKE_DIRS})
@@ -24,7 +29,7 @@ if(HOLD_LOCK)
     set(launcher flock ${DATA}/wildwood.lock)
 endif()
 execute_process(COMMAND ${launcher} ${EXE} ${ARGS} --data-dir ${DATA}
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${timeout})
 set(all "${out}${err}")
 if(NOT status EQUAL STATUS)
     message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${all}")
@@ -46,7 +51,7 @@ if(ONLY_GAME_LINES)
 endif()
 if(THEN)
     execute_process(COMMAND ${EXE} ${THEN} --data-dir ${DATA}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${timeout})
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the run after the restart exited ${status}\n${out}${err}")
     endif()
