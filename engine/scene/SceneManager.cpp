@@ -5,6 +5,17 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+#define WW_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WW_ASAN 1
+#endif
+#endif
+#if defined(WW_ASAN)
+// The sanitizer runtime's own call (gcc ships no header for it).
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -75,8 +86,11 @@ namespace {
 /// them otherwise, spread over the arenas of the threads that built the scene (the navigation bake runs
 /// on its own), so each of the first few forest loads added megabytes of resident memory the game no
 /// longer used.
+/// Under AddressSanitizer its own allocator holds them (and its quarantine), so it is asked instead.
 void returnFreedMemory() {
-#if defined(__GLIBC__)
+#if defined(WW_ASAN)
+    __sanitizer_purge_allocator();
+#elif defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
