@@ -8,6 +8,7 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_render_level
 
 #include <benchmark/benchmark.h>
+#include <optional>
 
 #include <chrono>
 #include <functional>
@@ -115,6 +116,30 @@ bool startDrawing(benchmark::State& state, test::TestEngine& world) {
     return true;
 }
 
+/// The level's frame against the terrain's, as the counters of a level-over-terrain benchmark.
+void reportOverTerrain(benchmark::State& state, const Alternation& a) {
+    state.counters["terrain_ms"] = a.withoutMs;
+    state.counters["level_ms"] = a.withMs;
+    state.counters["level_fps"] = 1000.0 / a.withMs;
+    state.counters["ratio"] = a.withMs / a.withoutMs;
+    state.counters["draw_calls"] = a.drawCalls;
+}
+
+/// The busiest level started as Play starts it and played 3 s (animals on the mesh and on patrol, the
+/// weapon out); nothing, with the benchmark skipped, without a display or when the start fails.
+std::optional<bench::StartedLevel> startBusiestLevel(benchmark::State& state, test::TestEngine& world) {
+    if (!startDrawing(state, world))
+        return std::nullopt;
+    const auto [forest, level] = bench::busiestLevel();
+    bench::StartedLevel started = bench::startAsPlay(world, forest, level);
+    if (started.error) {
+        state.SkipWithError(started.error);
+        return std::nullopt;
+    }
+    world.stepSeconds(3.0);
+    return started;
+}
+
 void BM_LevelOverTerrain(benchmark::State& state) {
     test::TestEngine world;
     if (!startDrawing(state, world))
@@ -122,11 +147,7 @@ void BM_LevelOverTerrain(benchmark::State& state) {
     world.engine().scenes().loadNow(SceneNames::forest(int(state.range(0))));
     world.step(3);  // uploads and first-use costs stay out of the measure
     const Alternation a = alternate(state, world, dressing(world.scene()));
-    state.counters["terrain_ms"] = a.withoutMs;
-    state.counters["level_ms"] = a.withMs;
-    state.counters["level_fps"] = 1000.0 / a.withMs;
-    state.counters["ratio"] = a.withMs / a.withoutMs;
-    state.counters["draw_calls"] = a.drawCalls;
+    reportOverTerrain(state, a);
 }
 BENCHMARK(BM_LevelOverTerrain)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
@@ -135,24 +156,15 @@ BENCHMARK(BM_LevelOverTerrain)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)-
 void BM_BusiestLevelOverTerrain(benchmark::State& state) {
     Log::setConsole(false);
     test::TestEngine world;
-    if (!startDrawing(state, world))
-        return;
     const auto [forest, level] = bench::busiestLevel();
-    const bench::StartedLevel started = bench::startAsPlay(world, forest, level);
-    if (started.error) {
-        state.SkipWithError(started.error);
+    const std::optional<bench::StartedLevel> started = startBusiestLevel(state, world);
+    if (!started)
         return;
-    }
-    world.stepSeconds(3.0);  // animals on the mesh and on patrol, the weapon out
     const Alternation a =
-        alternate(state, world, dressing(world.scene()), [&] { bench::keepInPlay(started); });
+        alternate(state, world, dressing(world.scene()), [&] { bench::keepInPlay(*started); });
     state.counters["forest"] = forest;
     state.counters["level"] = level;
-    state.counters["terrain_ms"] = a.withoutMs;
-    state.counters["level_ms"] = a.withMs;
-    state.counters["level_fps"] = 1000.0 / a.withMs;
-    state.counters["ratio"] = a.withMs / a.withoutMs;
-    state.counters["draw_calls"] = a.drawCalls;
+    reportOverTerrain(state, a);
 }
 BENCHMARK(BM_BusiestLevelOverTerrain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
@@ -160,17 +172,12 @@ BENCHMARK(BM_BusiestLevelOverTerrain)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_BusiestLevelWildlife(benchmark::State& state) {
     Log::setConsole(false);
     test::TestEngine world;
-    if (!startDrawing(state, world))
-        return;
     const auto [forest, level] = bench::busiestLevel();
-    const bench::StartedLevel started = bench::startAsPlay(world, forest, level);
-    if (started.error) {
-        state.SkipWithError(started.error);
+    const std::optional<bench::StartedLevel> started = startBusiestLevel(state, world);
+    if (!started)
         return;
-    }
-    world.stepSeconds(3.0);  // animals on the mesh and on patrol, the weapon out
     const std::vector<Component*> animals = wildlife(world.scene());
-    const Alternation a = alternate(state, world, animals, [&] { bench::keepInPlay(started); });
+    const Alternation a = alternate(state, world, animals, [&] { bench::keepInPlay(*started); });
     state.counters["forest"] = forest;
     state.counters["level"] = level;
     state.counters["wildlife_parts"] = double(animals.size());
