@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/content/ForestModels.h"
+#include "game/content/MergedParts.h"
 #include "game/content/SurfaceBlock.h"
 #include "game/wildlife/Lightflicker.h"
 #include "game/wildlife/Rotator.h"
@@ -100,7 +101,8 @@ void cabinWalls(Scene& scene, SceneObject& cabin, float w, float d, float h) {
                  {0.55f, 0.7f, 0.78f, 1}, "glass");
 }
 
-void cabinRoof(Scene& scene, SceneObject& cabin, float w, float d, float h) {
+/// The roof and the weather vane on its ridge; returns the vane, which turns.
+SceneObject& cabinRoof(Scene& scene, SceneObject& cabin, float w, float d, float h) {
     const float slope = (d / 2 + 0.5f) * std::sqrt(2.0f);
     for (float s : {-1.0f, 1.0f}) {
         SceneObject& roof = surfaceBlock(scene, "Roof", &cabin, {0, h + d / 4 + 0.15f, s * d / 4},
@@ -117,6 +119,7 @@ void cabinRoof(Scene& scene, SceneObject& cabin, float w, float d, float h) {
     surfaceBlock(scene, "Arrow", &vane, {0, 0, 0}, {0.05f, 0.05f, 1.0f}, {0.15f, 0.15f, 0.15f, 1}, "metal");
     surfaceBlock(scene, "Fin", &vane, {0, 0.08f, 0.45f}, {0.03f, 0.25f, 0.3f}, {0.15f, 0.15f, 0.15f, 1},
                  "metal");
+    return vane;
 }
 
 }  // namespace
@@ -131,6 +134,7 @@ SceneObject& footbridge(Scene& scene, glm::vec3 at, float yaw) {
         solid(scene, "Plank", &bridge, {0, 0.17f, z}, {2.2f, 0.06f, 0.47f},
               kPlank * glm::vec4(glm::vec3(i % 3 == 0 ? 0.9f : 1.0f), 1.0f), "wood");
     bridgeRails(scene, bridge, kHalf - 0.5f);
+    mergeDrawnParts(bridge);
     return bridge;
 }
 
@@ -138,11 +142,12 @@ SceneObject& cabin(Scene& scene, glm::vec3 at, float yaw) {
     SceneObject& cabin = root(scene, "Cabin", at, yaw);
     constexpr float w = 5.0f, d = 4.0f, h = 2.6f;
     cabinWalls(scene, cabin, w, d, h);
-    cabinRoof(scene, cabin, w, d, h);
+    const SceneObject& vane = cabinRoof(scene, cabin, w, d, h);
     // The lantern hangs beside the door.
     shown(scene, "Lantern", &cabin, {0.9f, 2.0f, -d / 2 - 0.25f},
           MeshBuilder::box({0.18f, 0.26f, 0.18f}, {1.0f, 0.8f, 0.4f, 1}), Material::makeUnlit());
     flickeringLight(scene, cabin, {0.9f, 2.0f, -d / 2 - 0.6f}, {1.0f, 0.72f, 0.38f}, 9.0f, 0.8f, 1.8f);
+    mergeDrawnParts(cabin, &vane);
     return cabin;
 }
 
@@ -179,14 +184,15 @@ SceneObject& campfire(Scene& scene, glm::vec3 at) {
         flame.transform().setLocalEulerAngles({8.0f * std::sin(a), 0.0f, 8.0f * std::cos(a)});
     }
     flickeringLight(scene, fire, {0, 1.0f, 0}, {1.0f, 0.55f, 0.25f}, 22.0f, 1.6f, 3.2f);
+    mergeDrawnParts(fire);
     return fire;
 }
 
-SceneObject& fallenLog(Scene& scene, glm::vec3 from, glm::vec3 to, float radius) {
+SceneObject& fallenLog(Scene& scene, glm::vec3 from, glm::vec3 to, float radius, SceneObject* parent) {
     const glm::vec3 along = to - from;
     const float length = glm::length(along);
     const glm::vec3 mid = (from + to) * 0.5f;
-    SceneObject& log = scene.createObject("FallenLog");
+    SceneObject& log = scene.createObject("FallenLog", parent);
     log.setTag("wood");
     log.transform().setPosition(mid + glm::vec3(0.0f, radius * 0.66f, 0.0f));
     // The cylinder stands along its own up axis: turn that axis onto the line from `from` to `to`.

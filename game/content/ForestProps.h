@@ -21,7 +21,9 @@ ww::SceneObject& cabin(ww::Scene& scene, glm::vec3 at, float yaw);
 /// A campfire: a ring of stones round burning logs, its light flickering; log benches round it.
 ww::SceneObject& campfire(ww::Scene& scene, glm::vec3 at);
 /// A fallen log `length` long and `radius` thick, lying from `from` towards `to` (both on the ground;
-/// sunk by a third of its radius).
-ww::SceneObject& fallenLog(ww::Scene& scene, glm::vec3 from, glm::vec3 to, float radius);
+/// sunk by a third of its radius), under `parent` when given (which stands at the world's origin
+/// unturned: the logs of a forest are gathered under one object and drawn as one mesh).
+ww::SceneObject& fallenLog(ww::Scene& scene, glm::vec3 from, glm::vec3 to, float radius,
+                           ww::SceneObject* parent = nullptr);
 
 }  // namespace ForestProps

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/content/MergedParts.h"
 #include "game/content/SurfaceBlock.h"
 #include "game/player/Ladder.h"
 
@@ -68,6 +69,7 @@ SceneObject& buildStand(Scene& scene) {
         surfaceBlock(scene, "RailSide", &stand, {x, kDeck + 0.9f, 0}, {0.08f, 0.08f, 2 * kHalf}, kTimber,
                      "wood");
     buildLadder(scene, stand);
+    mergeDrawnParts(stand);
     return stand;
 }
 

@@ -43,6 +43,7 @@
 #include "game/content/Hunter.h"
 #include "game/content/HuntingStand.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/MergedParts.h"
 #include "game/core/DataCentre.h"
 #include "game/core/SceneNames.h"
 #include "game/level/GameMaster.h"
@@ -259,8 +260,10 @@ void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
             c.indices.push_back(int(i));
         c.navigationStatic = true;
     }
+    SceneObject& logs = scene.createObject("FallenLogs");
     for (const ForestPlanting::Log& log : floor.logs)
-        ForestProps::fallenLog(scene, log.from, log.to, log.radius);
+        ForestProps::fallenLog(scene, log.from, log.to, log.radius, &logs);
+    mergeDrawnParts(logs);
 }
 
 /// Bushes, grass and reeds: many small instances; the bushes simpler far off, the grass and reeds not drawn
