@@ -16,9 +16,20 @@ struct LoftRing {
     float halfHeight;
 };
 
+/// How a loft's faces are shaded.
+enum class LoftFacets {
+    /// Every triangle flat in its own normal, three vertices of its own.
+    Triangles,
+    /// Each four-sided face between two rings flat in one normal, its two triangles sharing its four
+    /// corners, and each end one flat polygon: the same shape from about half the vertices, which is what
+    /// a software rasteriser pays for.
+    Quads
+};
+
 /// A faceted tube through `rings` (an animal's body, neck, head or leg, a branch), `sides` facets round,
 /// closed at both ends, in one colour. "Up" of each section is the part of +Y square to the path (+Z where
 /// the path runs straight up or down). [Limit: rings.size() >= 2, sides >= 3]
-Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour);
+Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour,
+          LoftFacets facets = LoftFacets::Triangles);
 
 }  // namespace ww

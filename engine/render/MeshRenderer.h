@@ -35,6 +35,9 @@ public:
     std::vector<Lod> lods;
     /// Drawn into the sun's shadow map.
     bool castShadows = true;
+    /// Drawn into the shadow map in place of `mesh` and `lods` when set: the same shape from fewer
+    /// vertices (a faceted mesh's corners shared, since depth needs no normals). Optional.
+    std::shared_ptr<Mesh> shadowMesh;
     /// Darkened by the sun's shadows.
     bool receiveShadows = true;
 

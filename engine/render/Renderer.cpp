@@ -556,7 +556,7 @@ void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::ve
         const Bounds bounds = r->mesh->bounds().transformed(model);
         if (!frustum.boxVisible(bounds))
             continue;
-        const Mesh* mesh = r->meshAt(bounds.distanceTo(eye));
+        const Mesh* mesh = casters && r->shadowMesh ? r->shadowMesh.get() : r->meshAt(bounds.distanceTo(eye));
         if (r->material->transparent)
             transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye),
                                            VisibleMesh{r, mesh, model});

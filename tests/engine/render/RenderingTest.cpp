@@ -263,6 +263,29 @@ TEST_P(Rendering, SunShadowDarkensTheGroundUnderABox) {
     EXPECT_TRUE(near(frame().pixel(190, 90), open, 4)) << "no shadows when the sun casts none";
 }
 
+// The shadow map takes a renderer's shadow mesh in its place: here one standing 4 m to the other side.
+TEST_P(Rendering, ShadowMeshCastsInPlaceOfTheMesh) {
+    SceneObject& sunObject = world.make("Sun");
+    Light& sun = sunObject.addComponent<Light>();
+    sun.type = Light::Type::Directional;
+    sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+    camera->transform().setPosition({0.0f, 6.0f, 0.0f});
+    camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+    world.make("Ground").addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})), Material::makeLit());
+    SceneObject& box = world.make("Box");
+    auto& r = box.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f})),
+                                             Material::makeLit());
+    box.transform().setPosition({2.0f, 4.0f, 0.0f});
+    r.shadowMesh = std::make_shared<Mesh>();
+    r.shadowMesh->append(*r.mesh, glm::translate(glm::mat4(1.0f), {-4.0f, 0.0f, 0.0f}));
+    // As in the test above, the box's own shadow would fall at pixel 190; the shadow mesh's falls at 130.
+    const Bitmap b = frame();
+    EXPECT_LT(brightness(b.pixel(130, 90)) + 60, brightness(b.pixel(190, 90)))
+        << "at the shadow mesh " << brightness(b.pixel(130, 90)) << ", under the box "
+        << brightness(b.pixel(190, 90));
+}
+
 TEST_P(Rendering, CameraDrawsIntoItsRenderTexture) {
     quad({0.0f, 0.0f, -1.0f}, {100.0f, 100.0f}, Material::makeUnlit({1.0f, 1.0f, 0.0f, 1.0f}));
     Camera& card = makeCamera("Card Camera", -1.0f, Camera::ClearFlags::SolidColor);
