@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/procgen/Loft.h"
+#include "engine/procgen/ShadowCaster.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -81,11 +82,19 @@ glm::mat4 at(glm::vec3 p) {
     return glm::translate(glm::mat4(1.0f), p);
 }
 
+/// Every tube of the rig is lit in four-cornered facets: a herd is drawn from half the vertices that
+/// triangle facets take, and a facet shades as one face rather than two with a crease between.
+Mesh quadLoft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour) {
+    return loft(rings, sides, colour, LoftFacets::Quads);
+}
+
 }  // namespace
 
 struct QuadrupedRig::Part {
     glm::vec3 offset;
     std::shared_ptr<Mesh> mesh;
+    /// `mesh` for the shadow map.
+    std::shared_ptr<Mesh> shadow;
 };
 
 namespace {
@@ -183,18 +192,18 @@ private:
                                              {{0, 0.0f, -0.12f * L}, 0.50f * W, 0.50f * D},
                                              {{0, 0.06f * D, -0.36f * L}, 0.46f * W, 0.52f * D},
                                              {{0, 0.22f * D, -0.54f * L}, 0.22f * W, 0.26f * D}};
-        Mesh m = loft(rings, 8, s.coat);
+        Mesh m = quadLoft(rings, 8, s.coat);
         // A pale rump patch round the tail, just proud of the rump's end.
         m.append(MeshBuilder::sphere(1.0f, 7, 4, s.rump, true),
                  glm::scale(at({0, 0.06f * D, 0.50f * L}), {0.2f * W, 0.22f * D, 0.05f * L}));
         if (s.spots)
             appendSpots(m, rings);
         if (s.bristles)  // standing up off the back, highest over the shoulders
-            m.append(loft({{{0, 0.5f * D, 0.2f * L}, 0.05f * W, 0.02f * D},
-                           {{0, 0.56f * D, -0.15f * L}, 0.09f * W, 0.1f * D},
-                           {{0, 0.62f * D, -0.42f * L}, 0.1f * W, 0.14f * D},
-                           {{0, 0.5f * D, -0.56f * L}, 0.06f * W, 0.06f * D}},
-                          4, s.neck));
+            m.append(quadLoft({{{0, 0.5f * D, 0.2f * L}, 0.05f * W, 0.02f * D},
+                               {{0, 0.56f * D, -0.15f * L}, 0.09f * W, 0.1f * D},
+                               {{0, 0.62f * D, -0.42f * L}, 0.1f * W, 0.14f * D},
+                               {{0, 0.5f * D, -0.56f * L}, 0.06f * W, 0.06f * D}},
+                              4, s.neck));
         return m;
     }
 
@@ -222,7 +231,9 @@ private:
                 for (float side : {-1.0f, 1.0f}) {
                     const glm::vec3 p(side * ring.halfWidth * std::sin(a),
                                       ring.centre.y + ring.halfHeight * std::cos(a), ring.centre.z);
-                    m.append(MeshBuilder::sphere(1.0f, 6, 3, s.rump, true),
+                    // Smooth: a spot is a few pixels across from where a hunter sees it, and a faceted one
+                    // costs its flank more vertices than the whole coat.
+                    m.append(MeshBuilder::sphere(1.0f, 6, 3, s.rump),
                              glm::scale(at(p), {spot, 0.8f * spot, 1.2f * spot}));
                 }
             }
@@ -232,25 +243,25 @@ private:
     Mesh neck() const {
         const glm::vec3 n = direction(s.neckAngle);
         const float t = s.neckThickness, l = s.neckLength;
-        return loft({{-n * 0.14f, 1.05f * t, 1.6f * t},
-                     {n * (0.45f * l), 0.85f * t, 1.2f * t},
-                     {n * (1.02f * l), 0.68f * t, 0.85f * t}},
-                    7, s.neck);
+        return quadLoft({{-n * 0.14f, 1.05f * t, 1.6f * t},
+                         {n * (0.45f * l), 0.85f * t, 1.2f * t},
+                         {n * (1.02f * l), 0.68f * t, 0.85f * t}},
+                        7, s.neck);
     }
 
     Mesh head() const {
         const glm::vec3 h = headDir();
         const float hl = s.headLength, ht = s.headThickness;
         const glm::vec3 up(0.0f, 1.0f, 0.0f);
-        Mesh m = loft({{-h * (0.12f * hl) + up * (0.08f * ht), 0.46f * ht, 0.50f * ht},
-                       {h * (0.22f * hl) + up * (0.04f * ht), 0.52f * ht, 0.55f * ht},
-                       {h * (0.62f * hl), 0.34f * ht, 0.38f * ht},
-                       {h * (0.90f * hl), 0.27f * ht, 0.30f * ht}},
-                      7, s.coat);
+        Mesh m = quadLoft({{-h * (0.12f * hl) + up * (0.08f * ht), 0.46f * ht, 0.50f * ht},
+                           {h * (0.22f * hl) + up * (0.04f * ht), 0.52f * ht, 0.55f * ht},
+                           {h * (0.62f * hl), 0.34f * ht, 0.38f * ht},
+                           {h * (0.90f * hl), 0.27f * ht, 0.30f * ht}},
+                          7, s.coat);
         // The muzzle ends in a dark nose, or a boar's broad flat snout; the eyes sit high on the sides of
         // the skull.
         const float tip = s.snout ? 0.3f : 0.17f;
-        m.append(loft(
+        m.append(quadLoft(
             {{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), tip * ht, (tip + 0.01f) * ht}}, 7,
             s.nose));
         if (s.tuskLength > 0.0f)
@@ -265,10 +276,10 @@ private:
     /// One tusk from `base` on the muzzle: out of the lip, then curving up and back, tapering to a point.
     Mesh tusk(float side, glm::vec3 base) const {
         const float l = s.tuskLength, r = 0.15f * l;
-        return loft({{base, r, r},
-                     {base + glm::vec3(side * 0.3f * l, 0.35f * l, -0.2f * l), 0.8f * r, 0.8f * r},
-                     {base + glm::vec3(side * 0.5f * l, 0.8f * l, 0.1f * l), 0.15f * r, 0.15f * r}},
-                    5, s.tusk);
+        return quadLoft({{base, r, r},
+                         {base + glm::vec3(side * 0.3f * l, 0.35f * l, -0.2f * l), 0.8f * r, 0.8f * r},
+                         {base + glm::vec3(side * 0.5f * l, 0.8f * l, 0.1f * l), 0.15f * r, 0.15f * r}},
+                        5, s.tusk);
     }
 
     /// Both antlers, in the space of their part on the skull.
@@ -296,7 +307,7 @@ private:
             const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);
             rings.push_back({beam[i], r * k, r * k});
         }
-        Mesh m = loft(rings, 5, s.antler);
+        Mesh m = quadLoft(rings, 5, s.antler);
         for (int t = 1; t < s.tines; ++t) {
             // The brow tine low and long over the face, the rest up the beam, shorter and more upright.
             const float f = t == 1 ? 0.12f : 0.3f + 0.62f * float(t - 2) / float(std::max(1, s.tines - 2));
@@ -306,8 +317,8 @@ private:
             const glm::vec3 dir = t == 1 ? glm::normalize(glm::vec3(side * 0.15f, 0.45f, -1.0f))
                                          : glm::normalize(glm::vec3(side * 0.2f, 0.85f, -0.55f));
             const float length = (t == 1 ? 0.34f : 0.26f - 0.05f * float(t - 2) / float(s.tines)) * H;
-            m.append(
-                loft({{root, r * 0.7f, r * 0.7f}, {root + dir * length, r * 0.22f, r * 0.22f}}, 5, s.antler));
+            m.append(quadLoft({{root, r * 0.7f, r * 0.7f}, {root + dir * length, r * 0.22f, r * 0.22f}}, 5,
+                              s.antler));
         }
         return m;
     }
@@ -320,15 +331,15 @@ private:
             // A pricked ear: a triangle broad at the base, its open face to the front and its edge to the
             // side, so it stands as a point over the skull.
             const glm::vec3 upright = glm::normalize(glm::vec3(side * 0.35f, 1.0f, 0.05f));
-            return loft({{glm::vec3(0.0f), 0.06f * l, 0.32f * l},
-                         {upright * (0.5f * l), 0.05f * l, 0.2f * l},
-                         {upright * l, 0.02f * l, 0.03f * l}},
-                        6, s.coat);
+            return quadLoft({{glm::vec3(0.0f), 0.06f * l, 0.32f * l},
+                             {upright * (0.5f * l), 0.05f * l, 0.2f * l},
+                             {upright * l, 0.02f * l, 0.03f * l}},
+                            6, s.coat);
         }
-        return loft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
-                     {e * (0.45f * l), 0.30f * l, 0.06f * l},
-                     {e * l, 0.04f * l, 0.02f * l}},
-                    6, s.coat);
+        return quadLoft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
+                         {e * (0.45f * l), 0.30f * l, 0.06f * l},
+                         {e * l, 0.04f * l, 0.02f * l}},
+                        6, s.coat);
     }
 
     Mesh tail() const {
@@ -336,39 +347,40 @@ private:
             return brush();
         const glm::vec3 t = glm::normalize(glm::vec3(0.0f, -0.6f, 0.8f));
         const float l = s.tailLength, k = std::min(l / 0.16f, 1.3f);  // a long tail is not a thick one
-        return loft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
-                     {t * (0.5f * l), 0.07f * k, 0.06f * k},
-                     {t * l, 0.025f * k, 0.025f * k}},
-                    6, s.rump);
+        return quadLoft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
+                         {t * (0.5f * l), 0.07f * k, 0.06f * k},
+                         {t * l, 0.025f * k, 0.025f * k}},
+                        6, s.rump);
     }
 
     /// A wolf's brush: thick with fur, hanging low behind the hocks, its tip dark.
     Mesh brush() const {
         const glm::vec3 t = glm::normalize(glm::vec3(0.0f, -0.85f, 0.5f));
         const float l = s.tailLength, w = s.bodyWidth;
-        Mesh m = loft({{glm::vec3(0.0f), 0.16f * w, 0.17f * w},
-                       {t * (0.4f * l), 0.28f * w, 0.3f * w},
-                       {t * (0.8f * l), 0.24f * w, 0.26f * w}},
-                      6, s.coat);
-        m.append(loft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof));
+        Mesh m = quadLoft({{glm::vec3(0.0f), 0.16f * w, 0.17f * w},
+                           {t * (0.4f * l), 0.28f * w, 0.3f * w},
+                           {t * (0.8f * l), 0.24f * w, 0.26f * w}},
+                          6, s.coat);
+        m.append(
+            quadLoft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof));
         return m;
     }
 
     Mesh upperFront() const {
         const float lt = s.legThickness, u = 0.5f * frontLeg;
         // The top of the leg stays inside the flank, so the shoulder is the body's and not a plate on it.
-        return loft({{{0, 0.14f, 0}, 1.05f * lt, 2.1f * lt},
-                     {{0, -0.35f * u, 0}, 1.15f * lt, 1.6f * lt},
-                     {{0, -u, 0}, 0.8f * lt, 1.0f * lt}},
-                    6, s.coat);
+        return quadLoft({{{0, 0.14f, 0}, 1.05f * lt, 2.1f * lt},
+                         {{0, -0.35f * u, 0}, 1.15f * lt, 1.6f * lt},
+                         {{0, -u, 0}, 0.8f * lt, 1.0f * lt}},
+                        6, s.coat);
     }
 
     Mesh upperHind() const {
         const float lt = s.legThickness, u = 0.55f * hindLeg;
-        return loft({{{0, 0.14f, -0.04f}, 1.1f * lt, 2.8f * lt},
-                     {{0, -0.3f * u, 0.35f * hock}, 1.3f * lt, 2.5f * lt},
-                     {{0, -u, hock}, 0.8f * lt, 0.95f * lt}},
-                    6, s.coat);
+        return quadLoft({{{0, 0.14f, -0.04f}, 1.1f * lt, 2.8f * lt},
+                         {{0, -0.3f * u, 0.35f * hock}, 1.3f * lt, 2.5f * lt},
+                         {{0, -u, hock}, 0.8f * lt, 0.95f * lt}},
+                        6, s.coat);
     }
 
     /// A shin from its knee or hock down to the ground, ending in a hoof or a paw.
@@ -377,19 +389,19 @@ private:
         const float drop = front ? 0.5f * frontLeg : 0.45f * hindLeg;
         const float back = front ? 0.0f : -hock;  // the hind shin slants forward to stand under the hip
         const float foot = lt * 1.1f;
-        Mesh m = loft(
+        Mesh m = quadLoft(
             {{glm::vec3(0.0f), 0.75f * lt, 0.9f * lt}, {{0, -(drop - foot), back}, 0.58f * lt, 0.68f * lt}},
             6, s.legs);
         const glm::vec3 ankle(0.0f, -(drop - foot), back);
         if (s.hooves)
-            m.append(loft({{ankle + glm::vec3(0, 0.01f, 0), 0.66f * lt, 0.8f * lt},
-                           {{0, -drop, back - 0.25f * lt}, 0.85f * lt, 1.25f * lt}},
-                          6, s.hoof));
+            m.append(quadLoft({{ankle + glm::vec3(0, 0.01f, 0), 0.66f * lt, 0.8f * lt},
+                               {{0, -drop, back - 0.25f * lt}, 0.85f * lt, 1.25f * lt}},
+                              6, s.hoof));
         else  // a rounded paw, its toes spread a little wider than the heel
-            m.append(loft({{{0, -drop + 0.55f * foot, back + 0.45f * lt}, 0.62f * lt, 0.45f * foot},
-                           {{0, -drop + 0.5f * foot, back - 0.45f * lt}, 0.85f * lt, 0.5f * foot},
-                           {{0, -drop + 0.42f * foot, back - 1.35f * lt}, 0.55f * lt, 0.38f * foot}},
-                          6, s.legs));
+            m.append(quadLoft({{{0, -drop + 0.55f * foot, back + 0.45f * lt}, 0.62f * lt, 0.45f * foot},
+                               {{0, -drop + 0.5f * foot, back - 0.45f * lt}, 0.85f * lt, 0.5f * foot},
+                               {{0, -drop + 0.42f * foot, back - 1.35f * lt}, 0.55f * lt, 0.38f * foot}},
+                              6, s.legs));
         return m;
     }
 
@@ -680,8 +692,10 @@ QuadrupedRig::QuadrupedRig(QuadrupedShape shape)
            m_shape.tines <= 6);
     const RigGeometry geometry(m_shape);
     const int parts = m_shape.tines > 0 ? kParts : kJoints;
-    for (int j = 0; j < parts; ++j)
-        m_parts.push_back({geometry.offset(Joint(j)), std::make_shared<Mesh>(geometry.mesh(Joint(j)))});
+    for (int j = 0; j < parts; ++j) {
+        auto mesh = std::make_shared<Mesh>(geometry.mesh(Joint(j)));
+        m_parts.push_back({geometry.offset(Joint(j)), mesh, std::make_shared<Mesh>(shadowCaster(*mesh))});
+    }
     m_clips = ClipBook(m_shape, geometry).make();
 }
 
@@ -694,7 +708,8 @@ SceneObject& QuadrupedRig::build(Scene& scene) const {
         SceneObject* parent = kParents[j] < 0 ? &root : joints[size_t(kParents[j])];
         SceneObject& o = scene.createObject(kNames[j], parent);
         o.transform().setLocalPosition(m_parts[size_t(j)].offset);
-        o.addComponent<MeshRenderer>(m_parts[size_t(j)].mesh, m_material);
+        o.addComponent<MeshRenderer>(m_parts[size_t(j)].mesh, m_material).shadowMesh =
+            m_parts[size_t(j)].shadow;
         joints[size_t(j)] = &o;
     }
     return root;
