@@ -4,9 +4,13 @@
 
 #include "game/content/Birds.h"
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -17,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/procgen/Loft.h"
+#include "engine/procgen/ShadowCaster.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -123,9 +128,33 @@ SceneObject& part(Scene& scene, SceneObject& parent, const char* name, glm::vec3
     return o;
 }
 
-void draw(SceneObject& o, Mesh mesh) {
-    mesh.flatten();
-    o.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), Material::makeLit());
+/// Draws a part of a bird of look `k` on `o`, the part named `key` in that look. Every bird of a look
+/// shares its parts' meshes, made by `make` on first use, and every bird the one material, so a flock
+/// goes out as one instanced draw per part (nothing changes a bird's material: a fading body takes copies).
+void draw(SceneObject& o, const Look& k, const char* key, const std::function<Mesh()>& make) {
+    struct Made {
+        std::shared_ptr<Mesh> mesh, shadow;
+    };
+    static std::map<std::pair<const Look*, std::string>, Made> made;
+    static const std::shared_ptr<Material> material = Material::makeLit();
+    Made& m = made[{&k, key}];
+    if (!m.mesh) {
+        m.mesh = std::make_shared<Mesh>(make());
+        m.shadow = std::make_shared<Mesh>(shadowCaster(*m.mesh));
+    }
+    o.addComponent<MeshRenderer>(m.mesh, material).shadowMesh = m.shadow;
+}
+
+/// `mesh` scaled by `scale`, its normals turned to match.
+Mesh stretched(const Mesh& mesh, glm::vec3 scale) {
+    Mesh m;
+    m.append(mesh, glm::scale(glm::mat4(1.0f), scale));
+    return m;
+}
+
+/// A faceted tube of the rig, lit in four-cornered facets.
+Mesh vane(const std::vector<LoftRing>& rings, glm::vec4 colour) {
+    return loft(rings, 4, colour, LoftFacets::Quads);
 }
 
 /// The body centre stands a leg length and a body radius above the feet.
@@ -140,39 +169,48 @@ void wing(Scene& scene, SceneObject& body, const Look& k, const char* name, floa
     SceneObject& blade = part(scene, pivot, "Blade", {side * 1.1f * r, 0.0f, 0.15f * r});
     blade.transform().setLocalEulerAngles({0.0f, side * 12.0f, 0.0f});
     // Each blade is a flat tapering vane, broad at the shoulder, its trailing edge swept back to the tip.
-    draw(blade, loft({{{-side * 1.1f * r, 0.0f, -0.05f * r}, 0.52f * r, 0.06f * r},
-                      {{0.0f, 0.0f, 0.02f * r}, 0.5f * r, 0.045f * r},
-                      {{side * 1.1f * r, 0.0f, 0.12f * r}, 0.34f * r, 0.03f * r}},
-                     4, k.wing));
+    draw(blade, k, side < 0.0f ? "BladeL" : "BladeR", [&] {
+        return vane({{{-side * 1.1f * r, 0.0f, -0.05f * r}, 0.52f * r, 0.06f * r},
+                     {{0.0f, 0.0f, 0.02f * r}, 0.5f * r, 0.045f * r},
+                     {{side * 1.1f * r, 0.0f, 0.12f * r}, 0.34f * r, 0.03f * r}},
+                    k.wing);
+    });
     SceneObject& tip = part(scene, blade, "Tip", {side * 1.6f * r, 0.0f, 0.2f * r});
     tip.transform().setLocalEulerAngles({0.0f, side * 25.0f, 0.0f});
-    draw(tip, loft({{{-side * 0.6f * r, 0.0f, 0.0f}, 0.32f * r, 0.03f * r},
-                    {{side * 0.65f * r, 0.0f, 0.12f * r}, 0.05f * r, 0.012f * r}},
-                   4, k.wing * glm::vec4(0.8f, 0.8f, 0.8f, 1)));
+    draw(tip, k, side < 0.0f ? "TipL" : "TipR", [&] {
+        return vane({{{-side * 0.6f * r, 0.0f, 0.0f}, 0.32f * r, 0.03f * r},
+                     {{side * 0.65f * r, 0.0f, 0.12f * r}, 0.05f * r, 0.012f * r}},
+                    k.wing * glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    });
 }
 
 /// The bird's parts under `root`.
 void buildRig(Scene& scene, SceneObject& root, const Look& k) {
     const float r = k.r;
     SceneObject& body = part(scene, root, "Body", {0.0f, bodyY(k), 0.0f});
+    // The body is smooth, a round feathered breast rather than a faceted ball. Its stretch is in the mesh:
+    // birds drawn together in one call get no correction of their normals for a stretching transform.
     SceneObject& hull = part(scene, body, "Hull", glm::vec3(0.0f));
-    hull.transform().setLocalScale({0.85f, 0.8f, 1.35f});
-    draw(hull, MeshBuilder::sphere(r, 7, 5, k.body, true));
+    draw(hull, k, "Hull", [&] {
+        return stretched(MeshBuilder::sphere(r, 10, 7, k.body), {0.85f, 0.8f, 1.35f});
+    });
     SceneObject& head = part(scene, body, "Head", {0.0f, 0.75f * r, -1.15f * r});
-    draw(head, MeshBuilder::sphere(0.48f * r, 6, 4, k.head, true));
+    draw(head, k, "Head", [&] { return MeshBuilder::sphere(0.48f * r, 6, 4, k.head, true); });
     SceneObject& beak = part(scene, head, "Beak", {0.0f, -0.05f * r, -0.4f * r});
     beak.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
-    draw(beak, MeshBuilder::cone(0.16f * r, 0.55f * r, 4, k.beak));
+    draw(beak, k, "Beak", [&] { return MeshBuilder::cone(0.16f * r, 0.55f * r, 4, k.beak); });
     if (k.collar.a > 0.0f) {
         SceneObject& collar = part(scene, head, "Collar", {0.0f, -0.36f * r, 0.1f * r});
-        draw(collar, MeshBuilder::cylinder(0.34f * r, 0.3f * r, 0.1f * r, 7, k.collar, true));
+        draw(collar, k, "Collar",
+             [&] { return MeshBuilder::cylinder(0.34f * r, 0.3f * r, 0.1f * r, 7, k.collar, true); });
     }
     if (k.face.a > 0.0f)
         for (float side : {-1.0f, 1.0f}) {
-            SceneObject& wattle =
-                part(scene, head, side < 0 ? "WattleL" : "WattleR", {side * 0.3f * r, 0.06f * r, -0.12f * r});
-            wattle.transform().setLocalScale({0.45f, 1.0f, 1.0f});
-            draw(wattle, MeshBuilder::sphere(0.22f * r, 5, 3, k.face, true));
+            const char* name = side < 0 ? "WattleL" : "WattleR";
+            SceneObject& wattle = part(scene, head, name, {side * 0.3f * r, 0.06f * r, -0.12f * r});
+            draw(wattle, k, name, [&] {
+                return stretched(MeshBuilder::sphere(0.22f * r, 5, 3, k.face, true), {0.45f, 1.0f, 1.0f});
+            });
         }
     wing(scene, body, k, "WingL", -1.0f);
     wing(scene, body, k, "WingR", 1.0f);
@@ -181,17 +219,21 @@ void buildRig(Scene& scene, SceneObject& root, const Look& k) {
     SceneObject& fan = part(scene, tail, "Fan", {0.0f, 0.0f, 0.5f * k.tailLength * r});
     // The tail tapers from the rump to a point, its feathers fanned a little where it leaves the body.
     const float t = k.tailLength * r;
-    draw(fan, loft({{{0.0f, 0.0f, -0.5f * t}, 0.34f * r, 0.1f * r},
-                    {{0.0f, 0.0f, -0.1f * t}, 0.3f * r, 0.07f * r},
-                    {{0.0f, 0.0f, 0.5f * t}, 0.06f * r, 0.025f * r}},
-                   4, k.tail));
+    draw(fan, k, "Fan", [&] {
+        return vane({{{0.0f, 0.0f, -0.5f * t}, 0.34f * r, 0.1f * r},
+                     {{0.0f, 0.0f, -0.1f * t}, 0.3f * r, 0.07f * r},
+                     {{0.0f, 0.0f, 0.5f * t}, 0.06f * r, 0.025f * r}},
+                    k.tail);
+    });
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& leg = part(scene, root, side < 0 ? "LegL" : "LegR", {side * 0.3f * r, 0.0f, 0.0f});
         // Up into the belly, so no daylight shows between the body and the legs, with toes on the ground.
-        Mesh m = MeshBuilder::cylinder(0.07f * r, 0.06f * r, (k.leg + 0.5f) * r, 4, k.legs, true);
-        m.append(MeshBuilder::box({0.16f * r, 0.05f * r, 0.5f * r}, k.legs),
-                 glm::translate(glm::mat4(1.0f), {0.0f, 0.025f * r, -0.12f * r}));
-        draw(leg, std::move(m));
+        draw(leg, k, "Leg", [&] {
+            Mesh m = MeshBuilder::cylinder(0.07f * r, 0.06f * r, (k.leg + 0.5f) * r, 4, k.legs, true);
+            m.append(MeshBuilder::box({0.16f * r, 0.05f * r, 0.5f * r}, k.legs),
+                     glm::translate(glm::mat4(1.0f), {0.0f, 0.025f * r, -0.12f * r}));
+            return m;
+        });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/content/AnimalSounds.h"
 #include "game/content/Birds.h"
@@ -311,5 +312,26 @@ TEST_P(DeadBirdDrop, TumblesDownAndGoesOnLandingOrAfterFiveSeconds) {
 INSTANTIATE_TEST_SUITE_P(Landing, DeadBirdDrop,
                          ::testing::Values(Drop{"OnTheGround", true, 1.8, 0.5},
                                            Drop{"IntoNothing", false, 5.05, 4.95}));
+
+}  // namespace
+
+namespace {
+
+// A flock is drawn as one instanced call per part: birds of a kind share each part's mesh, and every bird
+// the one material, while a pheasant keeps its own look.
+TEST(BirdLooks, BirdsOfAKindShareTheirPartsAndEveryBirdOneMaterial) {
+    test::TestEngine te;
+    const auto parts = [](SceneObject& bird) { return bird.getComponentsInChildren<MeshRenderer>(); };
+    const auto crows =
+        std::vector{parts(instantiate(Birds::crow(), {})), parts(instantiate(Birds::crow(), {}))};
+    const auto pheasant = parts(instantiate(Birds::pheasant(), {}));
+    ASSERT_EQ(crows[0].size(), crows[1].size());
+    for (size_t i = 0; i < crows[0].size(); ++i) {
+        EXPECT_EQ(crows[0][i]->mesh, crows[1][i]->mesh) << crows[0][i]->sceneObject().name();
+        EXPECT_EQ(crows[0][i]->material, pheasant[0]->material);
+        EXPECT_NE(crows[0][i]->shadowMesh, nullptr);
+    }
+    EXPECT_NE(crows[0][0]->mesh, pheasant[0]->mesh);
+}
 
 }  // namespace
