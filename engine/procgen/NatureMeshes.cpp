@@ -53,7 +53,7 @@ Mesh conifer(const ConiferShape& s) {
 }
 
 Mesh coniferLod(const ConiferShape& s) {
-    Mesh tree = trunk(s.trunkRadius, s.trunkHeight, 4, s.bark);
+    Mesh tree = trunk(s.trunkRadius, s.trunkHeight, 3, s.bark);
     const float top = s.trunkHeight + s.tierStep * float(s.tiers - 1) + s.tierHeight;
     tree.append(MeshBuilder::cone(s.tierRadius * 0.95f, top - s.trunkHeight, 5, s.needles, true, false),
                 at({0.0f, s.trunkHeight, 0.0f}));
@@ -76,7 +76,7 @@ Mesh broadleaf(const BroadleafShape& s) {
 }
 
 Mesh broadleafLod(const BroadleafShape& s) {
-    Mesh tree = trunk(s.trunkRadius, s.trunkHeight * 0.9f, 4, s.bark);
+    Mesh tree = trunk(s.trunkRadius, s.trunkHeight * 0.9f, 3, s.bark);
     tree.append(blob(s.crownRadius * 1.2f, 2, s.leaves),
                 at({0.0f, s.crownHeight + s.crownRadius * 0.3f, 0.0f}));
     return tree;

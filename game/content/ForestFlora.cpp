@@ -55,6 +55,22 @@ ww::Mesh tuft(int blades, float height, float spread, float width, glm::vec4 bas
     return mesh;
 }
 
+/// A dead snag: a bare trunk of `sides` sides with its `branches` lowest (longest) crooked branches.
+ww::Mesh snag(int sides, int branches) {
+    const glm::vec4 bark{0.42f, 0.4f, 0.37f, 1.0f};
+    ww::Mesh tree = ww::MeshBuilder::cylinder(0.22f, 0.08f, 7.0f, sides, bark, true, false);
+    // Crooked branches, each a thin cone tilted out from the trunk at its own height and bearing.
+    const float heights[] = {2.6f, 3.4f, 4.3f, 5.0f, 5.8f};
+    for (int i = 0; i < branches; ++i) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), {0.0f, heights[i], 0.0f});
+        m = glm::rotate(m, float(i) * 2.2f, {0.0f, 1.0f, 0.0f});
+        m = glm::rotate(m, 0.9f + 0.15f * float(i % 2), {0.0f, 0.0f, 1.0f});
+        tree.append(ww::MeshBuilder::cone(0.07f, 2.2f - 0.25f * float(i), 4, bark, true, false), m);
+    }
+    tree.flatten();
+    return tree;
+}
+
 }  // namespace
 
 std::shared_ptr<ww::Mesh> maple() {
@@ -68,20 +84,13 @@ std::shared_ptr<ww::Mesh> mapleLod() {
 }
 
 std::shared_ptr<ww::Mesh> deadTree() {
-    static const std::shared_ptr<ww::Mesh> mesh = [] {
-        const glm::vec4 bark{0.42f, 0.4f, 0.37f, 1.0f};
-        ww::Mesh tree = ww::MeshBuilder::cylinder(0.22f, 0.08f, 7.0f, 5, bark, true, false);
-        // Crooked branches, each a thin cone tilted out from the trunk at its own height and bearing.
-        const float heights[] = {2.6f, 3.4f, 4.3f, 5.0f, 5.8f};
-        for (int i = 0; i < 5; ++i) {
-            glm::mat4 m = glm::translate(glm::mat4(1.0f), {0.0f, heights[i], 0.0f});
-            m = glm::rotate(m, float(i) * 2.2f, {0.0f, 1.0f, 0.0f});
-            m = glm::rotate(m, 0.9f + 0.15f * float(i % 2), {0.0f, 0.0f, 1.0f});
-            tree.append(ww::MeshBuilder::cone(0.07f, 2.2f - 0.25f * float(i), 4, bark, true, false), m);
-        }
-        tree.flatten();
-        return share(std::move(tree));
-    }();
+    static const std::shared_ptr<ww::Mesh> mesh = share(snag(5, 5));
+    return mesh;
+}
+
+std::shared_ptr<ww::Mesh> deadTreeLod() {
+    // Past 35 m in the marsh's mist the two shortest branches and two of the trunk's sides are not missed.
+    static const std::shared_ptr<ww::Mesh> mesh = share(snag(3, 3));
     return mesh;
 }
 

@@ -15,6 +15,8 @@ std::shared_ptr<ww::Mesh> maple();
 std::shared_ptr<ww::Mesh> mapleLod();
 /// A bare grey snag with a few crooked branches, for the marsh.
 std::shared_ptr<ww::Mesh> deadTree();
+/// Its far and shadow version: three sides to the trunk and its three longest branches.
+std::shared_ptr<ww::Mesh> deadTreeLod();
 /// A tuft of grass blades about half a metre tall, light at the tips.
 std::shared_ptr<ww::Mesh> grassTuft();
 /// A clump of tall reeds for the water's edge.

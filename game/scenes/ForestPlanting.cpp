@@ -231,7 +231,7 @@ const std::vector<Species>& species(int envId) {
     static const std::vector<Species> duskmire = {
         {ForestModels::tree(TreeKind::Spruce), ForestModels::treeLod(TreeKind::Spruce), 0.18f, 0.62f, 0.15f},
         {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine), 0.2f, 0.3f, 0.1f},
-        {ForestFlora::deadTree(), ForestFlora::deadTree(), 0.22f, 0.08f, 0.75f}};
+        {ForestFlora::deadTree(), ForestFlora::deadTreeLod(), 0.22f, 0.08f, 0.75f}};
     const std::vector<Species>* all[] = {&pinewood, &birchHollow, &duskmire};
     return *all[envId - 1];
 }
