@@ -45,6 +45,18 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr int kMaxPointLights = 4;
 
+// The features of a mesh program, compiled in or out (see ShaderSources).
+enum Feature : int {
+    kTextured = 1,
+    kPointLights = 2,
+    kLit = 4,
+    kVertexColor = 8,
+    kShadowed = 16,
+    kFogLinear = 32,
+    kFogExp = 64,
+    kVariants = 128,
+};
+
 glm::vec3 toLinear(glm::vec3 c) {
     return c * c;
 }
@@ -108,15 +120,19 @@ struct Renderer::Impl {
     bool gles;
     bool ready = false;
 
-    // The shaded programs, [textured + 2 * point lights][instanced]: software rasterisers run every branch
-    // of a shader for every pixel, so what a draw does not use is compiled out rather than skipped.
-    ShaderProgram mesh[4][2], depth[2], sky;  // [instanced]
+    // The shaded programs, [features][instanced], each built on its first draw: software rasterisers run
+    // every branch of a shader for every pixel, so what a draw does not use is compiled out rather than
+    // skipped.
+    ShaderProgram mesh[kVariants][2], depth[2], sky;  // [instanced]
+    bool meshTried[kVariants][2] = {};
     // Which pass each shaded program last had its uniforms for; a program gets them when first used in one.
     unsigned passSerial = 0;
-    unsigned programPass[4][2] = {};
+    unsigned programPass[kVariants][2] = {};
     const Pass* pass = nullptr;
     const RenderSettings* passLook = nullptr;
     PointLightSet passLights;
+    int passFog = 0;           // kFogLinear, kFogExp or 0
+    bool passShadows = false;  // the shadow map holds this frame's casters
     GLuint skyVao = 0, shadowFramebuffer = 0, shadowTexture = 0;
     std::shared_ptr<Texture> white = Texture::solid(255, 255, 255);
     std::vector<GLuint> instanceBuffers;
@@ -127,6 +143,7 @@ struct Renderer::Impl {
         const MeshRenderer* renderer;
         const Mesh* mesh;  // the renderer's mesh or one of its lods
         glm::mat4 model;
+        bool shadowed;  // receives shadows and reaches into the shadowed ground
     };
     std::vector<VisibleMesh> visibleMeshes;
     std::vector<std::pair<float, VisibleMesh>> transparentMeshes;
@@ -153,6 +170,8 @@ struct Renderer::Impl {
 
     bool createGpuObjects();
     bool buildPrograms();
+    /// Builds mesh program `variant` (Feature bits); false, logged, when it does not compile.
+    bool buildMesh(int variant, int instanced);
     bool createShadowMap();
     void destroyGpuObjects();
     const RenderSettings& look();
@@ -163,18 +182,22 @@ struct Renderer::Impl {
     void drawSky(const Pass& pass, const RenderSettings& look);
     void drawShadowMap(const Camera& camera, const RenderSettings& look, uint32_t mask);
     void setPassUniforms(ShaderProgram& program, const Pass& pass, const RenderSettings& look);
-    /// The program for a draw of `material` (the depth pass's when null), its pass's uniforms set.
-    ShaderProgram& program(bool instanced, const Material* material);
-    void setMaterial(ShaderProgram& program, const Material& material, bool receiveShadows);
+    /// The program for a draw of `material` (the depth pass's when null), its pass's uniforms set; null when
+    /// that variant does not build.
+    ShaderProgram* program(bool instanced, const Material* material, bool shadowed);
+    /// The Feature bits of a draw of `m` in this pass.
+    int variantOf(const Material& m, bool shadowed) const;
+    /// Whether a shadow-receiving surface within `radius` of `centre` can show a shadow in this pass.
+    bool inShadowReach(glm::vec3 centre, float radius) const;
+    void setMaterial(ShaderProgram& program, const Material& material);
     void gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters);
     void drawMeshes(bool shaded);
-    void drawSingle(const Mesh& mesh, const glm::mat4& model, const Material* material, bool receiveShadows);
-    void drawInstances(const Mesh& mesh, const glm::mat4& model,
-                       const std::vector<InstancedMeshRenderer::Instance>& instances,
-                       const Material* material, bool receiveShadows);
+    void drawSingle(const Mesh& mesh, const glm::mat4& model, const Material* material, bool shadowed);
+    void drawInstances(const Mesh& mesh, const std::vector<InstancedMeshRenderer::Instance>& instances,
+                       const Material* material, bool shadowed);
     void drawInstanced(const InstancedMeshRenderer& r, const Cull& cull, bool shaded);
     void drawBatch(const InstancedMeshRenderer& r, const Mesh& mesh, const glm::mat4& model,
-                   NearList::const_iterator from, NearList::const_iterator to, bool shaded);
+                   NearList::iterator from, NearList::iterator to, bool shaded);
     PointLightSet pointLights(const Cull& cull) const;
     void runCaptures();
     glm::ivec2 drawableSize() const {
@@ -201,21 +224,32 @@ bool Renderer::Impl::buildPrograms() {
         ok = depth[instanced].build("depth", gles, defines, ShaderSources::depthVertex(),
                                     ShaderSources::depthFragment()) &&
              ok;
-        for (int variant = 0; variant < 4; ++variant) {
-            ShaderProgram& shaded = mesh[variant][instanced];
-            const std::string features = defines + (variant & 1 ? "#define TEXTURED\n" : "") +
-                                         (variant & 2 ? "#define POINT_LIGHTS\n" : "");
-            ok = shaded.build("mesh", gles, features, ShaderSources::meshVertex(),
-                              ShaderSources::meshFragment()) &&
-                 ok;
-            if (shaded.id()) {
-                shaded.use();
-                glUniform1i(shaded.uniform("u_texture"), 0);
-                glUniform1i(shaded.uniform("u_shadowMap"), 1);
-            }
-        }
     }
+    // The plainest mesh programs up front, so a shader that does not compile shows at start; the others
+    // follow on first use.
+    for (int instanced = 0; instanced < 2; ++instanced)
+        ok = buildMesh(kLit | kVertexColor, instanced) && ok;
     return ok;
+}
+
+bool Renderer::Impl::buildMesh(int variant, int instanced) {
+    meshTried[variant][instanced] = true;
+    static constexpr std::pair<int, const char*> kDefines[] = {
+        {kTextured, "TEXTURED"},        {kPointLights, "POINT_LIGHTS"}, {kLit, "LIT"},
+        {kVertexColor, "VERTEX_COLOR"}, {kShadowed, "SHADOWED"},        {kFogLinear, "FOG_LINEAR"},
+        {kFogExp, "FOG_EXP"},
+    };
+    std::string defines = instanced ? "#define INSTANCED\n" : "";
+    for (const auto& [bit, name] : kDefines)
+        if (variant & bit)
+            defines += std::string("#define ") + name + "\n";
+    ShaderProgram& shaded = mesh[variant][instanced];
+    if (!shaded.build("mesh", gles, defines, ShaderSources::meshVertex(), ShaderSources::meshFragment()))
+        return false;
+    shaded.use();
+    glUniform1i(shaded.uniform("u_texture"), 0);
+    glUniform1i(shaded.uniform("u_shadowMap"), 1);
+    return true;
 }
 
 bool Renderer::Impl::createShadowMap() {
@@ -252,6 +286,8 @@ void Renderer::Impl::destroyGpuObjects() {
     for (auto& variant : mesh)
         for (ShaderProgram& p : variant)
             p.release();
+    for (auto& tried : meshTried)
+        tried[0] = tried[1] = false;
     for (ShaderProgram* p : {&depth[0], &depth[1], &sky})
         p->release();
     GpuContext::end();
@@ -358,6 +394,10 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     this->pass = &pass;
     passLook = &settings;
     passLights = pointLights(cull);
+    passFog = settings.fogMode == RenderSettings::FogMode::Linear        ? kFogLinear
+              : settings.fogMode == RenderSettings::FogMode::Exponential ? kFogExp
+                                                                         : 0;
+    passShadows = sun.shadows && shadowValid;
 
     // Instanced foliage first: it hides much of the ground, which the depth test then skips.
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine))
@@ -376,7 +416,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (auto& [distance, v] : transparentMeshes)
-        drawSingle(*v.mesh, v.model, v.renderer->material.get(), v.renderer->receiveShadows);
+        drawSingle(*v.mesh, v.model, v.renderer->material.get(), v.shadowed);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -497,7 +537,7 @@ void Renderer::Impl::setPassUniforms(ShaderProgram& p, const Pass& pass, const R
     const float texelWorld = 2.0f * shadowFade.w / float(kShadowMapSize);
     glUniform1f(p.uniform("u_shadowNormalOffset"), texelWorld * 1.5f);
     glUniform4f(p.uniform("u_shadow"), 1.0f / float(kShadowMapSize), glm::clamp(s.shadowStrength, 0.0f, 1.0f),
-                sun.shadows && shadowValid ? 1.0f : 0.0f, 0.0f);
+                0.0f, 0.0f);
     glUniform4fv(p.uniform("u_shadowFade"), 1, glm::value_ptr(shadowFade));
     glUniform3fv(p.uniform("u_sunDirection"), 1, glm::value_ptr(sun.towards));
     glUniform3fv(p.uniform("u_sunColor"), 1, glm::value_ptr(sun.color));
@@ -511,33 +551,46 @@ void Renderer::Impl::setPassUniforms(ShaderProgram& p, const Pass& pass, const R
     }
     glUniform3fv(p.uniform("u_cameraPosition"), 1, glm::value_ptr(pass.cameraPosition));
     glUniform3fv(p.uniform("u_fogColor"), 1, glm::value_ptr(toLinear(s.fogColor)));
-    const float mode = s.fogMode == RenderSettings::FogMode::None     ? 0.0f
-                       : s.fogMode == RenderSettings::FogMode::Linear ? 1.0f
-                                                                      : 2.0f;
-    glUniform4f(p.uniform("u_fog"), mode, s.fogStart, s.fogEnd, std::max(0.0f, s.fogDensity));
+    glUniform4f(p.uniform("u_fog"), 0.0f, s.fogStart, s.fogEnd, std::max(0.0f, s.fogDensity));
 }
 
-ShaderProgram& Renderer::Impl::program(bool instanced, const Material* material) {
+ShaderProgram* Renderer::Impl::program(bool instanced, const Material* material, bool shadowed) {
     if (!material)
-        return depth[instanced];
-    const int variant = (material->texture ? 1 : 0) + (passLights.count > 0 ? 2 : 0);
+        return &depth[instanced];
+    const int variant = variantOf(*material, shadowed);
     ShaderProgram& p = mesh[variant][instanced];
+    if (!meshTried[variant][instanced])
+        buildMesh(variant, instanced);
+    if (!p.id())
+        return nullptr;
     if (programPass[variant][instanced] != passSerial) {
         programPass[variant][instanced] = passSerial;
         setPassUniforms(p, *pass, *passLook);
     }
-    return p;
+    return &p;
 }
 
-void Renderer::Impl::setMaterial(ShaderProgram& p, const Material& m, bool receiveShadows) {
+int Renderer::Impl::variantOf(const Material& m, bool shadowed) const {
+    int variant = (m.texture ? kTextured : 0) | (m.vertexColor ? kVertexColor : 0) | (m.fog ? passFog : 0);
+    if (m.lit)
+        variant |=
+            kLit | (passLights.count > 0 ? kPointLights : 0) | (shadowed && passShadows ? kShadowed : 0);
+    return variant;
+}
+
+bool Renderer::Impl::inShadowReach(glm::vec3 centre, float radius) const {
+    // Beyond the fade's outer ring the lookup would only ever say "lit".
+    const glm::vec2 gap = glm::vec2(centre.x, centre.z) - glm::vec2(shadowFade.x, shadowFade.z);
+    return passShadows && glm::length(gap) - radius < shadowFade.w;
+}
+
+void Renderer::Impl::setMaterial(ShaderProgram& p, const Material& m) {
     glUniform4fv(p.uniform("u_tint"), 1, glm::value_ptr(m.color));
-    glUniform1i(p.uniform("u_lit"), m.lit);
-    glUniform1i(p.uniform("u_vertexColor"), m.vertexColor);
-    glUniform1i(p.uniform("u_receiveShadows"), receiveShadows);
-    glUniform1i(p.uniform("u_fogged"), m.fog);
-    glActiveTexture(GL_TEXTURE0);
-    const GLuint texture = m.texture ? m.texture->glId() : 0;
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : white->glId());
+    if (m.texture) {
+        const GLuint texture = m.texture->glId();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : white->glId());
+    }
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
@@ -557,21 +610,24 @@ void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::ve
         if (!frustum.boxVisible(bounds))
             continue;
         const Mesh* mesh = casters && r->shadowMesh ? r->shadowMesh.get() : r->meshAt(bounds.distanceTo(eye));
+        const bool shadowed =
+            !casters && r->receiveShadows && inShadowReach(bounds.center(), glm::length(bounds.extents()));
         if (r->material->transparent)
             transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye),
-                                           VisibleMesh{r, mesh, model});
+                                           VisibleMesh{r, mesh, model, shadowed});
         else
-            visibleMeshes.push_back({r, mesh, model});
+            visibleMeshes.push_back({r, mesh, model, shadowed});
     }
 }
 
 void Renderer::Impl::drawMeshes(bool shaded) {
-    // Renderers that share a mesh and a material go out as one instanced draw (props, animals' parts).
-    auto key = [shaded](const VisibleMesh& v) {
-        const MeshRenderer& r = *v.renderer;
-        return std::make_tuple(reinterpret_cast<uintptr_t>(v.mesh),
-                               shaded ? reinterpret_cast<uintptr_t>(r.material.get()) : 0u,
-                               shaded && r.receiveShadows);
+    // Renderers that share a mesh and a material go out as one instanced draw (props, animals' parts), and
+    // draws of one program follow each other: a change of program costs a software rasteriser dearly.
+    auto key = [this, shaded](const VisibleMesh& v) {
+        const Material& m = *v.renderer->material;
+        return std::make_tuple(shaded ? variantOf(m, v.shadowed) : 0,
+                               shaded ? reinterpret_cast<uintptr_t>(&m) : 0u,
+                               reinterpret_cast<uintptr_t>(v.mesh));
     };
     std::sort(visibleMeshes.begin(), visibleMeshes.end(), [&](auto& a, auto& b) { return key(a) < key(b); });
     for (size_t i = 0; i < visibleMeshes.size();) {
@@ -582,29 +638,32 @@ void Renderer::Impl::drawMeshes(bool shaded) {
         const Mesh& mesh = *visibleMeshes[i].mesh;
         const Material* material = shaded ? r.material.get() : nullptr;
         if (end - i == 1) {
-            drawSingle(mesh, visibleMeshes[i].model, material, r.receiveShadows);
+            drawSingle(mesh, visibleMeshes[i].model, material, visibleMeshes[i].shadowed);
         } else {
             visibleInstances.clear();
             for (size_t k = i; k < end; ++k)
                 visibleInstances.push_back({visibleMeshes[k].model, glm::vec4(1.0f)});
-            drawInstances(mesh, glm::mat4(1.0f), visibleInstances, material, r.receiveShadows);
+            drawInstances(mesh, visibleInstances, material, visibleMeshes[i].shadowed);
         }
         i = end;
     }
 }
 
 void Renderer::Impl::drawSingle(const Mesh& m, const glm::mat4& model, const Material* material,
-                                bool receiveShadows) {
+                                bool shadowed) {
     const GpuMesh* gpu = GpuMesh::prepare(m);
-    if (!gpu)
+    ShaderProgram* program = this->program(false, material, shadowed);
+    if (!gpu || !program)
         return;
-    ShaderProgram& p = program(false, material);
+    ShaderProgram& p = *program;
     p.use();
     glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
     if (material) {
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix3fv(p.uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        setMaterial(p, *material, receiveShadows);
+        if (material->lit) {
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+            glUniformMatrix3fv(p.uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
+        setMaterial(p, *material);
     }
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -640,30 +699,50 @@ void Renderer::Impl::drawInstanced(const InstancedMeshRenderer& r, const Cull& c
 }
 
 void Renderer::Impl::drawBatch(const InstancedMeshRenderer& r, const Mesh& m, const glm::mat4& model,
-                               NearList::const_iterator from, NearList::const_iterator to, bool shaded) {
+                               NearList::iterator from, NearList::iterator to, bool shaded) {
     const auto& instances = r.instances();
-    visibleInstances.clear();
-    for (auto it = from; it != to; ++it)
-        visibleInstances.push_back(instances[it->second]);
-    drawInstances(m, model, visibleInstances, shaded ? r.material.get() : nullptr, r.receiveShadows);
+    const bool moved = model != glm::mat4(1.0f);
+    auto draw = [&](NearList::iterator first, NearList::iterator last, bool shadowed) {
+        visibleInstances.clear();
+        // The renderer's own transform is folded into each instance here rather than at every vertex.
+        for (auto it = first; it != last; ++it) {
+            const InstancedMeshRenderer::Instance& instance = instances[it->second];
+            visibleInstances.push_back(
+                moved ? InstancedMeshRenderer::Instance{model * instance.matrix, instance.color} : instance);
+        }
+        drawInstances(m, visibleInstances, shaded ? r.material.get() : nullptr, shadowed);
+    };
+    if (!shaded || !r.receiveShadows || !passShadows || !r.material->lit) {
+        draw(from, to, false);
+        return;
+    }
+    // Those that reach into the shadowed ground first (they are the nearer ones), the rest without the
+    // lookup.
+    const auto& spheres = r.instanceSpheres();
+    const float scale = maxScale(model);
+    const auto split = std::stable_partition(from, to, [&](const auto& n) {
+        const glm::vec4& sphere = spheres[n.second];
+        return inShadowReach(glm::vec3(model * glm::vec4(glm::vec3(sphere), 1.0f)), sphere.w * scale);
+    });
+    draw(from, split, true);
+    draw(split, to, false);
 }
 
-void Renderer::Impl::drawInstances(const Mesh& m, const glm::mat4& model,
+void Renderer::Impl::drawInstances(const Mesh& m,
                                    const std::vector<InstancedMeshRenderer::Instance>& instances,
-                                   const Material* material, bool receiveShadows) {
+                                   const Material* material, bool shadowed) {
     const GpuMesh* gpu = GpuMesh::prepare(m);
-    if (!gpu || instances.empty())
+    ShaderProgram* program = this->program(true, material, shadowed);
+    if (!gpu || !program || instances.empty())
         return;
     const GLuint buffer = instanceBuffer();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(instances[0])), instances.data(),
                  GL_STREAM_DRAW);
     gpu->bindInstances(buffer, 0);
-    ShaderProgram& p = program(true, material);
-    p.use();
-    glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
+    program->use();
     if (material)
-        setMaterial(p, *material, receiveShadows);
+        setMaterial(*program, *material);
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
                             GLsizei(instances.size()));
     ++frameDrawCalls;

@@ -2,8 +2,9 @@
 
 // Colours arrive as sRGB and are squared into (nearly) linear light for shading, then the square root goes
 // back out: an exact round trip for unlit surfaces, cheap on software rasterisers, and light adds up as it
-// should on lit ones. The mesh shader's texture lookup (TEXTURED) and point lights (POINT_LIGHTS) are
-// compiled in only for the draws that use them.
+// should on lit ones. Each feature of the mesh shader is compiled in only for the draws that use it (a
+// software rasteriser pays for every branch at every pixel, and for every output at every vertex):
+// TEXTURED, VERTEX_COLOR, LIT, POINT_LIGHTS and SHADOWED (lit only), FOG_LINEAR or FOG_EXP.
 
 namespace ww {
 
@@ -14,35 +15,61 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
 #ifdef INSTANCED
-layout(location = 4) in mat4 a_instanceMatrix;
+layout(location = 4) in mat4 a_instanceMatrix; // object to world
 layout(location = 8) in vec4 a_instanceColor;
-#endif
+#else
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
+#endif
 uniform mat4 u_viewProjection;
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(SHADOWED) || defined(POINT_LIGHTS)
+#define WORLD_POSITION
+out vec3 v_worldPos;
+#endif
+#ifdef LIT
+out vec3 v_normal;
+#endif
+#ifdef VERTEX_COLOR
+out vec4 v_color;
+#endif
+#ifdef TEXTURED
+out vec2 v_uv;
+#endif
+#ifdef SHADOWED
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowNormalOffset;
-out vec3 v_worldPos;
-out vec3 v_normal;
-out vec4 v_color;
-out vec2 v_uv;
 out vec3 v_shadowPos;
+#endif
 void main() {
 #ifdef INSTANCED
-    mat4 model = u_model * a_instanceMatrix;
-    vec3 n = mat3(model) * a_normal;
+    vec4 world = a_instanceMatrix * vec4(a_position, 1.0);
+#else
+    vec4 world = u_model * vec4(a_position, 1.0);
+#endif
+#ifdef WORLD_POSITION
+    v_worldPos = world.xyz;
+#endif
+#ifdef LIT
+#ifdef INSTANCED
+    v_normal = normalize(mat3(a_instanceMatrix) * a_normal);
+#else
+    v_normal = normalize(u_normalMatrix * a_normal);
+#endif
+#endif
+#ifdef VERTEX_COLOR
+#ifdef INSTANCED
     v_color = a_color * a_instanceColor;
 #else
-    mat4 model = u_model;
-    vec3 n = u_normalMatrix * a_normal;
     v_color = a_color;
 #endif
-    vec4 world = model * vec4(a_position, 1.0);
-    v_worldPos = world.xyz;
-    v_normal = normalize(n);
+#endif
+#ifdef TEXTURED
     v_uv = a_uv;
+#endif
+#ifdef SHADOWED
     // Pushing the lookup out along the normal keeps lit faces from shadowing themselves (acne).
     v_shadowPos = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowNormalOffset, 1.0)).xyz;
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -50,32 +77,43 @@ void main() {
 
 std::string_view ShaderSources::meshFragment() {
     return R"(
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(SHADOWED) || defined(POINT_LIGHTS)
 in vec3 v_worldPos;
+#endif
+#ifdef LIT
 in vec3 v_normal;
-in vec4 v_color;
-in vec2 v_uv;
-in vec3 v_shadowPos;
-uniform vec4 u_tint;
-uniform bool u_lit;
-uniform bool u_vertexColor;
-uniform bool u_receiveShadows;
-uniform bool u_fogged;
-uniform sampler2D u_texture;
-uniform sampler2DShadow u_shadowMap;
-uniform vec4 u_shadow;       // texel size, strength, enabled, unused
-uniform vec4 u_shadowFade;   // centre xyz, radius
 uniform vec3 u_sunDirection; // towards the sun
 uniform vec3 u_sunColor;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
+#endif
+#ifdef VERTEX_COLOR
+in vec4 v_color;
+#endif
+#ifdef TEXTURED
+in vec2 v_uv;
+uniform sampler2D u_texture;
+#endif
+#ifdef SHADOWED
+in vec3 v_shadowPos;
+uniform sampler2DShadow u_shadowMap;
+uniform vec4 u_shadow;       // texel size, strength, unused, unused
+uniform vec4 u_shadowFade;   // centre xyz, radius
+#endif
+#ifdef POINT_LIGHTS
 uniform int u_pointCount;
 uniform vec4 u_pointPosition[4]; // xyz, range
 uniform vec3 u_pointColor[4];
+#endif
+#if defined(FOG_LINEAR) || defined(FOG_EXP)
 uniform vec3 u_cameraPosition;
 uniform vec3 u_fogColor;
-uniform vec4 u_fog;          // mode (0 none, 1 linear, 2 exponential), start, end, density
+uniform vec4 u_fog;          // unused, start, end, density
+#endif
+uniform vec4 u_tint;
 out vec4 o_color;
 
+#ifdef SHADOWED
 float sunVisibility() {
     vec3 p = v_shadowPos;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -88,6 +126,7 @@ float sunVisibility() {
     float fade = smoothstep(u_shadowFade.w * 0.75, u_shadowFade.w, length(v_worldPos.xz - u_shadowFade.xz));
     return mix(1.0 - u_shadow.y * (1.0 - s * 0.25), 1.0, fade);
 }
+#endif
 
 void main() {
 #ifdef TEXTURED
@@ -95,32 +134,37 @@ void main() {
 #else
     vec4 base = u_tint;
 #endif
-    if (u_vertexColor) base *= v_color;
+#ifdef VERTEX_COLOR
+    base *= v_color;
+#endif
     vec3 albedo = base.rgb * base.rgb;
     vec3 color = albedo;
-    if (u_lit) {
-        vec3 n = normalize(v_normal);
-        if (!gl_FrontFacing) n = -n;
-        float sun = max(dot(n, u_sunDirection), 0.0);
-        if (u_receiveShadows && u_shadow.z > 0.5 && sun > 0.0) sun *= sunVisibility();
-        vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
-#ifdef POINT_LIGHTS
-        for (int i = 0; i < 4; ++i) {
-            if (i >= u_pointCount) break;
-            vec3 d = u_pointPosition[i].xyz - v_worldPos;
-            float dist = length(d);
-            float reach = clamp(1.0 - dist / u_pointPosition[i].w, 0.0, 1.0);
-            light += u_pointColor[i] * reach * reach * max(dot(n, d / max(dist, 0.0001)), 0.0);
-        }
+#ifdef LIT
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    float sun = max(dot(n, u_sunDirection), 0.0);
+#ifdef SHADOWED
+    if (sun > 0.0) sun *= sunVisibility();
 #endif
-        color = albedo * light;
+    vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 4; ++i) {
+        if (i >= u_pointCount) break;
+        vec3 d = u_pointPosition[i].xyz - v_worldPos;
+        float dist = length(d);
+        float reach = clamp(1.0 - dist / u_pointPosition[i].w, 0.0, 1.0);
+        light += u_pointColor[i] * reach * reach * max(dot(n, d / max(dist, 0.0001)), 0.0);
     }
-    if (u_fogged && u_fog.x > 0.5) {
-        float dist = length(v_worldPos - u_cameraPosition);
-        float f = u_fog.x < 1.5 ? clamp((dist - u_fog.y) / max(u_fog.z - u_fog.y, 0.001), 0.0, 1.0)
-                                : 1.0 - exp(-(u_fog.w * dist) * (u_fog.w * dist));
-        color = mix(color, u_fogColor, f);
-    }
+#endif
+    color = albedo * light;
+#endif
+#if defined(FOG_LINEAR)
+    float dist = length(v_worldPos - u_cameraPosition);
+    color = mix(color, u_fogColor, clamp((dist - u_fog.y) / max(u_fog.z - u_fog.y, 0.001), 0.0, 1.0));
+#elif defined(FOG_EXP)
+    float dist = length(v_worldPos - u_cameraPosition);
+    color = mix(color, u_fogColor, 1.0 - exp(-(u_fog.w * dist) * (u_fog.w * dist)));
+#endif
     o_color = vec4(sqrt(max(color, vec3(0.0))), base.a);
 }
 )";
@@ -130,13 +174,14 @@ std::string_view ShaderSources::depthVertex() {
     return R"(
 layout(location = 0) in vec3 a_position;
 #ifdef INSTANCED
-layout(location = 4) in mat4 a_instanceMatrix;
-#endif
+layout(location = 4) in mat4 a_instanceMatrix; // object to world
+#else
 uniform mat4 u_model;
+#endif
 uniform mat4 u_viewProjection;
 void main() {
 #ifdef INSTANCED
-    gl_Position = u_viewProjection * u_model * a_instanceMatrix * vec4(a_position, 1.0);
+    gl_Position = u_viewProjection * a_instanceMatrix * vec4(a_position, 1.0);
 #else
     gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
 #endif
