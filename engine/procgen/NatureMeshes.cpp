@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -38,6 +40,26 @@ Mesh blob(float radius, int detail, glm::vec4 colour) {
     return MeshBuilder::sphere(radius, detail + 3, detail + 1, colour, true);
 }
 
+/// `part` moved by `m`, as a mesh of its own.
+Mesh placed(const Mesh& part, const glm::mat4& m) {
+    Mesh out;
+    out.append(part, m);
+    return out;
+}
+
+/// Whether `p` lies inside the closed convex faceted shell `shell`, farther than `margin` from every face.
+bool inside(glm::vec3 p, const Mesh& shell, float margin) {
+    for (size_t t = 0; t + 2 < shell.indices.size(); t += 3) {
+        const glm::vec3 a = shell.vertices[shell.indices[t]].position;
+        const glm::vec3 n = glm::cross(shell.vertices[shell.indices[t + 1]].position - a,
+                                       shell.vertices[shell.indices[t + 2]].position - a);
+        const float length = glm::length(n);
+        if (length > 1e-9f && glm::dot(n / length, p - a) > -margin)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Mesh conifer(const ConiferShape& s) {
@@ -62,16 +84,17 @@ Mesh coniferLod(const ConiferShape& s) {
 
 Mesh broadleaf(const BroadleafShape& s) {
     Mesh tree = trunk(s.trunkRadius, s.trunkHeight, 5, s.bark);
-    tree.append(blob(s.crownRadius, 3, s.leaves), at({0.0f, s.crownHeight, 0.0f}));
+    std::vector<Mesh> crown = {placed(blob(s.crownRadius, 3, s.leaves), at({0.0f, s.crownHeight, 0.0f}))};
     for (int i = 1; i < s.blobs; ++i) {
         const float r = s.crownRadius * (0.55f + 0.25f * hash01(i, s.seed));
         const glm::vec3 offset(hashSigned(i * 3, s.seed) * s.crownRadius * 0.6f,
                                s.crownRadius * (0.2f + 0.6f * hash01(i * 3 + 1, s.seed)),
                                hashSigned(i * 3 + 2, s.seed) * s.crownRadius * 0.6f);
         const float shade = 0.92f + 0.16f * hash01(i * 7, s.seed);
-        tree.append(blob(r, 2, s.leaves * glm::vec4(glm::vec3(shade), 1.0f)),
-                    at(glm::vec3(0.0f, s.crownHeight, 0.0f) + offset));
+        crown.push_back(placed(blob(r, 2, s.leaves * glm::vec4(glm::vec3(shade), 1.0f)),
+                               at(glm::vec3(0.0f, s.crownHeight, 0.0f) + offset)));
     }
+    tree.append(joinShells(crown));
     return tree;
 }
 
@@ -88,6 +111,7 @@ namespace {
 /// lowest points, which sit in the ground or under the other blobs and are not seen from a walker's height.
 Mesh bushOf(const BushShape& s, bool far) {
     Mesh mesh;
+    std::vector<Mesh> parts;
     for (int i = 0; i < s.blobs; ++i) {
         const float a = 6.2831853f * (float(i) + hash01(i, s.seed) * 0.5f) / float(s.blobs);
         const float spread = i == 0 ? 0.0f : s.radius * 0.55f;
@@ -107,8 +131,13 @@ Mesh bushOf(const BushShape& s, bool far) {
         }
         const glm::mat4 m = glm::scale(at({std::cos(a) * spread, s.height * 0.45f, std::sin(a) * spread}),
                                        {1.0f, s.height / (2.0f * s.radius) * 1.3f, 1.0f});
-        mesh.append(part, m);
+        // The far blobs are open underneath, so only the closed near ones can hide each other's faces.
+        if (far)
+            mesh.append(part, m);
+        else
+            parts.push_back(placed(part, m));
     }
+    mesh.append(joinShells(parts));
     return mesh;
 }
 
@@ -138,6 +167,27 @@ Mesh rock(const RockShape& s) {
     }
     stone.flatten();
     return stone;
+}
+
+Mesh joinShells(const std::vector<Mesh>& shells) {
+    constexpr float kMargin = 1e-3f;
+    Mesh joined;
+    for (size_t i = 0; i < shells.size(); ++i) {
+        for (size_t t = 0; t + 2 < shells[i].indices.size(); t += 3) {
+            const uint32_t* tri = &shells[i].indices[t];
+            bool hidden = false;
+            for (size_t j = 0; j < shells.size() && !hidden; ++j)
+                hidden = j != i && std::all_of(tri, tri + 3, [&](uint32_t v) {
+                             return inside(shells[i].vertices[v].position, shells[j], kMargin);
+                         });
+            for (int k = 0; k < 3 && !hidden; ++k) {
+                joined.indices.push_back(uint32_t(joined.vertices.size()));
+                joined.vertices.push_back(shells[i].vertices[tri[k]]);
+            }
+        }
+    }
+    joined.markChanged();
+    return joined;
 }
 
 }  // namespace ww::nature

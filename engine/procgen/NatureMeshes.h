@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -71,5 +72,9 @@ Mesh bush(const BushShape& shape);
 /// The far and shadow version of `bush`: the same blobs without the faces under them (a quarter fewer).
 Mesh bushLod(const BushShape& shape);
 Mesh rock(const RockShape& shape);
+/// Closed convex faceted shells (blobs, each already in place) as one mesh without the faces that lie
+/// wholly inside another shell: no eye reaches them, and drawn they would only be painted over (a crown of
+/// overlapping blobs loses about a third of its faces). The rest keep their order and colours.
+Mesh joinShells(const std::vector<Mesh>& shells);
 
 }  // namespace ww::nature
