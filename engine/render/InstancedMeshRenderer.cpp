@@ -1,6 +1,7 @@
 #include "engine/render/InstancedMeshRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/geometric.hpp>
 
 #include "engine/render/Material.h"
@@ -8,22 +9,38 @@
 
 namespace ww {
 
+namespace {
+
+// Versions are unique across renderers, so a renderer made where a destroyed one lived never matches the
+// results kept for that one.
+uint32_t nextVersion() {
+    static std::atomic<uint32_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+InstancedMeshRenderer::InstancedMeshRenderer() : m_instanceVersion(nextVersion()) {}
+
 InstancedMeshRenderer::InstancedMeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
-    : mesh(std::move(m)), material(std::move(mat)) {}
+    : mesh(std::move(m)), material(std::move(mat)), m_instanceVersion(nextVersion()) {}
 
 void InstancedMeshRenderer::setInstances(std::vector<Instance> instances) {
     m_instances = std::move(instances);
     m_spheresDirty = true;
+    m_instanceVersion = nextVersion();
 }
 
 void InstancedMeshRenderer::addInstance(const glm::mat4& matrix, glm::vec4 color) {
     m_instances.push_back({matrix, color});
     m_spheresDirty = true;
+    m_instanceVersion = nextVersion();
 }
 
 void InstancedMeshRenderer::clearInstances() {
     m_instances.clear();
     m_spheresDirty = true;
+    m_instanceVersion = nextVersion();
 }
 
 const std::vector<glm::vec4>& InstancedMeshRenderer::instanceSpheres() const {

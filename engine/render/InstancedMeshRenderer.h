@@ -25,7 +25,7 @@ public:
         glm::vec4 color{1.0f};
     };
 
-    InstancedMeshRenderer() = default;
+    InstancedMeshRenderer();
     /// Draws `mesh` with `material` at each instance.
     InstancedMeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
 
@@ -50,6 +50,8 @@ public:
     /// Bounding sphere (object space: centre, radius) of each instance, kept in step with the instances and
     /// the mesh's bounds.
     const std::vector<glm::vec4>& instanceSpheres() const;
+    /// Bumped by every change of the instances (the renderer keeps drawn results until it moves on).
+    uint32_t instanceVersion() const { return m_instanceVersion; }
 
     /// Every enabled instanced renderer, in the order they were enabled.
     static const std::vector<InstancedMeshRenderer*>& all(Engine& engine);
@@ -62,6 +64,7 @@ private:
     std::vector<Instance> m_instances;
     mutable std::vector<glm::vec4> m_spheres;
     mutable bool m_spheresDirty = true;
+    uint32_t m_instanceVersion;
     mutable uint32_t m_meshVersion = 0;
     mutable const Mesh* m_sphereMesh = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <bit>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -43,6 +44,9 @@ namespace ww {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+// The shadow square moves in steps of this many texels, so the still casters' depth can be kept between
+// frames.
+constexpr int kShadowStepTexels = 16;
 constexpr int kMaxPointLights = 4;
 
 // The features of a mesh program, compiled in or out (see ShaderSources).
@@ -134,6 +138,18 @@ struct Renderer::Impl {
     int passFog = 0;           // kFogLinear, kFogExp or 0
     bool passShadows = false;  // the shadow map holds this frame's casters
     GLuint skyVao = 0, shadowFramebuffer = 0, shadowTexture = 0;
+    // The instanced casters' depth (trees, bushes, rocks: what does not move) for the last two squares and
+    // sets of casters it was drawn for, copied into the shadow map before the single meshes go on top. Two,
+    // so two world views a frame (or a frame with the dressing and one without) do not redraw it each time.
+    struct StillShadows {
+        GLuint framebuffer = 0, depth = 0;
+        glm::mat4 viewProjection{0.0f};
+        uint64_t casters = 0;  // what was drawn, hashed
+        unsigned used = 0;     // frame it was last used, 0 never
+        bool valid = false;
+    };
+    StillShadows stillShadows[2];
+    unsigned frameSerial = 0;
     std::shared_ptr<Texture> white = Texture::solid(255, 255, 255);
     std::vector<GLuint> instanceBuffers;
     size_t nextInstanceBuffer = 0;
@@ -164,6 +180,7 @@ struct Renderer::Impl {
     bool shadowValid = false;
     glm::mat4 shadowMatrix{1.0f};
     glm::vec4 shadowFade{0.0f};
+    float shadowTexelWorld = 0.0f;  // metres
     int frameDrawCalls = 0, drawCalls = 0;
 
     Impl(Engine& e, SDL_Window* w, SDL_GLContext c, bool es) : engine(e), window(w), context(c), gles(es) {}
@@ -271,16 +288,36 @@ bool Renderer::Impl::createShadowMap() {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool stillComplete = true;
+    for (StillShadows& still : stillShadows) {
+        glGenRenderbuffers(1, &still.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, still.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+        glGenFramebuffers(1, &still.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, still.depth);
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        stillComplete = stillComplete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        still.valid = false;
+        still.used = 0;
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete)
+    if (!complete || !stillComplete)
         Log::error("Renderer: the shadow map framebuffer is incomplete");
-    return complete;
+    return complete && stillComplete;
 }
 
 void Renderer::Impl::destroyGpuObjects() {
     glDeleteVertexArrays(1, &skyVao);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
+    for (StillShadows& still : stillShadows) {
+        glDeleteFramebuffers(1, &still.framebuffer);
+        glDeleteRenderbuffers(1, &still.depth);
+        still = {};
+    }
     glDeleteBuffers(GLsizei(instanceBuffers.size()), instanceBuffers.data());
     instanceBuffers.clear();
     for (auto& variant : mesh)
@@ -314,6 +351,7 @@ void Renderer::Impl::findSun(const RenderSettings& look) {
 
 void Renderer::Impl::drawFrame() {
     frameDrawCalls = 0;
+    ++frameSerial;
     nextInstanceBuffer = 0;
     shadowValid = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -471,25 +509,29 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
     const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), travel, up);
     glm::vec3 c = glm::vec3(lightView * glm::vec4(centre, 1.0f));
-    // Move the square in whole texels so shadow edges do not crawl as the camera moves.
-    const float texel = 2.0f * half / float(kShadowMapSize);
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
+    // Move the square in steps of whole texels so shadow edges do not crawl as the camera moves, and coarse
+    // enough that the still casters' depth lasts over many frames. The square is wider than the faded ring
+    // by a step, so the ring stays inside it wherever the square has stepped to.
+    const float mapHalf = half * float(kShadowMapSize) / float(kShadowMapSize - 2 * kShadowStepTexels);
+    const float step = 2.0f * mapHalf / float(kShadowMapSize) * float(kShadowStepTexels);
+    c.x = std::floor(c.x / step) * step;
+    c.y = std::floor(c.y / step) * step;
+    c.z = std::floor(c.z / step) * step;  // the depth range too, which the kept depth depends on
     const glm::mat4 viewProjection =
-        glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - 200.0f, -c.z + 200.0f) * lightView;
+        glm::ortho(c.x - mapHalf, c.x + mapHalf, c.y - mapHalf, c.y + mapHalf, -c.z - 200.0f, -c.z + 200.0f) *
+        lightView;
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     shadowMatrix = toTexture * viewProjection;
     shadowFade = glm::vec4(centre, half);
+    shadowTexelWorld = 2.0f * mapHalf / float(kShadowMapSize);
     shadowValid = true;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);  // thin parts (planes, leaves) must cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
@@ -498,11 +540,47 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
         p.use();
         glUniformMatrix4fv(p.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     }
+
+    // The instanced casters, when the square or they changed since their depth was kept.
+    std::vector<const InstancedMeshRenderer*> casters;
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine)) {
+        if (!r->castShadows || !r->mesh || !r->material || !onLayer(*r, mask))
+            continue;
+        casters.push_back(r);
+        const Mesh& drawn = r->lodMesh ? *r->lodMesh : *r->mesh;
+        mix(reinterpret_cast<uintptr_t>(r));
+        mix(reinterpret_cast<uintptr_t>(&drawn));
+        mix(drawn.version());
+        mix(r->instanceVersion());
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        for (int i = 0; i < 16; ++i)
+            mix(std::bit_cast<uint32_t>(glm::value_ptr(model)[i]));
+    }
+    StillShadows* still = nullptr;
+    for (StillShadows& candidate : stillShadows)
+        if (candidate.valid && candidate.casters == hash && candidate.viewProjection == viewProjection)
+            still = &candidate;
+    if (!still) {
+        still = stillShadows[0].used <= stillShadows[1].used ? &stillShadows[0] : &stillShadows[1];
+        glBindFramebuffer(GL_FRAMEBUFFER, still->framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const InstancedMeshRenderer* r : casters)
+            drawInstanced(*r, cull, false);
+        still->viewProjection = viewProjection;
+        still->casters = hash;
+        still->valid = true;
+    }
+    still->used = frameSerial;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // The single meshes (animals, the hunter, props) go on top every frame.
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     gatherMeshes(cull.frustum, mask, centre, true);
     drawMeshes(false);
-    for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine))
-        if (r->castShadows && r->mesh && r->material && onLayer(*r, mask))
-            drawInstanced(*r, cull, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -534,8 +612,7 @@ void Renderer::Impl::setPassUniforms(ShaderProgram& p, const Pass& pass, const R
     p.use();
     glUniformMatrix4fv(p.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
     glUniformMatrix4fv(p.uniform("u_shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    const float texelWorld = 2.0f * shadowFade.w / float(kShadowMapSize);
-    glUniform1f(p.uniform("u_shadowNormalOffset"), texelWorld * 1.5f);
+    glUniform1f(p.uniform("u_shadowNormalOffset"), shadowTexelWorld * 1.5f);
     glUniform4f(p.uniform("u_shadow"), 1.0f / float(kShadowMapSize), glm::clamp(s.shadowStrength, 0.0f, 1.0f),
                 0.0f, 0.0f);
     glUniform4fv(p.uniform("u_shadowFade"), 1, glm::value_ptr(shadowFade));

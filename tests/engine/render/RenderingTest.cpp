@@ -286,6 +286,34 @@ TEST_P(Rendering, ShadowMeshCastsInPlaceOfTheMesh) {
         << brightness(b.pixel(190, 90));
 }
 
+// The still (instanced) casters' depth is kept from frame to frame; moving an instance must move its shadow.
+TEST_P(Rendering, InstancedShadowFollowsItsInstanceFromFrameToFrame) {
+    SceneObject& sunObject = world.make("Sun");
+    Light& sun = sunObject.addComponent<Light>();
+    sun.type = Light::Type::Directional;
+    sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+    camera->transform().setPosition({0.0f, 6.0f, 0.0f});
+    camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+    world.make("Ground").addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})), Material::makeLit());
+    auto& boxes = world.make("Boxes").addComponent<InstancedMeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f})), Material::makeLit());
+    // As in the box test: a box 2 m to the right shades pixels 182-198, one 2 m to the left 122-138.
+    const int right = 190, left = 130;
+    boxes.addInstance(glm::translate(glm::mat4(1.0f), {2.0f, 4.0f, 0.0f}));
+    frame();
+    const Bitmap first = frame();  // the kept depth this time
+    EXPECT_LT(brightness(first.pixel(right, 90)) + 60, brightness(first.pixel(left, 90)));
+    boxes.clearInstances();
+    boxes.addInstance(glm::translate(glm::mat4(1.0f), {-2.0f, 4.0f, 0.0f}));
+    const Bitmap moved = frame();
+    EXPECT_LT(brightness(moved.pixel(left, 90)) + 60, brightness(moved.pixel(right, 90)))
+        << "the shadow stayed where the instance was";
+    boxes.sceneObject().setActive(false);
+    const Bitmap gone = frame();
+    EXPECT_TRUE(near(gone.pixel(left, 90), gone.pixel(right, 90), 4)) << "a hidden caster's shadow stayed";
+}
+
 TEST_P(Rendering, CameraDrawsIntoItsRenderTexture) {
     quad({0.0f, 0.0f, -1.0f}, {100.0f, 100.0f}, Material::makeUnlit({1.0f, 1.0f, 0.0f, 1.0f}));
     Camera& card = makeCamera("Card Camera", -1.0f, Camera::ClearFlags::SolidColor);
