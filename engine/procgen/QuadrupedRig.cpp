@@ -65,6 +65,13 @@ bool isFront(int leg) {
     return leg < 2;
 }
 
+/// Whether a part's shadow is cast with its joint's, from the part in its rest pose: ears, the tail and the
+/// antlers are too small for a flick or a wag to show in a shadow, and each shadow drawn apart costs the
+/// software rasteriser as much as a leg's.
+bool castsInJoint(Joint j) {
+    return j == EarL || j == EarR || j == Tail || j == Antlers;
+}
+
 /// The angles of every joint (degrees, Transform order) and the body's position: one moment of a clip.
 struct Pose {
     glm::vec3 bodyAt{0.0f};
@@ -82,11 +89,9 @@ glm::mat4 at(glm::vec3 p) {
     return glm::translate(glm::mat4(1.0f), p);
 }
 
-/// Every tube of the rig is lit in four-cornered facets: a herd is drawn from half the vertices that
-/// triangle facets take, and a facet shades as one face rather than two with a crease between.
-Mesh quadLoft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour) {
-    return loft(rings, sides, colour, LoftFacets::Quads);
-}
+/// Metres from the camera at which a part is drawn in its plainer version: a herd in a clearing is mostly
+/// farther off than this, where a facet less round a leg or the body changes a pixel or two.
+constexpr float kPlainFrom = 25.0f;
 
 }  // namespace
 
@@ -95,6 +100,8 @@ struct QuadrupedRig::Part {
     std::shared_ptr<Mesh> mesh;
     /// `mesh` for the shadow map.
     std::shared_ptr<Mesh> shadow;
+    /// What is drawn of the part from `kPlainFrom` off.
+    std::shared_ptr<Mesh> plain;
 };
 
 namespace {
@@ -102,7 +109,19 @@ namespace {
 /// The geometry of one shape: where the joints sit and the meshes that hang from them.
 class RigGeometry {
 public:
-    explicit RigGeometry(const QuadrupedShape& s) : s(s) {
+    /// How much of a part is made.
+    enum class Detail {
+        /// As seen near.
+        Near,
+        /// Fewer facets round each tube, for farther off.
+        Plain,
+        /// The plain tubes without what lies on their surface (the rump patch, spots, eyes): the outline
+        /// that casts the part's shadow.
+        Outline
+    };
+
+    RigGeometry(const QuadrupedShape& s, Detail detail)
+        : s(s), plain(detail != Detail::Near), outline(detail == Detail::Outline) {
         bodyY = s.shoulderHeight - s.bodyDepth * 0.5f;
         frontLeg = bodyY - 0.12f * s.bodyDepth;
         hindLeg = bodyY - 0.08f * s.bodyDepth;
@@ -180,6 +199,25 @@ public:
     float bodyY, frontLeg, hindLeg, hock;
 
 private:
+    /// Every tube of the rig is lit in four-cornered facets: a herd is drawn from half the vertices that
+    /// triangle facets take, and a facet shades as one face rather than two with a crease between. The
+    /// plain version goes round in two facets fewer, four at the least.
+    Mesh quadLoft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour) const {
+        if (!plain)
+            return loft(rings, sides, colour, LoftFacets::Quads);
+        // Fewer corners on the same ellipse cut a thinner section: widen it to the same area, so a leg
+        // keeps its thickness from afar.
+        const int fewer = std::max(4, sides - 2);
+        const auto area = [](int n) { return float(n) * std::sin(glm::two_pi<float>() / float(n)); };
+        const float widen = std::sqrt(area(sides) / area(fewer));
+        std::vector<LoftRing> wider = rings;
+        for (LoftRing& r : wider) {
+            r.halfWidth *= widen;
+            r.halfHeight *= widen;
+        }
+        return loft(wider, fewer, colour, LoftFacets::Quads);
+    }
+
     glm::vec3 headDir() const { return direction(-s.headDroop); }
 
     Mesh body() const {
@@ -193,8 +231,11 @@ private:
                                              {{0, 0.06f * D, -0.36f * L}, 0.46f * W, 0.52f * D},
                                              {{0, 0.22f * D, -0.54f * L}, 0.22f * W, 0.26f * D}};
         Mesh m = quadLoft(rings, 8, s.coat);
+        if (outline)
+            return m;
         // A pale rump patch round the tail, just proud of the rump's end.
-        m.append(MeshBuilder::sphere(1.0f, 7, 4, s.rump, true),
+        m.append(plain ? MeshBuilder::sphere(1.0f, 5, 3, s.rump, true)
+                       : MeshBuilder::sphere(1.0f, 7, 4, s.rump, true),
                  glm::scale(at({0, 0.06f * D, 0.50f * L}), {0.2f * W, 0.22f * D, 0.05f * L}));
         if (s.spots)
             appendSpots(m, rings);
@@ -204,6 +245,23 @@ private:
                                {{0, 0.62f * D, -0.42f * L}, 0.1f * W, 0.14f * D},
                                {{0, 0.5f * D, -0.56f * L}, 0.06f * W, 0.06f * D}},
                               4, s.neck));
+        return m;
+    }
+
+    /// A spot's cap in its own space: a low cone of `sides` round a unit base at y = 0 to its tip at y = 1,
+    /// lit as a dome (the tip facing straight out, the rim leaning out a little), so it reads as a pale
+    /// patch of the coat rather than a bead.
+    Mesh spotCap(int sides) const {
+        Mesh m;
+        m.vertices.push_back({{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, s.rump, {}});
+        for (int i = 0; i < sides; ++i) {
+            const float a = glm::two_pi<float>() * float(i) / float(sides);
+            const glm::vec3 rim(std::sin(a), 0.0f, std::cos(a));
+            m.vertices.push_back({rim, glm::normalize(rim * 0.5f + glm::vec3(0.0f, 1.0f, 0.0f)), s.rump, {}});
+        }
+        for (int i = 0; i < sides; ++i)
+            m.indices.insert(m.indices.end(), {0u, uint32_t(1 + i), uint32_t(1 + (i + 1) % sides)});
+        m.markChanged();
         return m;
     }
 
@@ -231,10 +289,15 @@ private:
                 for (float side : {-1.0f, 1.0f}) {
                     const glm::vec3 p(side * ring.halfWidth * std::sin(a),
                                       ring.centre.y + ring.halfHeight * std::cos(a), ring.centre.z);
-                    // Smooth: a spot is a few pixels across from where a hunter sees it, and a faceted one
-                    // costs its flank more vertices than the whole coat.
-                    m.append(MeshBuilder::sphere(1.0f, 6, 3, s.rump),
-                             glm::scale(at(p), {spot, 0.8f * spot, 1.2f * spot}));
+                    // A low smooth cone standing out of the coat along its normal there: a spot is a few
+                    // pixels across from where a hunter sees it, and a rounder one cost its flank more
+                    // triangles than the whole coat.
+                    const glm::vec3 out = glm::normalize(
+                        glm::vec3(side * std::sin(a) / ring.halfWidth, std::cos(a) / ring.halfHeight, 0.0f));
+                    const glm::vec3 along(0.0f, 0.0f, 1.0f), across = glm::cross(out, along);
+                    const glm::mat4 frame(glm::vec4(across, 0.0f), glm::vec4(out, 0.0f),
+                                          glm::vec4(along, 0.0f), glm::vec4(p - out * (0.3f * spot), 1.0f));
+                    m.append(spotCap(plain ? 4 : 6), glm::scale(frame, {spot, 1.1f * spot, 1.2f * spot}));
                 }
             }
         }
@@ -268,8 +331,9 @@ private:
             for (float side : {-1.0f, 1.0f})
                 m.append(tusk(side, h * (0.8f * hl) + glm::vec3(side * 0.3f * ht, -0.12f * ht, 0.0f)));
         for (float side : {-1.0f, 1.0f})
-            m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose),
-                     at(h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f)));
+            if (!outline)
+                m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose),
+                         at(h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f)));
         return m;
     }
 
@@ -406,6 +470,7 @@ private:
     }
 
     const QuadrupedShape& s;
+    bool plain, outline;
 };
 
 /// Builds clips from poses: every joint is keyed at every pose time, and `flick` adds a quick extra key on
@@ -690,11 +755,24 @@ QuadrupedRig::QuadrupedRig(QuadrupedShape shape)
     : m_shape(std::move(shape)), m_material(Material::makeLit()) {
     assert(m_shape.shoulderHeight > 0.0f && m_shape.bodyLength > 0.0f && m_shape.tines >= 0 &&
            m_shape.tines <= 6);
-    const RigGeometry geometry(m_shape);
+    using Detail = RigGeometry::Detail;
+    const RigGeometry geometry(m_shape, Detail::Near), plain(m_shape, Detail::Plain),
+        outline(m_shape, Detail::Outline);
     const int parts = m_shape.tines > 0 ? kParts : kJoints;
     for (int j = 0; j < parts; ++j) {
         auto mesh = std::make_shared<Mesh>(geometry.mesh(Joint(j)));
-        m_parts.push_back({geometry.offset(Joint(j)), mesh, std::make_shared<Mesh>(shadowCaster(*mesh))});
+        m_parts.push_back(
+            {geometry.offset(Joint(j)), mesh, nullptr, std::make_shared<Mesh>(plain.mesh(Joint(j)))});
+    }
+    for (int j = 0; j < parts; ++j) {
+        if (castsInJoint(Joint(j)))
+            continue;
+        // From the plain outline: a facet or a spot less does not show in the shadow map's texels.
+        Mesh caster = outline.mesh(Joint(j));
+        for (int k = 0; k < parts; ++k)
+            if (kParents[k] == j && castsInJoint(Joint(k)))
+                caster.append(outline.mesh(Joint(k)), at(m_parts[size_t(k)].offset));
+        m_parts[size_t(j)].shadow = std::make_shared<Mesh>(shadowCaster(caster));
     }
     m_clips = ClipBook(m_shape, geometry).make();
 }
@@ -708,8 +786,11 @@ SceneObject& QuadrupedRig::build(Scene& scene) const {
         SceneObject* parent = kParents[j] < 0 ? &root : joints[size_t(kParents[j])];
         SceneObject& o = scene.createObject(kNames[j], parent);
         o.transform().setLocalPosition(m_parts[size_t(j)].offset);
-        o.addComponent<MeshRenderer>(m_parts[size_t(j)].mesh, m_material).shadowMesh =
-            m_parts[size_t(j)].shadow;
+        const Part& part = m_parts[size_t(j)];
+        auto& drawn = o.addComponent<MeshRenderer>(part.mesh, m_material);
+        drawn.shadowMesh = part.shadow;
+        drawn.castShadows = !castsInJoint(Joint(j));
+        drawn.lods.push_back({kPlainFrom, part.plain});
         joints[size_t(j)] = &o;
     }
     return root;

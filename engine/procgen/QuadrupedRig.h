@@ -100,7 +100,8 @@ struct QuadrupedClips {
 /// A jointed four-legged animal made from a `QuadrupedShape`: faceted vertex-coloured parts on a hierarchy
 /// of joints (body, neck, head with muzzle or snout, eyes, ears, antlers and tusks, tail, legs in two
 /// segments ending in hooves or paws) and its clips. The meshes and clips are made once here and shared by
-/// every animal built.
+/// every animal built; each part also has a plainer mesh drawn from 25 m off (fewer facets round) and a
+/// mesh of shared corners that casts its shadow.
 ///
 /// Joints, relative to the animal's root: "Body"; "Body/Neck"; "Body/Neck/Head" and its "EarL", "EarR";
 /// "Body/Tail"; and the legs "Body/LegFL" with "Body/LegFL/ShinFL", likewise FR, BL (back left) and BR.

@@ -147,6 +147,38 @@ struct GaitCase {
     const char* clip;
     float strike;  // when the front left foot comes down, as a fraction of the cycle
 };
+
+// From afar a part is drawn plainer but about as big (fewer facets round a tube cannot keep its outline on
+// every axis, but none shrinks or swells by more than a fifth as the animal walks off), and the ears, tail
+// and antlers cast their shadows with the head's or the body's rather than apart.
+TEST_P(QuadrupedRigTest, PlainerFromAfarButAsBigAndSmallPartsCastWithTheirJoint) {
+    for (const ww::MeshRenderer* part : root.getComponentsInChildren<ww::MeshRenderer>()) {
+        const std::string name = part->sceneObject().name();
+        ASSERT_EQ(part->lods.size(), 1u) << name;
+        const ww::Mesh &near = *part->mesh, &far = *part->lods[0].mesh;
+        EXPECT_LT(far.vertices.size(), near.vertices.size()) << name;
+        const glm::vec3 nearSize = near.bounds().max - near.bounds().min;
+        const glm::vec3 farSize = far.bounds().max - far.bounds().min;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(farSize[axis], nearSize[axis], 0.2f * nearSize[axis] + 0.005f)
+                << name << " axis " << axis;
+        const bool small = name == "EarL" || name == "EarR" || name == "Tail" || name == "Antlers";
+        EXPECT_EQ(part->castShadows, !small) << name;
+        if (!small)
+            ASSERT_NE(part->shadowMesh, nullptr) << name;
+    }
+    const auto& head = *root.findChild("Body/Neck/Head")->getComponent<ww::MeshRenderer>();
+    const auto top = [](const SceneObject& part) {
+        return part.transform().localPosition().y +
+               part.getComponent<ww::MeshRenderer>()->mesh->bounds().max.y;
+    };
+    float highest = std::max(head.mesh->bounds().max.y, top(*root.findChild("Body/Neck/Head/EarR")));
+    if (const SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers"))
+        highest = std::max(highest, top(*antlers));
+    EXPECT_NEAR(head.shadowMesh->bounds().max.y, highest, 0.01f)
+        << "the head's shadow reaches its ears and antlers (in their plain outline)";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, QuadrupedRigTest, testing::ValuesIn(kinds()),
                          [](const testing::TestParamInfo<Kind>& info) {
                              return std::string(info.param.name);
