@@ -128,6 +128,15 @@ SceneObject& part(Scene& scene, SceneObject& parent, const char* name, glm::vec3
     return o;
 }
 
+/// Body radii from the camera within which the part named `key` is drawn: a pixel's width at 1280x720,
+/// about, for the thin or small parts (beak, legs, wing tips, collar, wattles), the head and the rest.
+float seenWithin(const std::string& key) {
+    for (const char* small : {"Beak", "Collar", "WattleL", "WattleR", "Leg", "TipL", "TipR"})
+        if (key == small)
+            return 250.0f;
+    return key == "Head" ? 450.0f : 800.0f;
+}
+
 /// Draws a part of a bird of look `k` on `o`, the part named `key` in that look. Every bird of a look
 /// shares its parts' meshes, made by `make` on first use, and every bird the one material, so a flock
 /// goes out as one instanced draw per part (nothing changes a bird's material: a fading body takes copies).
@@ -142,7 +151,12 @@ void draw(SceneObject& o, const Look& k, const char* key, const std::function<Me
         m.mesh = std::make_shared<Mesh>(make());
         m.shadow = std::make_shared<Mesh>(shadowCaster(*m.mesh));
     }
-    o.addComponent<MeshRenderer>(m.mesh, material).shadowMesh = m.shadow;
+    auto& drawn = o.addComponent<MeshRenderer>(m.mesh, material);
+    drawn.shadowMesh = m.shadow;
+    // Past the distance at which a part is a pixel or less it is not drawn (an empty stand-in), so a
+    // flock far over the trees or swallows across the pond cost nothing they do not show.
+    static const auto nothing = std::make_shared<Mesh>();
+    drawn.lods.push_back({seenWithin(key) * k.r, nothing});
 }
 
 /// `mesh` scaled by `scale`, its normals turned to match.
