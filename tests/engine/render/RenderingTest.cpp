@@ -79,6 +79,20 @@ protected:
                                             std::move(material));
     }
 
+    /// The sun straight overhead and the camera 6 m up looking down at a 40 m lit ground plane. Returns the
+    /// sun.
+    Light& overheadSunOnGround() {
+        SceneObject& sunObject = world.make("Sun");
+        Light& sun = sunObject.addComponent<Light>();
+        sun.type = Light::Type::Directional;
+        sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});  // straight down
+        camera->transform().setPosition({0.0f, 6.0f, 0.0f});
+        camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});  // looking down at the ground
+        world.make("Ground").addComponent<MeshRenderer>(
+            std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})), Material::makeLit());
+        return sun;
+    }
+
     Bitmap frame() {
         Bitmap out;
         renderer->requestCapture([&out](const Bitmap& b) { out = b; });
@@ -238,15 +252,7 @@ TEST_P(Rendering, ScreenshotWritesPngOfTheDrawableSize) {
 }
 
 TEST_P(Rendering, SunShadowDarkensTheGroundUnderABox) {
-    SceneObject& sunObject = world.make("Sun");
-    Light& sun = sunObject.addComponent<Light>();
-    sun.type = Light::Type::Directional;
-    sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});  // straight down
-    camera->transform().setPosition({0.0f, 6.0f, 0.0f});
-    camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});  // looking down at the ground
-    SceneObject& ground = world.make("Ground");
-    ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})),
-                                      Material::makeLit());
+    Light& sun = overheadSunOnGround();
     SceneObject& box = world.make("Box");
     box.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f})),
                                    Material::makeLit());
@@ -265,14 +271,7 @@ TEST_P(Rendering, SunShadowDarkensTheGroundUnderABox) {
 
 // The shadow map takes a renderer's shadow mesh in its place: here one standing 4 m to the other side.
 TEST_P(Rendering, ShadowMeshCastsInPlaceOfTheMesh) {
-    SceneObject& sunObject = world.make("Sun");
-    Light& sun = sunObject.addComponent<Light>();
-    sun.type = Light::Type::Directional;
-    sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
-    camera->transform().setPosition({0.0f, 6.0f, 0.0f});
-    camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
-    world.make("Ground").addComponent<MeshRenderer>(
-        std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})), Material::makeLit());
+    overheadSunOnGround();
     SceneObject& box = world.make("Box");
     auto& r = box.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f})),
                                              Material::makeLit());
@@ -288,14 +287,7 @@ TEST_P(Rendering, ShadowMeshCastsInPlaceOfTheMesh) {
 
 // The still (instanced) casters' depth is kept from frame to frame; moving an instance must move its shadow.
 TEST_P(Rendering, InstancedShadowFollowsItsInstanceFromFrameToFrame) {
-    SceneObject& sunObject = world.make("Sun");
-    Light& sun = sunObject.addComponent<Light>();
-    sun.type = Light::Type::Directional;
-    sunObject.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
-    camera->transform().setPosition({0.0f, 6.0f, 0.0f});
-    camera->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
-    world.make("Ground").addComponent<MeshRenderer>(
-        std::make_shared<Mesh>(MeshBuilder::plane({40.0f, 40.0f})), Material::makeLit());
+    overheadSunOnGround();
     auto& boxes = world.make("Boxes").addComponent<InstancedMeshRenderer>(
         std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f})), Material::makeLit());
     // As in the box test: a box 2 m to the right shades pixels 182-198, one 2 m to the left 122-138.
