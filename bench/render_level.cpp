@@ -126,11 +126,15 @@ void reportOverTerrain(benchmark::State& state, const Alternation& a) {
 }
 
 /// The busiest level started as Play starts it and played 3 s (animals on the mesh and on patrol, the
-/// weapon out); nothing, with the benchmark skipped, without a display or when the start fails.
+/// weapon out), its forest and level in the counters; nothing, with the benchmark skipped, without a display
+/// or when the start fails.
 std::optional<bench::StartedLevel> startBusiestLevel(benchmark::State& state, test::TestEngine& world) {
+    Log::setConsole(false);
     if (!startDrawing(state, world))
         return std::nullopt;
     const auto [forest, level] = bench::busiestLevel();
+    state.counters["forest"] = forest;
+    state.counters["level"] = level;
     bench::StartedLevel started = bench::startAsPlay(world, forest, level);
     if (started.error) {
         state.SkipWithError(started.error);
@@ -154,32 +158,24 @@ BENCHMARK(BM_LevelOverTerrain)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)-
 /// The busiest level as it is played (HUD, hunter, its animals, boars and birds, the forest's dressing)
 /// against its terrain alone under the same HUD and weapon. Targets: at most 1.6 times, at least 50 fps.
 void BM_BusiestLevelOverTerrain(benchmark::State& state) {
-    Log::setConsole(false);
     test::TestEngine world;
-    const auto [forest, level] = bench::busiestLevel();
     const std::optional<bench::StartedLevel> started = startBusiestLevel(state, world);
     if (!started)
         return;
     const Alternation a =
         alternate(state, world, dressing(world.scene()), [&] { bench::keepInPlay(*started); });
-    state.counters["forest"] = forest;
-    state.counters["level"] = level;
     reportOverTerrain(state, a);
 }
 BENCHMARK(BM_BusiestLevelOverTerrain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
 /// The busiest level as it is played, with its wildlife against without. Target: at most 1.25 times.
 void BM_BusiestLevelWildlife(benchmark::State& state) {
-    Log::setConsole(false);
     test::TestEngine world;
-    const auto [forest, level] = bench::busiestLevel();
     const std::optional<bench::StartedLevel> started = startBusiestLevel(state, world);
     if (!started)
         return;
     const std::vector<Component*> animals = wildlife(world.scene());
     const Alternation a = alternate(state, world, animals, [&] { bench::keepInPlay(*started); });
-    state.counters["forest"] = forest;
-    state.counters["level"] = level;
     state.counters["wildlife_parts"] = double(animals.size());
     state.counters["level_ms"] = a.withMs;
     state.counters["level_fps"] = 1000.0 / a.withMs;

@@ -149,6 +149,7 @@ struct Renderer::Impl {
         bool valid = false;
     };
     StillShadows stillShadows[2];
+    std::vector<const InstancedMeshRenderer*> stillCasters;  // this frame's, kept to reuse its storage
     unsigned frameSerial = 0;
     std::shared_ptr<Texture> white = Texture::solid(255, 255, 255);
     std::vector<GLuint> instanceBuffers;
@@ -542,7 +543,8 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
     }
 
     // The instanced casters, when the square or they changed since their depth was kept.
-    std::vector<const InstancedMeshRenderer*> casters;
+    std::vector<const InstancedMeshRenderer*>& casters = stillCasters;
+    casters.clear();
     uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
     for (const InstancedMeshRenderer* r : InstancedMeshRenderer::all(engine)) {
