@@ -774,6 +774,18 @@ QuadrupedRig::QuadrupedRig(QuadrupedShape shape)
                 caster.append(outline.mesh(Joint(k)), at(m_parts[size_t(k)].offset));
         m_parts[size_t(j)].shadow = std::make_shared<Mesh>(shadowCaster(caster));
     }
+    // The whole animal is drawn in one draw per pass, each part placed by its joint.
+    Mesh drawn, plainer, shadow;
+    for (int j = 0; j < parts; ++j) {
+        const Part& part = m_parts[size_t(j)];
+        drawn.appendJoint(*part.mesh, j);
+        plainer.appendJoint(*part.plain, j);
+        if (part.shadow)
+            shadow.appendJoint(*part.shadow, j);
+    }
+    m_drawn = std::make_shared<Mesh>(std::move(drawn));
+    m_plain = std::make_shared<Mesh>(std::move(plainer));
+    m_shadow = std::make_shared<Mesh>(std::move(shadow));
     m_clips = ClipBook(m_shape, geometry).make();
 }
 
@@ -782,16 +794,15 @@ QuadrupedRig::~QuadrupedRig() = default;
 SceneObject& QuadrupedRig::build(Scene& scene) const {
     SceneObject& root = scene.createObject(m_shape.name);
     std::array<SceneObject*, kParts> joints{};
+    auto& drawn = root.addComponent<MeshRenderer>(m_drawn, m_material);
+    drawn.shadowMesh = m_shadow;
+    drawn.lods.push_back({kPlainFrom, m_plain});
     for (int j = 0; j < int(m_parts.size()); ++j) {
         SceneObject* parent = kParents[j] < 0 ? &root : joints[size_t(kParents[j])];
         SceneObject& o = scene.createObject(kNames[j], parent);
         o.transform().setLocalPosition(m_parts[size_t(j)].offset);
-        const Part& part = m_parts[size_t(j)];
-        auto& drawn = o.addComponent<MeshRenderer>(part.mesh, m_material);
-        drawn.shadowMesh = part.shadow;
-        drawn.castShadows = !castsInJoint(Joint(j));
-        drawn.lods.push_back({kPlainFrom, part.plain});
         joints[size_t(j)] = &o;
+        drawn.joints.push_back(o);
     }
     return root;
 }

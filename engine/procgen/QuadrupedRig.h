@@ -101,7 +101,8 @@ struct QuadrupedClips {
 /// of joints (body, neck, head with muzzle or snout, eyes, ears, antlers and tusks, tail, legs in two
 /// segments ending in hooves or paws) and its clips. The meshes and clips are made once here and shared by
 /// every animal built; each part also has a plainer mesh drawn from 25 m off (fewer facets round) and a
-/// mesh of shared corners that casts its shadow.
+/// mesh of shared corners that casts its shadow. The parts are drawn together, by one renderer on the root
+/// whose joints are the part objects (one draw per animal in each pass).
 ///
 /// Joints, relative to the animal's root: "Body"; "Body/Neck"; "Body/Neck/Head" and its "EarL", "EarR";
 /// "Body/Tail"; and the legs "Body/LegFL" with "Body/LegFL/ShinFL", likewise FR, BL (back left) and BR.
@@ -124,6 +125,8 @@ private:
     struct Part;
     QuadrupedShape m_shape;
     std::vector<Part> m_parts;
+    /// Every part in one jointed mesh: as seen near, from 25 m, and for the shadow map.
+    std::shared_ptr<Mesh> m_drawn, m_plain, m_shadow;
     std::shared_ptr<Material> m_material;
     QuadrupedClips m_clips;
 };

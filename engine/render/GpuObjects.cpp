@@ -17,6 +17,8 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
+    if (jointBuffer)
+        glDeleteBuffers(1, &jointBuffer);
 }
 
 GpuMesh* GpuMesh::prepare(const Mesh& mesh) {
@@ -57,6 +59,17 @@ GpuMesh* GpuMesh::prepare(const Mesh& mesh) {
         glEnableVertexAttribArray(a.location);
         glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(a.offset));
+    }
+    if (mesh.joints.size() == mesh.vertices.size()) {
+        if (!gpu->jointBuffer)
+            glGenBuffers(1, &gpu->jointBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu->jointBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.joints.size() * sizeof(float)), mesh.joints.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    } else {
+        glDisableVertexAttribArray(9);
     }
     glBindVertexArray(0);
     return gpu;

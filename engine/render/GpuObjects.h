@@ -18,6 +18,7 @@ struct GpuMesh {
     uint32_t generation = 0;
     uint32_t version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint jointBuffer = 0;  // a jointed mesh's joint per vertex (attribute 9), 0 for others
     GLsizei indexCount = 0;
 
     ~GpuMesh();

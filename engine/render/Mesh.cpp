@@ -37,7 +37,7 @@ Mesh::Mesh(std::vector<Vertex> v, std::vector<uint32_t> i) : vertices(std::move(
 
 Mesh::~Mesh() = default;
 
-Mesh::Mesh(const Mesh& other) : vertices(other.vertices), indices(other.indices) {
+Mesh::Mesh(const Mesh& other) : vertices(other.vertices), indices(other.indices), joints(other.joints) {
     markChanged();
 }
 
@@ -45,6 +45,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
         vertices = other.vertices;
         indices = other.indices;
+        joints = other.joints;
         markChanged();
     }
     return *this;
@@ -54,6 +55,13 @@ void Mesh::markChanged() {
     m_bounds = Bounds{};
     for (const Vertex& v : vertices)
         m_bounds.grow(v.position);
+    m_jointBounds.clear();
+    for (size_t i = 0; i < joints.size() && i < vertices.size(); ++i) {
+        const size_t joint = size_t(joints[i]);
+        if (joint >= m_jointBounds.size())
+            m_jointBounds.resize(joint + 1);
+        m_jointBounds[joint].grow(vertices[i].position);
+    }
     ++m_version;
 }
 
@@ -77,8 +85,17 @@ void Mesh::append(const Mesh& other, const glm::mat4& transform, glm::vec4 tint)
     markChanged();
 }
 
+void Mesh::appendJoint(const Mesh& other, int joint, const glm::mat4& transform) {
+    // Vertices from before without a joint of their own stay with the first.
+    joints.resize(vertices.size(), 0.0f);
+    append(other, transform);
+    joints.resize(vertices.size(), float(joint));
+    markChanged();
+}
+
 void Mesh::flatten() {
     std::vector<Vertex> flat;
+    std::vector<float> flatJoints;
     flat.reserve(indices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Vertex a = vertices[indices[i]], b = vertices[indices[i + 1]], c = vertices[indices[i + 2]];
@@ -89,8 +106,12 @@ void Mesh::flatten() {
         flat.push_back(a);
         flat.push_back(b);
         flat.push_back(c);
+        if (!joints.empty())
+            flatJoints.insert(flatJoints.end(),
+                              {joints[indices[i]], joints[indices[i + 1]], joints[indices[i + 2]]});
     }
     vertices = std::move(flat);
+    joints = std::move(flatJoints);
     indices.resize(vertices.size());
     for (uint32_t i = 0; i < indices.size(); ++i)
         indices[i] = i;

@@ -57,11 +57,17 @@ public:
     /// Three indices per triangle, counter-clockwise seen from the front.
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// For a mesh of a whole jointed model, drawn by a renderer with joints: per vertex, the index of the
+    /// joint in whose space it lies. Empty for a mesh in its object's own space (every other mesh).
+    std::vector<float> joints;
 
     /// Recomputes the bounds and schedules a new GPU upload. Call after editing the arrays.
     void markChanged();
     /// The box around every vertex, as of the last `markChanged`.
     const Bounds& bounds() const { return m_bounds; }
+    /// For a jointed mesh, the box around each joint's vertices in that joint's space (empty boxes for
+    /// joints without any), as of the last `markChanged`.
+    const std::vector<Bounds>& jointBounds() const { return m_jointBounds; }
     /// Bumped by every `markChanged`; the GPU copy follows it.
     uint32_t version() const { return m_version; }
     /// Triangles in `indices`.
@@ -71,6 +77,9 @@ public:
     /// transform. Used to build trees, rocks and animals from parts.
     void append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f),
                 glm::vec4 tint = glm::vec4(1.0f));
+    /// Adds `other` as the part of a jointed mesh that moves with joint `joint`, in that joint's space
+    /// after `transform` (as `append`).
+    void appendJoint(const Mesh& other, int joint, const glm::mat4& transform = glm::mat4(1.0f));
     /// Gives every triangle its own three vertices with the face normal: the faceted low-poly look.
     void flatten();
     /// Sets every vertex colour to `color`.
@@ -83,6 +92,7 @@ public:
 
 private:
     Bounds m_bounds;
+    std::vector<Bounds> m_jointBounds;
     uint32_t m_version = 0;
     mutable std::unique_ptr<GpuMesh> m_gpu;
 };

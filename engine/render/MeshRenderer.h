@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace ww {
 
@@ -11,6 +12,7 @@ class Engine;
 
 class Mesh;
 struct Material;
+class SceneObject;
 
 /// Draws a shared mesh with a material at its object's transform, when the object's layer is in a camera's
 /// culling mask and its bounds are in view. Without a mesh or material it draws nothing. Renderers in view
@@ -38,6 +40,14 @@ public:
     /// Drawn into the shadow map in place of `mesh` and `lods` when set: the same shape from fewer
     /// vertices (a faceted mesh's corners shared, since depth needs no normals). Optional.
     std::shared_ptr<Mesh> shadowMesh;
+    /// Most joints a jointed renderer may have.
+    static constexpr int kMaxJoints = 16;
+    /// For a whole jointed model drawn in one draw (an animal's parts): the objects its meshes' vertices
+    /// move with, in the order of `Mesh::joints`, each vertex placed by its joint's transform rather than
+    /// this object's (which then only picks the layer). Every mesh of the renderer (lods, shadow) must be
+    /// jointed alike; culled by the boxes round each joint's vertices. Empty for an ordinary renderer.
+    /// [Limit: at most kMaxJoints]
+    std::vector<Ref<SceneObject>> joints;
     /// Darkened by the sun's shadows.
     bool receiveShadows = true;
 

@@ -58,7 +58,8 @@ enum Feature : int {
     kShadowed = 16,
     kFogLinear = 32,
     kFogExp = 64,
-    kVariants = 128,
+    kSkinned = 128,  // a jointed renderer's mesh, each vertex placed by its joint (never instanced)
+    kVariants = 256,
 };
 
 glm::vec3 toLinear(glm::vec3 c) {
@@ -127,7 +128,8 @@ struct Renderer::Impl {
     // The shaded programs, [features][instanced], each built on its first draw: software rasterisers run
     // every branch of a shader for every pixel, so what a draw does not use is compiled out rather than
     // skipped.
-    ShaderProgram mesh[kVariants][2], depth[2], sky;  // [instanced]
+    ShaderProgram mesh[kVariants][2], sky;  // [instanced]
+    ShaderProgram depth[3];                 // single, instanced, jointed
     bool meshTried[kVariants][2] = {};
     // Which pass each shaded program last had its uniforms for; a program gets them when first used in one.
     unsigned passSerial = 0;
@@ -161,7 +163,10 @@ struct Renderer::Impl {
         const Mesh* mesh;  // the renderer's mesh or one of its lods
         glm::mat4 model;
         bool shadowed;  // receives shadows and reaches into the shadowed ground
+        // A jointed renderer's joints' matrices in `jointMatrices`, from `firstJoint`; none for others.
+        uint32_t firstJoint = 0, jointCount = 0;
     };
+    std::vector<glm::mat4> jointMatrices;
     std::vector<VisibleMesh> visibleMeshes;
     std::vector<std::pair<float, VisibleMesh>> transparentMeshes;
     // Culled instances of one draw: distance from the eye and index.
@@ -202,7 +207,7 @@ struct Renderer::Impl {
     void setPassUniforms(ShaderProgram& program, const Pass& pass, const RenderSettings& look);
     /// The program for a draw of `material` (the depth pass's when null), its pass's uniforms set; null when
     /// that variant does not build.
-    ShaderProgram* program(bool instanced, const Material* material, bool shadowed);
+    ShaderProgram* program(bool instanced, const Material* material, bool shadowed, bool jointed = false);
     /// The Feature bits of a draw of `m` in this pass.
     int variantOf(const Material& m, bool shadowed) const;
     /// Whether a shadow-receiving surface within `radius` of `centre` can show a shadow in this pass.
@@ -211,6 +216,8 @@ struct Renderer::Impl {
     void gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters);
     void drawMeshes(bool shaded);
     void drawSingle(const Mesh& mesh, const glm::mat4& model, const Material* material, bool shadowed);
+    /// Draws one gathered mesh (with `material`, or into depth when null), jointed or not.
+    void drawVisible(const VisibleMesh& v, const Material* material);
     void drawInstances(const Mesh& mesh, const std::vector<InstancedMeshRenderer::Instance>& instances,
                        const Material* material, bool shadowed);
     void drawInstanced(const InstancedMeshRenderer& r, const Cull& cull, bool shaded);
@@ -237,10 +244,10 @@ bool Renderer::Impl::createGpuObjects() {
 
 bool Renderer::Impl::buildPrograms() {
     bool ok = sky.build("sky", gles, "", ShaderSources::skyVertex(), ShaderSources::skyFragment());
-    for (int instanced = 0; instanced < 2; ++instanced) {
-        const std::string defines = instanced ? "#define INSTANCED\n" : "";
-        ok = depth[instanced].build("depth", gles, defines, ShaderSources::depthVertex(),
-                                    ShaderSources::depthFragment()) &&
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::string defines = kind == 1 ? "#define INSTANCED\n" : kind == 2 ? "#define SKINNED\n" : "";
+        ok = depth[kind].build("depth", gles, defines, ShaderSources::depthVertex(),
+                               ShaderSources::depthFragment()) &&
              ok;
     }
     // The plainest mesh programs up front, so a shader that does not compile shows at start; the others
@@ -255,7 +262,7 @@ bool Renderer::Impl::buildMesh(int variant, int instanced) {
     static constexpr std::pair<int, const char*> kDefines[] = {
         {kTextured, "TEXTURED"},        {kPointLights, "POINT_LIGHTS"}, {kLit, "LIT"},
         {kVertexColor, "VERTEX_COLOR"}, {kShadowed, "SHADOWED"},        {kFogLinear, "FOG_LINEAR"},
-        {kFogExp, "FOG_EXP"},
+        {kFogExp, "FOG_EXP"},           {kSkinned, "SKINNED"},
     };
     std::string defines = instanced ? "#define INSTANCED\n" : "";
     for (const auto& [bit, name] : kDefines)
@@ -326,7 +333,7 @@ void Renderer::Impl::destroyGpuObjects() {
             p.release();
     for (auto& tried : meshTried)
         tried[0] = tried[1] = false;
-    for (ShaderProgram* p : {&depth[0], &depth[1], &sky})
+    for (ShaderProgram* p : {&depth[0], &depth[1], &depth[2], &sky})
         p->release();
     GpuContext::end();
 }
@@ -455,7 +462,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, const RenderSettings& sett
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (auto& [distance, v] : transparentMeshes)
-        drawSingle(*v.mesh, v.model, v.renderer->material.get(), v.shadowed);
+        drawVisible(v, v.renderer->material.get());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -633,10 +640,11 @@ void Renderer::Impl::setPassUniforms(ShaderProgram& p, const Pass& pass, const R
     glUniform4f(p.uniform("u_fog"), 0.0f, s.fogStart, s.fogEnd, std::max(0.0f, s.fogDensity));
 }
 
-ShaderProgram* Renderer::Impl::program(bool instanced, const Material* material, bool shadowed) {
+ShaderProgram* Renderer::Impl::program(bool instanced, const Material* material, bool shadowed,
+                                       bool jointed) {
     if (!material)
-        return &depth[instanced];
-    const int variant = variantOf(*material, shadowed);
+        return &depth[jointed ? 2 : instanced];
+    const int variant = variantOf(*material, shadowed) | (jointed ? kSkinned : 0);
     ShaderProgram& p = mesh[variant][instanced];
     if (!meshTried[variant][instanced])
         buildMesh(variant, instanced);
@@ -679,23 +687,43 @@ void Renderer::Impl::setMaterial(ShaderProgram& p, const Material& m) {
 void Renderer::Impl::gatherMeshes(const Frustum& frustum, uint32_t mask, glm::vec3 eye, bool casters) {
     visibleMeshes.clear();
     transparentMeshes.clear();
+    jointMatrices.clear();
     for (const MeshRenderer* r : MeshRenderer::all(engine)) {
         if (!r->mesh || !r->material || !onLayer(*r, mask))
             continue;
         if (casters && (!r->castShadows || r->material->transparent))
             continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
-        const Bounds bounds = r->mesh->bounds().transformed(model);
-        if (!frustum.boxVisible(bounds))
+        Bounds bounds;
+        const uint32_t firstJoint = uint32_t(jointMatrices.size());
+        const uint32_t jointCount = uint32_t(std::min<size_t>(r->joints.size(), MeshRenderer::kMaxJoints));
+        if (jointCount == 0) {
+            bounds = r->mesh->bounds().transformed(model);
+        } else {
+            // A whole animal: each joint where its animation put it, the box round every joint's part.
+            const std::vector<Bounds>& parts = r->mesh->jointBounds();
+            for (uint32_t j = 0; j < jointCount; ++j) {
+                const SceneObject* joint = r->joints[j].get();
+                jointMatrices.push_back(joint ? joint->transform().localToWorldMatrix() : model);
+                if (j < parts.size() && !parts[j].empty()) {
+                    const Bounds part = parts[j].transformed(jointMatrices.back());
+                    bounds.grow(part.min);
+                    bounds.grow(part.max);
+                }
+            }
+        }
+        if (bounds.empty() || !frustum.boxVisible(bounds)) {
+            jointMatrices.resize(firstJoint);
             continue;
+        }
         const Mesh* mesh = casters && r->shadowMesh ? r->shadowMesh.get() : r->meshAt(bounds.distanceTo(eye));
         const bool shadowed =
             !casters && r->receiveShadows && inShadowReach(bounds.center(), glm::length(bounds.extents()));
+        const VisibleMesh v{r, mesh, model, shadowed, firstJoint, jointCount};
         if (r->material->transparent)
-            transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye),
-                                           VisibleMesh{r, mesh, model, shadowed});
+            transparentMeshes.emplace_back(glm::length(glm::vec3(model[3]) - eye), v);
         else
-            visibleMeshes.push_back({r, mesh, model, shadowed});
+            visibleMeshes.push_back(v);
     }
 }
 
@@ -704,9 +732,11 @@ void Renderer::Impl::drawMeshes(bool shaded) {
     // draws of one program follow each other: a change of program costs a software rasteriser dearly.
     auto key = [this, shaded](const VisibleMesh& v) {
         const Material& m = *v.renderer->material;
-        return std::make_tuple(shaded ? variantOf(m, v.shadowed) : 0,
+        // A jointed renderer is drawn on its own, after the others of its program.
+        return std::make_tuple((shaded ? variantOf(m, v.shadowed) : 0) | (v.jointCount ? kSkinned : 0),
                                shaded ? reinterpret_cast<uintptr_t>(&m) : 0u,
-                               reinterpret_cast<uintptr_t>(v.mesh));
+                               reinterpret_cast<uintptr_t>(v.mesh),
+                               v.jointCount ? reinterpret_cast<uintptr_t>(v.renderer) : 0u);
     };
     std::sort(visibleMeshes.begin(), visibleMeshes.end(), [&](auto& a, auto& b) { return key(a) < key(b); });
     for (size_t i = 0; i < visibleMeshes.size();) {
@@ -717,7 +747,7 @@ void Renderer::Impl::drawMeshes(bool shaded) {
         const Mesh& mesh = *visibleMeshes[i].mesh;
         const Material* material = shaded ? r.material.get() : nullptr;
         if (end - i == 1) {
-            drawSingle(mesh, visibleMeshes[i].model, material, visibleMeshes[i].shadowed);
+            drawVisible(visibleMeshes[i], material);
         } else {
             visibleInstances.clear();
             for (size_t k = i; k < end; ++k)
@@ -744,6 +774,27 @@ void Renderer::Impl::drawSingle(const Mesh& m, const glm::mat4& model, const Mat
         }
         setMaterial(p, *material);
     }
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++frameDrawCalls;
+}
+
+void Renderer::Impl::drawVisible(const VisibleMesh& v, const Material* material) {
+    if (v.jointCount == 0) {
+        drawSingle(*v.mesh, v.model, material, v.shadowed);
+        return;
+    }
+    const GpuMesh* gpu = GpuMesh::prepare(*v.mesh);
+    ShaderProgram* program = this->program(false, material, v.shadowed, true);
+    if (!gpu || !program)
+        return;
+    ShaderProgram& p = *program;
+    p.use();
+    // The joints turn and move their parts without stretching them, so their own rotation turns the normals.
+    glUniformMatrix4fv(p.uniform("u_joints"), GLsizei(v.jointCount), GL_FALSE,
+                       glm::value_ptr(jointMatrices[v.firstJoint]));
+    if (material)
+        setMaterial(p, *material);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++frameDrawCalls;

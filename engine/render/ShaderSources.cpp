@@ -4,7 +4,9 @@
 // back out: an exact round trip for unlit surfaces, cheap on software rasterisers, and light adds up as it
 // should on lit ones. Each feature of the mesh shader is compiled in only for the draws that use it (a
 // software rasteriser pays for every branch at every pixel, and for every output at every vertex):
-// TEXTURED, VERTEX_COLOR, LIT, POINT_LIGHTS and SHADOWED (lit only), FOG_LINEAR or FOG_EXP.
+// TEXTURED, VERTEX_COLOR, LIT, POINT_LIGHTS and SHADOWED (lit only), FOG_LINEAR or FOG_EXP. SKINNED places
+// each vertex by one of up to 16 joints' matrices (a whole animal in one draw), in the mesh and depth
+// shaders.
 
 namespace ww {
 
@@ -14,6 +16,11 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
+#ifdef SKINNED
+// A whole jointed model in one draw: each vertex lies in its joint's space.
+layout(location = 9) in float a_joint;
+uniform mat4 u_joints[16]; // each joint's object to world
+#endif
 #ifdef INSTANCED
 layout(location = 4) in mat4 a_instanceMatrix; // object to world
 layout(location = 8) in vec4 a_instanceColor;
@@ -41,7 +48,10 @@ uniform float u_shadowNormalOffset;
 out vec3 v_shadowPos;
 #endif
 void main() {
-#ifdef INSTANCED
+#if defined(SKINNED)
+    mat4 joint = u_joints[int(a_joint + 0.5)];
+    vec4 world = joint * vec4(a_position, 1.0);
+#elif defined(INSTANCED)
     vec4 world = a_instanceMatrix * vec4(a_position, 1.0);
 #else
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -50,7 +60,10 @@ void main() {
     v_worldPos = world.xyz;
 #endif
 #ifdef LIT
-#ifdef INSTANCED
+#if defined(SKINNED)
+    // Joints turn their parts without stretching them.
+    v_normal = normalize(mat3(joint) * a_normal);
+#elif defined(INSTANCED)
     v_normal = normalize(mat3(a_instanceMatrix) * a_normal);
 #else
     v_normal = normalize(u_normalMatrix * a_normal);
@@ -173,6 +186,10 @@ void main() {
 std::string_view ShaderSources::depthVertex() {
     return R"(
 layout(location = 0) in vec3 a_position;
+#ifdef SKINNED
+layout(location = 9) in float a_joint;
+uniform mat4 u_joints[16]; // each joint's object to world
+#endif
 #ifdef INSTANCED
 layout(location = 4) in mat4 a_instanceMatrix; // object to world
 #else
@@ -180,7 +197,9 @@ uniform mat4 u_model;
 #endif
 uniform mat4 u_viewProjection;
 void main() {
-#ifdef INSTANCED
+#if defined(SKINNED)
+    gl_Position = u_viewProjection * u_joints[int(a_joint + 0.5)] * vec4(a_position, 1.0);
+#elif defined(INSTANCED)
     gl_Position = u_viewProjection * a_instanceMatrix * vec4(a_position, 1.0);
 #else
     gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);

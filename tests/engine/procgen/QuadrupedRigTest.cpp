@@ -75,12 +75,44 @@ void pose(SceneObject& root, const AnimationClip& clip, float time) {
     }
 }
 
-/// The lowest point of a part's mesh in world space.
+/// The index of `part` among the joints of the one renderer that draws the animal (on its root).
+size_t jointOf(const SceneObject& part) {
+    const SceneObject* root = &part;
+    while (root->parent())
+        root = root->parent();
+    const auto& joints = root->getComponent<ww::MeshRenderer>()->joints;
+    const auto at =
+        std::find_if(joints.begin(), joints.end(), [&](const auto& joint) { return joint.get() == &part; });
+    EXPECT_NE(at, joints.end()) << part.name() << " is no joint of the animal's renderer";
+    return size_t(at - joints.begin());
+}
+
+/// The vertices of `mesh` that move with joint `joint`, in its space.
+std::vector<glm::vec3> partOf(const ww::Mesh& mesh, size_t joint) {
+    std::vector<glm::vec3> out;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+        if (size_t(mesh.joints[i]) == joint)
+            out.push_back(mesh.vertices[i].position);
+    return out;
+}
+
+/// The box round the vertices of `mesh` that move with joint `joint` (empty when it has none).
+ww::Bounds partBox(const ww::Mesh& mesh, size_t joint) {
+    ww::Bounds box;
+    for (glm::vec3 p : partOf(mesh, joint))
+        box.grow(p);
+    return box;
+}
+
+/// The lowest point of a part as the animal's renderer draws it, in world space.
 glm::vec3 lowest(const SceneObject& part) {
+    const SceneObject* root = &part;
+    while (root->parent())
+        root = root->parent();
     const glm::mat4 m = part.transform().localToWorldMatrix();
     glm::vec3 best(0.0f, 1e9f, 0.0f);
-    for (const ww::Vertex& v : part.getComponent<ww::MeshRenderer>()->mesh->vertices) {
-        const glm::vec3 p(m * glm::vec4(v.position, 1.0f));
+    for (glm::vec3 v : partOf(*root->getComponent<ww::MeshRenderer>()->mesh, jointOf(part))) {
+        const glm::vec3 p(m * glm::vec4(v, 1.0f));
         if (p.y < best.y)
             best = p;
     }
@@ -152,30 +184,39 @@ struct GaitCase {
 // every axis, but none shrinks or swells by more than a fifth as the animal walks off), and the ears, tail
 // and antlers cast their shadows with the head's or the body's rather than apart.
 TEST_P(QuadrupedRigTest, PlainerFromAfarButAsBigAndSmallPartsCastWithTheirJoint) {
-    for (const ww::MeshRenderer* part : root.getComponentsInChildren<ww::MeshRenderer>()) {
-        const std::string name = part->sceneObject().name();
-        ASSERT_EQ(part->lods.size(), 1u) << name;
-        const ww::Mesh &near = *part->mesh, &far = *part->lods[0].mesh;
-        EXPECT_LT(far.vertices.size(), near.vertices.size()) << name;
-        const glm::vec3 nearSize = near.bounds().max - near.bounds().min;
-        const glm::vec3 farSize = far.bounds().max - far.bounds().min;
+    // One renderer draws the whole animal, every part by its joint.
+    const auto renderers = root.getComponentsInChildren<ww::MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    const ww::MeshRenderer& drawn = *renderers[0];
+    ASSERT_EQ(&drawn.sceneObject(), &root);
+    ASSERT_EQ(drawn.lods.size(), 1u);
+    ASSERT_NE(drawn.shadowMesh, nullptr);
+    EXPECT_TRUE(drawn.castShadows);
+    const ww::Mesh &near = *drawn.mesh, &far = *drawn.lods[0].mesh, &shadow = *drawn.shadowMesh;
+    ASSERT_EQ(near.joints.size(), near.vertices.size());
+    ASSERT_EQ(far.joints.size(), far.vertices.size());
+    ASSERT_EQ(shadow.joints.size(), shadow.vertices.size());
+    ASSERT_GE(drawn.joints.size(), ww::QuadrupedRig::jointPaths().size());
+    for (size_t j = 0; j < drawn.joints.size(); ++j) {
+        const std::string name = drawn.joints[j]->name();
+        EXPECT_LT(partOf(far, j).size(), partOf(near, j).size()) << name;
+        const ww::Bounds nearBox = partBox(near, j), farBox = partBox(far, j);
+        const glm::vec3 nearSize = nearBox.max - nearBox.min, farSize = farBox.max - farBox.min;
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR(farSize[axis], nearSize[axis], 0.2f * nearSize[axis] + 0.005f)
                 << name << " axis " << axis;
         const bool small = name == "EarL" || name == "EarR" || name == "Tail" || name == "Antlers";
-        EXPECT_EQ(part->castShadows, !small) << name;
-        if (!small)
-            ASSERT_NE(part->shadowMesh, nullptr) << name;
+        EXPECT_EQ(partOf(shadow, j).empty(), small) << name;
     }
-    const auto& head = *root.findChild("Body/Neck/Head")->getComponent<ww::MeshRenderer>();
-    const auto top = [](const SceneObject& part) {
-        return part.transform().localPosition().y +
-               part.getComponent<ww::MeshRenderer>()->mesh->bounds().max.y;
+    const SceneObject& head = *root.findChild("Body/Neck/Head");
+    const size_t headJoint = jointOf(head);
+    const auto top = [&](const SceneObject& part) {
+        return part.transform().localPosition().y + partBox(near, jointOf(part)).max.y;
     };
-    float highest = std::max(head.mesh->bounds().max.y, top(*root.findChild("Body/Neck/Head/EarR")));
+    float highest = std::max(partBox(near, headJoint).max.y, top(*root.findChild("Body/Neck/Head/EarR")));
     if (const SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers"))
         highest = std::max(highest, top(*antlers));
-    EXPECT_NEAR(head.shadowMesh->bounds().max.y, highest, 0.01f)
+    EXPECT_NEAR(partBox(shadow, headJoint).max.y, highest, 0.01f)
         << "the head's shadow reaches its ears and antlers (in their plain outline)";
 }
 

@@ -366,6 +366,55 @@ TEST_P(Rendering, RenderersSharingMeshAndMaterialDrawInOneCall) {
     EXPECT_TRUE(near(b.pixel(160 + 45, 90), {0, 0, 255, 255}));
 }
 
+// A jointed renderer draws every part in one call, each where its joint is this frame (not where the
+// renderer's own object is), in the picture and in the shadow map.
+TEST_P(Rendering, JointedRendererDrawsEachPartWhereItsJointIs) {
+    Mesh parts;
+    for (int joint = 0; joint < 2; ++joint) {
+        Mesh part = MeshBuilder::plane({0.5f, 0.5f});
+        part.setColor(joint == 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1));
+        parts.appendJoint(part, joint);
+    }
+    SceneObject& root = world.make("Animal");
+    root.transform().setPosition({0.0f, 3.0f, -1.0f});  // off screen: only the joints place the parts
+    auto& r =
+        root.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(parts)), Material::makeUnlit());
+    SceneObject* joints[2];
+    for (int joint = 0; joint < 2; ++joint) {
+        joints[joint] = &world.make(joint == 0 ? "Left" : "Right", &root);
+        joints[joint]->transform().setPosition({joint == 0 ? -0.5f : 0.5f, 0.0f, -1.0f});
+        joints[joint]->transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});  // the planes face the camera
+        r.joints.push_back(*joints[joint]);
+    }
+    Bitmap b = frame();
+    EXPECT_EQ(renderer->drawCalls(), 2) << "one into the shadow map, one on screen";
+    EXPECT_TRUE(near(b.pixel(160 - 45, 90), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(b.pixel(160 + 45, 90), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(b.pixel(160, 90), {0, 0, 0, 255}));
+
+    joints[1]->transform().setPosition({0.0f, 0.0f, -1.0f});  // the right part moves to the middle
+    b = frame();
+    EXPECT_TRUE(near(b.pixel(160, 90), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(b.pixel(160 + 45, 90), {0, 0, 0, 255}));
+}
+
+TEST_P(Rendering, JointedRendererCastsItsShadowWhereItsJointIs) {
+    overheadSunOnGround();
+    Mesh box;
+    box.appendJoint(MeshBuilder::box({1.0f, 1.0f, 1.0f}), 0);
+    SceneObject& root = world.make("Animal");
+    root.transform().setPosition({-2.0f, 4.0f, 0.0f});
+    auto& r = root.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(box)), Material::makeLit());
+    SceneObject& joint = world.make("Body", &root);
+    joint.transform().setPosition({2.0f, 4.0f, 0.0f});
+    r.joints.push_back(joint);
+    // As in the shadow tests above, a box at x 2 m shades pixel 190; one at the root's -2 m would shade 130.
+    const Bitmap b = frame();
+    EXPECT_LT(brightness(b.pixel(190, 90)) + 60, brightness(b.pixel(130, 90)))
+        << "under the joint " << brightness(b.pixel(190, 90)) << ", under the root "
+        << brightness(b.pixel(130, 90));
+}
+
 // A renderer with simpler versions draws the one its distance has reached: here a red quad near, its
 // green and then blue stand-ins from 10 and 20 m off, the same size on screen at each distance.
 TEST_P(Rendering, MeshRendererDrawsTheLodItsDistanceHasReached) {
