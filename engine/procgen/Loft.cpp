@@ -34,7 +34,7 @@ void polygon(Mesh& mesh, const std::vector<Vertex>& ring, glm::vec3 normal, bool
 }
 
 /// The corners of a smooth loft made into faces of four shared corners and flat ends (see `LoftFacets`).
-Mesh quadFacets(const Mesh& smooth, const std::vector<LoftRing>& rings, int sides) {
+Mesh quadFacets(const Mesh& smooth, const std::vector<LoftRing>& rings, int sides, LoftEnds ends) {
     Mesh mesh;
     const auto corner = [&](size_t ring, int j) {
         return smooth.vertices[ring * size_t(sides) + size_t(j % sides)];
@@ -57,6 +57,8 @@ Mesh quadFacets(const Mesh& smooth, const std::vector<LoftRing>& rings, int side
         }
     }
     for (const bool last : {false, true}) {
+        if (!last && ends == LoftEnds::OpenStart)
+            continue;
         const size_t ring = last ? rings.size() - 1 : 0;
         std::vector<Vertex> around;
         for (int j = 0; j < sides; ++j)
@@ -69,7 +71,7 @@ Mesh quadFacets(const Mesh& smooth, const std::vector<LoftRing>& rings, int side
 
 }  // namespace
 
-Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour, LoftFacets facets) {
+Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour, LoftFacets facets, LoftEnds ends) {
     assert(rings.size() >= 2 && sides >= 3);
     Mesh mesh;
     for (size_t i = 0; i < rings.size(); ++i) {
@@ -85,7 +87,7 @@ Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour, LoftF
         }
     }
     if (facets == LoftFacets::Quads)
-        return quadFacets(mesh, rings, sides);
+        return quadFacets(mesh, rings, sides, ends);
     const auto at = [sides](size_t ring, int j) {
         return uint32_t(ring * size_t(sides) + size_t(j % sides));
     };
@@ -95,6 +97,8 @@ Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour, LoftF
                                                      at(i + 1, j + 1), at(i, j + 1)});
     // The ends: a fan round each end ring's centre.
     for (const bool last : {false, true}) {
+        if (!last && ends == LoftEnds::OpenStart)
+            continue;
         const size_t ring = last ? rings.size() - 1 : 0;
         const uint32_t centre = uint32_t(mesh.vertices.size());
         mesh.vertices.push_back(

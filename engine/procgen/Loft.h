@@ -26,10 +26,18 @@ enum class LoftFacets {
     Quads
 };
 
+/// Which ends of a loft are closed.
+enum class LoftEnds {
+    Both,
+    /// The first ring is left open: it lies inside another part (a leg's top in the flank, a tine's root
+    /// in the beam), where its end would never be seen.
+    OpenStart
+};
+
 /// A faceted tube through `rings` (an animal's body, neck, head or leg, a branch), `sides` facets round,
-/// closed at both ends, in one colour. "Up" of each section is the part of +Y square to the path (+Z where
-/// the path runs straight up or down). [Limit: rings.size() >= 2, sides >= 3]
+/// closed at both ends unless `ends` says otherwise, in one colour. "Up" of each section is the part of +Y
+/// square to the path (+Z where the path runs straight up or down). [Limit: rings.size() >= 2, sides >= 3]
 Mesh loft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour,
-          LoftFacets facets = LoftFacets::Triangles);
+          LoftFacets facets = LoftFacets::Triangles, LoftEnds ends = LoftEnds::Both);
 
 }  // namespace ww

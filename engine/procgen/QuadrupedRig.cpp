@@ -89,6 +89,10 @@ glm::mat4 at(glm::vec3 p) {
     return glm::translate(glm::mat4(1.0f), p);
 }
 
+/// A tube whose first end lies inside the part it grows from (a neck in the chest, a leg's top in the flank,
+/// an ear in the skull, a tine in its beam, a hoof in its shin) is left open there: that end is never seen.
+constexpr LoftEnds kBuried = LoftEnds::OpenStart;
+
 /// Metres from the camera at which a part is drawn in its plainer version: a herd in a clearing is mostly
 /// farther off than this, where a facet less round a leg or the body changes a pixel or two.
 constexpr float kPlainFrom = 25.0f;
@@ -202,9 +206,10 @@ private:
     /// Every tube of the rig is lit in four-cornered facets: a herd is drawn from half the vertices that
     /// triangle facets take, and a facet shades as one face rather than two with a crease between. The
     /// plain version goes round in two facets fewer, four at the least.
-    Mesh quadLoft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour) const {
+    Mesh quadLoft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour,
+                  LoftEnds ends = LoftEnds::Both) const {
         if (!plain)
-            return loft(rings, sides, colour, LoftFacets::Quads);
+            return loft(rings, sides, colour, LoftFacets::Quads, ends);
         // Fewer corners on the same ellipse cut a thinner section: widen it to the same area, so a leg
         // keeps its thickness from afar.
         const int fewer = std::max(4, sides - 2);
@@ -215,7 +220,7 @@ private:
             r.halfWidth *= widen;
             r.halfHeight *= widen;
         }
-        return loft(wider, fewer, colour, LoftFacets::Quads);
+        return loft(wider, fewer, colour, LoftFacets::Quads, ends);
     }
 
     glm::vec3 headDir() const { return direction(-s.headDroop); }
@@ -309,7 +314,7 @@ private:
         return quadLoft({{-n * 0.14f, 1.05f * t, 1.6f * t},
                          {n * (0.45f * l), 0.85f * t, 1.2f * t},
                          {n * (1.02f * l), 0.68f * t, 0.85f * t}},
-                        7, s.neck);
+                        7, s.neck, kBuried);
     }
 
     Mesh head() const {
@@ -326,7 +331,7 @@ private:
         const float tip = s.snout ? 0.3f : 0.17f;
         m.append(quadLoft(
             {{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), tip * ht, (tip + 0.01f) * ht}}, 7,
-            s.nose));
+            s.nose, kBuried));
         if (s.tuskLength > 0.0f)
             for (float side : {-1.0f, 1.0f})
                 m.append(tusk(side, h * (0.8f * hl) + glm::vec3(side * 0.3f * ht, -0.12f * ht, 0.0f)));
@@ -343,7 +348,7 @@ private:
         return quadLoft({{base, r, r},
                          {base + glm::vec3(side * 0.3f * l, 0.35f * l, -0.2f * l), 0.8f * r, 0.8f * r},
                          {base + glm::vec3(side * 0.5f * l, 0.8f * l, 0.1f * l), 0.15f * r, 0.15f * r}},
-                        5, s.tusk);
+                        5, s.tusk, kBuried);
     }
 
     /// Both antlers, in the space of their part on the skull.
@@ -371,7 +376,7 @@ private:
             const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);
             rings.push_back({beam[i], r * k, r * k});
         }
-        Mesh m = quadLoft(rings, 5, s.antler);
+        Mesh m = quadLoft(rings, 5, s.antler, kBuried);
         for (int t = 1; t < s.tines; ++t) {
             // The brow tine low and long over the face, the rest up the beam, shorter and more upright.
             const float f = t == 1 ? 0.12f : 0.3f + 0.62f * float(t - 2) / float(std::max(1, s.tines - 2));
@@ -382,7 +387,7 @@ private:
                                          : glm::normalize(glm::vec3(side * 0.2f, 0.85f, -0.55f));
             const float length = (t == 1 ? 0.34f : 0.26f - 0.05f * float(t - 2) / float(s.tines)) * H;
             m.append(quadLoft({{root, r * 0.7f, r * 0.7f}, {root + dir * length, r * 0.22f, r * 0.22f}}, 5,
-                              s.antler));
+                              s.antler, kBuried));
         }
         return m;
     }
@@ -398,12 +403,12 @@ private:
             return quadLoft({{glm::vec3(0.0f), 0.06f * l, 0.32f * l},
                              {upright * (0.5f * l), 0.05f * l, 0.2f * l},
                              {upright * l, 0.02f * l, 0.03f * l}},
-                            6, s.coat);
+                            6, s.coat, kBuried);
         }
         return quadLoft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
                          {e * (0.45f * l), 0.30f * l, 0.06f * l},
                          {e * l, 0.04f * l, 0.02f * l}},
-                        6, s.coat);
+                        6, s.coat, kBuried);
     }
 
     Mesh tail() const {
@@ -414,7 +419,7 @@ private:
         return quadLoft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
                          {t * (0.5f * l), 0.07f * k, 0.06f * k},
                          {t * l, 0.025f * k, 0.025f * k}},
-                        6, s.rump);
+                        6, s.rump, kBuried);
     }
 
     /// A wolf's brush: thick with fur, hanging low behind the hocks, its tip dark.
@@ -424,9 +429,9 @@ private:
         Mesh m = quadLoft({{glm::vec3(0.0f), 0.16f * w, 0.17f * w},
                            {t * (0.4f * l), 0.28f * w, 0.3f * w},
                            {t * (0.8f * l), 0.24f * w, 0.26f * w}},
-                          6, s.coat);
-        m.append(
-            quadLoft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof));
+                          6, s.coat, kBuried);
+        m.append(quadLoft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof,
+                          kBuried));
         return m;
     }
 
@@ -436,7 +441,7 @@ private:
         return quadLoft({{{0, 0.14f, 0}, 1.05f * lt, 2.1f * lt},
                          {{0, -0.35f * u, 0}, 1.15f * lt, 1.6f * lt},
                          {{0, -u, 0}, 0.8f * lt, 1.0f * lt}},
-                        6, s.coat);
+                        6, s.coat, kBuried);
     }
 
     Mesh upperHind() const {
@@ -444,7 +449,7 @@ private:
         return quadLoft({{{0, 0.14f, -0.04f}, 1.1f * lt, 2.8f * lt},
                          {{0, -0.3f * u, 0.35f * hock}, 1.3f * lt, 2.5f * lt},
                          {{0, -u, hock}, 0.8f * lt, 0.95f * lt}},
-                        6, s.coat);
+                        6, s.coat, kBuried);
     }
 
     /// A shin from its knee or hock down to the ground, ending in a hoof or a paw.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -71,6 +73,17 @@ TEST_P(LoftQuads, SameSurfaceAsTriangleFacetsFromFewerVerticesLitOnTheOutside) {
         for (const ww::Vertex* v : {&a, &b, &c})
             EXPECT_GT(glm::dot(v->normal, facing), 0.9f) << "triangle " << i / 3;
     }
+    // Left open at its start, a tube loses that end's polygon (or fan) and nothing else.
+    const LoftRing& first = t.rings.front();
+    const float end = 0.5f * float(t.sides) * first.halfWidth * first.halfHeight *
+                      std::sin(glm::two_pi<float>() / float(t.sides));
+    const Mesh open = ww::loft(t.rings, t.sides, glm::vec4(1.0f), LoftFacets::Quads, ww::LoftEnds::OpenStart);
+    EXPECT_EQ(open.triangleCount() + size_t(t.sides - 2), quads.triangleCount());
+    EXPECT_NEAR(area(open), area(quads) - end, 1e-3f * area(quads));
+    const Mesh openTriangles =
+        ww::loft(t.rings, t.sides, glm::vec4(1.0f), LoftFacets::Triangles, ww::LoftEnds::OpenStart);
+    EXPECT_EQ(openTriangles.triangleCount() + size_t(t.sides), triangles.triangleCount());
+    EXPECT_NEAR(area(openTriangles), area(triangles) - end, 1e-3f * area(triangles));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tubes, LoftQuads, testing::ValuesIn(tubes()),
