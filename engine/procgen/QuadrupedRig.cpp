@@ -90,7 +90,9 @@ glm::mat4 at(glm::vec3 p) {
 }
 
 /// A tube whose first end lies inside the part it grows from (a neck in the chest, a leg's top in the flank,
-/// an ear in the skull, a tine in its beam, a hoof in its shin) is left open there: that end is never seen.
+/// a tine in its beam, the nose in the muzzle) is left open there: that end is never seen. An ear's or a
+/// tail's root stands out of the skull or the rump, and a hoof's top is wider than its shin: those stay
+/// closed.
 constexpr LoftEnds kBuried = LoftEnds::OpenStart;
 
 /// Metres from the camera at which a part is drawn in its plainer version: a herd in a clearing is mostly
@@ -403,12 +405,12 @@ private:
             return quadLoft({{glm::vec3(0.0f), 0.06f * l, 0.32f * l},
                              {upright * (0.5f * l), 0.05f * l, 0.2f * l},
                              {upright * l, 0.02f * l, 0.03f * l}},
-                            6, s.coat, kBuried);
+                            6, s.coat);
         }
         return quadLoft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
                          {e * (0.45f * l), 0.30f * l, 0.06f * l},
                          {e * l, 0.04f * l, 0.02f * l}},
-                        6, s.coat, kBuried);
+                        6, s.coat);
     }
 
     Mesh tail() const {
@@ -419,7 +421,7 @@ private:
         return quadLoft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
                          {t * (0.5f * l), 0.07f * k, 0.06f * k},
                          {t * l, 0.025f * k, 0.025f * k}},
-                        6, s.rump, kBuried);
+                        6, s.rump);
     }
 
     /// A wolf's brush: thick with fur, hanging low behind the hocks, its tip dark.
@@ -429,7 +431,7 @@ private:
         Mesh m = quadLoft({{glm::vec3(0.0f), 0.16f * w, 0.17f * w},
                            {t * (0.4f * l), 0.28f * w, 0.3f * w},
                            {t * (0.8f * l), 0.24f * w, 0.26f * w}},
-                          6, s.coat, kBuried);
+                          6, s.coat);
         m.append(quadLoft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof,
                           kBuried));
         return m;
