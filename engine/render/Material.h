@@ -24,6 +24,9 @@ struct Material {
     bool transparent = false;
     /// Takes the scene's distance fog.
     bool fog = true;
+    /// Each face takes its normal and vertex colour from its last corner instead of blending its three, so a
+    /// faceted mesh can share corners between faces (MeshBuilder's `sharedCorners`).
+    bool flatFacets = false;
     std::shared_ptr<Texture> texture;
 
     static std::shared_ptr<Material> makeLit(glm::vec4 color = glm::vec4(1.0f));

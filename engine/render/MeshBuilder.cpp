@@ -1,10 +1,13 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <map>
+#include <tuple>
 
 namespace ww {
 
@@ -183,12 +186,41 @@ Mesh MeshBuilder::terrainPatch(const std::vector<float>& heights, int gridCells,
     Mesh mesh;
     mesh.vertices.reserve(size_t(coarse) * (coarse + 2) * 6);
     mesh.indices.reserve(mesh.vertices.capacity());
+    auto vertex = [&](glm::vec3 p, glm::vec3 n, glm::vec4 col) {
+        mesh.vertices.push_back({p, n, col, glm::vec2(p.x / size.x + 0.5f, p.z / size.y + 0.5f)});
+        return uint32_t(mesh.vertices.size() - 1);
+    };
+    // With shared corners, the latest vertex made at each corner, which the faces after it reuse.
+    std::map<std::tuple<float, float, float>, uint32_t> made;
     auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n, glm::vec4 col) {
-        for (glm::vec3 p : {a, b, c}) {
-            const glm::vec2 uv(p.x / size.x + 0.5f, p.z / size.y + 0.5f);
-            mesh.indices.push_back(uint32_t(mesh.vertices.size()));
-            mesh.vertices.push_back({p, n, col, uv});
+        if (!patch.sharedCorners) {
+            for (glm::vec3 p : {a, b, c}) {
+                mesh.indices.push_back(uint32_t(mesh.vertices.size()));
+                vertex(p, n, col);
+            }
+            return;
         }
+        // The face's own vertex goes last (it carries the normal and colour); it is made at a corner that
+        // has none yet where there is one, so the other two can reuse theirs.
+        std::array<glm::vec3, 3> corners{a, b, c};
+        auto key = [](glm::vec3 p) { return std::make_tuple(p.x, p.y, p.z); };
+        int own = 2;
+        for (int k = 0; k < 3; ++k)
+            if (!made.contains(key(corners[size_t(k)]))) {
+                own = k;
+                break;
+            }
+        std::rotate(corners.begin(), corners.begin() + (own + 1) % 3, corners.end());
+        for (int k = 0; k < 2; ++k) {
+            const glm::vec3 p = corners[size_t(k)];
+            auto found = made.find(key(p));
+            const uint32_t i = found != made.end() ? found->second : vertex(p, n, col);
+            made[key(p)] = i;
+            mesh.indices.push_back(i);
+        }
+        const uint32_t last = vertex(corners[2], n, col);
+        made[key(corners[2])] = last;
+        mesh.indices.push_back(last);
     };
     auto face = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
         const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
@@ -230,6 +262,7 @@ Mesh MeshBuilder::terrainPatch(const std::vector<float>& heights, int gridCells,
         hang({hi.x, hi.y}, {-1, 0});  // +Z
         hang({lo.x, hi.y}, {0, -1});  // -X
     }
+    mesh.vertices.shrink_to_fit();
     mesh.markChanged();
     return mesh;
 }

@@ -58,6 +58,9 @@ public:
         /// show no slit between them; 0 for none. It should reach below the farthest the patch's edge
         /// strays from its neighbour's.
         float skirt = 0.0f;
+        /// Faces share their corners' vertices, each face's normal and colour on its last corner (about one
+        /// vertex a face instead of three), for a Material with `flatFacets`.
+        bool sharedCorners = false;
     };
     /// The faceted terrain of `terrain(heights, gridCells, size, color)`, only over `patch` and with its
     /// cells `patch.step` grid cells wide; in the same space as the whole grid's. At step 1 its triangles

@@ -59,7 +59,8 @@ enum Feature : int {
     kFogLinear = 32,
     kFogExp = 64,
     kSkinned = 128,  // a jointed renderer's mesh, each vertex placed by its joint (never instanced)
-    kVariants = 256,
+    kFlatFacets = 256,
+    kVariants = 512,
 };
 
 glm::vec3 toLinear(glm::vec3 c) {
@@ -262,7 +263,7 @@ bool Renderer::Impl::buildMesh(int variant, int instanced) {
     static constexpr std::pair<int, const char*> kDefines[] = {
         {kTextured, "TEXTURED"},        {kPointLights, "POINT_LIGHTS"}, {kLit, "LIT"},
         {kVertexColor, "VERTEX_COLOR"}, {kShadowed, "SHADOWED"},        {kFogLinear, "FOG_LINEAR"},
-        {kFogExp, "FOG_EXP"},           {kSkinned, "SKINNED"},
+        {kFogExp, "FOG_EXP"},           {kSkinned, "SKINNED"},          {kFlatFacets, "FLAT_FACETS"},
     };
     std::string defines = instanced ? "#define INSTANCED\n" : "";
     for (const auto& [bit, name] : kDefines)
@@ -362,14 +363,25 @@ void Renderer::Impl::drawFrame() {
     ++frameSerial;
     nextInstanceBuffer = 0;
     shadowValid = false;
+    const std::vector<Camera*> cameras = ready ? Camera::allCameras(engine) : std::vector<Camera*>{};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A first camera that paints the whole screen (its sky or colour behind what it draws) leaves nothing
+    // for a clear of the screen to show.
+    const auto onScreen =
+        std::find_if(cameras.begin(), cameras.end(), [](auto* c) { return !c->targetTexture; });
+    const glm::ivec2 screen = drawableSize();
+    const bool painted = onScreen != cameras.end() &&
+                         ((*onScreen)->clearFlags == Camera::ClearFlags::Sky ||
+                          (*onScreen)->clearFlags == Camera::ClearFlags::SolidColor) &&
+                         (*onScreen)->pixelRect() == glm::ivec4(0, 0, screen.x, screen.y);
+    if (!painted) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (ready) {
         const RenderSettings& settings = look();
         findSun(settings);
-        const std::vector<Camera*> cameras = Camera::allCameras(engine);
         // Texture cameras first, so the UI can show their pictures in this very frame.
         for (const Camera* c : cameras)
             if (c->targetTexture)
@@ -378,9 +390,8 @@ void Renderer::Impl::drawFrame() {
             if (!c->targetTexture)
                 drawCamera(*c, settings);
     }
-    const glm::ivec2 size = drawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     std::stable_sort(overlays.begin(), overlays.end(), [](auto& a, auto& b) { return a.order < b.order; });
@@ -658,7 +669,8 @@ ShaderProgram* Renderer::Impl::program(bool instanced, const Material* material,
 }
 
 int Renderer::Impl::variantOf(const Material& m, bool shadowed) const {
-    int variant = (m.texture ? kTextured : 0) | (m.vertexColor ? kVertexColor : 0) | (m.fog ? passFog : 0);
+    int variant = (m.texture ? kTextured : 0) | (m.vertexColor ? kVertexColor : 0) | (m.fog ? passFog : 0) |
+                  (m.flatFacets ? kFlatFacets : 0);
     if (m.lit)
         variant |=
             kLit | (passLights.count > 0 ? kPointLights : 0) | (shadowed && passShadows ? kShadowed : 0);

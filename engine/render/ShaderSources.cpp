@@ -6,7 +6,7 @@
 // software rasteriser pays for every branch at every pixel, and for every output at every vertex):
 // TEXTURED, VERTEX_COLOR, LIT, POINT_LIGHTS and SHADOWED (lit only), FOG_LINEAR or FOG_EXP. SKINNED places
 // each vertex by one of up to 16 joints' matrices (a whole animal in one draw), in the mesh and depth
-// shaders.
+// shaders. FLAT_FACETS takes a face's normal and vertex colour from its last corner, not blended.
 
 namespace ww {
 
@@ -33,11 +33,16 @@ uniform mat4 u_viewProjection;
 #define WORLD_POSITION
 out vec3 v_worldPos;
 #endif
+#ifdef FLAT_FACETS
+#define FACET flat
+#else
+#define FACET
+#endif
 #ifdef LIT
-out vec3 v_normal;
+FACET out vec3 v_normal;
 #endif
 #ifdef VERTEX_COLOR
-out vec4 v_color;
+FACET out vec4 v_color;
 #endif
 #ifdef TEXTURED
 out vec2 v_uv;
@@ -46,6 +51,9 @@ out vec2 v_uv;
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowNormalOffset;
 out vec3 v_shadowPos;
+#ifdef FLAT_FACETS
+flat out vec3 v_shadowPush;
+#endif
 #endif
 void main() {
 #if defined(SKINNED)
@@ -81,7 +89,13 @@ void main() {
 #endif
 #ifdef SHADOWED
     // Pushing the lookup out along the normal keeps lit faces from shadowing themselves (acne).
+#ifdef FLAT_FACETS
+    // Only the face's last corner has its normal, so the push is the face's and added per pixel.
+    v_shadowPos = (u_shadowMatrix * world).xyz;
+    v_shadowPush = mat3(u_shadowMatrix) * (v_normal * u_shadowNormalOffset);
+#else
     v_shadowPos = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowNormalOffset, 1.0)).xyz;
+#endif
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -93,15 +107,20 @@ std::string_view ShaderSources::meshFragment() {
 #if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(SHADOWED) || defined(POINT_LIGHTS)
 in vec3 v_worldPos;
 #endif
+#ifdef FLAT_FACETS
+#define FACET flat
+#else
+#define FACET
+#endif
 #ifdef LIT
-in vec3 v_normal;
+FACET in vec3 v_normal;
 uniform vec3 u_sunDirection; // towards the sun
 uniform vec3 u_sunColor;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 #endif
 #ifdef VERTEX_COLOR
-in vec4 v_color;
+FACET in vec4 v_color;
 #endif
 #ifdef TEXTURED
 in vec2 v_uv;
@@ -109,6 +128,9 @@ uniform sampler2D u_texture;
 #endif
 #ifdef SHADOWED
 in vec3 v_shadowPos;
+#ifdef FLAT_FACETS
+flat in vec3 v_shadowPush;
+#endif
 uniform sampler2DShadow u_shadowMap;
 uniform vec4 u_shadow;       // texel size, strength, unused, unused
 uniform vec4 u_shadowFade;   // centre xyz, radius
@@ -129,6 +151,9 @@ out vec4 o_color;
 #ifdef SHADOWED
 float sunVisibility() {
     vec3 p = v_shadowPos;
+#ifdef FLAT_FACETS
+    p += v_shadowPush;
+#endif
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float t = u_shadow.x;
     // Four filtered taps: each is already a 2x2 comparison, so edges come out soft.
@@ -246,9 +271,13 @@ out vec4 o_color;
 void main() {
     vec3 dir = normalize(v_far.xyz / v_far.w - v_near.xyz / v_near.w);
     float y = dir.y;
-    vec3 c = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.55)) : mix(u_horizon, u_bottom, pow(-y, 0.45));
+    // One power for both halves and the sun's glows by products: a software rasteriser works out both
+    // sides of a choice and every pow at every sky pixel.
+    bool up = y >= 0.0;
+    vec3 c = mix(u_horizon, up ? u_top : u_bottom, pow(abs(y), up ? 0.55 : 0.45));
     float s = max(dot(dir, u_sunDirection), 0.0);
-    c += u_sunColor * (smoothstep(0.9994, 0.9997, s) * 1.5 + pow(s, 24.0) * 0.35 + pow(s, 4.0) * 0.06);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+    c += u_sunColor * (smoothstep(0.9994, 0.9997, s) * 1.5 + s8 * s8 * s8 * 0.35 + s4 * 0.06);
     // Distance fog meets the sky at the horizon, so far hills fade into it without a seam.
     c = mix(c, u_fogColor, u_haze * (1.0 - smoothstep(0.0, 0.3, abs(y))));
     o_color = vec4(sqrt(max(c, vec3(0.0))), 1.0);

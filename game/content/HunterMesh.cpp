@@ -167,5 +167,7 @@ SceneObject& firstPersonPart(SceneObject& parent, const char* name, const Hunter
     auto& r = o.addComponent<MeshRenderer>(std::make_shared<Mesh>(mesh.mesh()),
                                            unlit ? Material::makeUnlit() : Material::makeLit());
     r.castShadows = false;
+    // Within arm's length the fog adds nothing, and the weapon covers a good part of the screen.
+    r.material->fog = false;
     return o;
 }

@@ -75,7 +75,7 @@ ForestTerrain::Patch patchAt(const std::vector<float>& heights, int px, int pz,
     auto build = [&](int step) {
         return std::make_shared<Mesh>(
             MeshBuilder::terrainPatch(heights, ForestTerrain::kTileCells, {kTileSize, kTileSize},
-                                      {{px, pz}, kPatchCells, step, skirt}, colour));
+                                      {{px, pz}, kPatchCells, step, skirt, true}, colour));
     };
     patch.mesh = build(kLodSteps[0]);
     for (size_t i = 0; i < patch.lods.size(); ++i)
@@ -152,6 +152,7 @@ void ForestTerrain::buildTile(Scene& scene, int tx, int tz) {
     field.heights = std::move(tile.heights);
     field.navigationStatic = true;
     auto look = Material::makeLit();
+    look->flatFacets = true;
     for (Patch& patch : tile.patches) {
         auto& drawn =
             scene.createObject("Ground", &terrain).addComponent<MeshRenderer>(std::move(patch.mesh), look);

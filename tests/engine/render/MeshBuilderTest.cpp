@@ -159,6 +159,45 @@ TEST(MeshBuilder, CoarsePatchSitsOnGridHeightsWithAnOutwardSkirt) {
     EXPECT_EQ(skirt, 4 * 2 * 2);   // 2 segments a side, 2 triangles each
 }
 
+// With shared corners a patch draws the same faces, each turned so its last corner carries the face's own
+// normal and colour (what flat facets read), from far fewer vertices; no face's last corner is another's.
+TEST(MeshBuilder, SharedCornerPatchDrawsTheSameFacesFromAboutOneVertexEach) {
+    const int cells = 8;
+    const std::vector<float> heights = bumpyGrid(cells);
+    auto heightColour = [](glm::vec3 p, float up) { return glm::vec4(p.y, up, 0.5f, 1.0f); };
+    for (const MeshBuilder::TerrainPatch patch :
+         {MeshBuilder::TerrainPatch{{0, 0}, 8, 1, 0.0f}, MeshBuilder::TerrainPatch{{0, 4}, 4, 2, 1.5f}}) {
+        MeshBuilder::TerrainPatch shared = patch;
+        shared.sharedCorners = true;
+        const Mesh plain = MeshBuilder::terrainPatch(heights, cells, {16.0f, 16.0f}, patch, heightColour);
+        const Mesh m = MeshBuilder::terrainPatch(heights, cells, {16.0f, 16.0f}, shared, heightColour);
+        ASSERT_EQ(m.indices.size(), plain.indices.size());
+        const size_t faces = m.indices.size() / 3;
+        EXPECT_LE(m.vertices.size(), faces * 5 / 4) << "step " << patch.step;
+        std::vector<uint32_t> lasts;
+        for (size_t f = 0; f < faces; ++f) {
+            const Vertex* want[3];
+            const Vertex* got[3];
+            for (int k = 0; k < 3; ++k) {
+                want[k] = &plain.vertices[plain.indices[f * 3 + k]];
+                got[k] = &m.vertices[m.indices[f * 3 + k]];
+            }
+            // The same corners in the same turning order, starting anywhere.
+            int shift = 0;
+            while (shift < 3 && got[0]->position != want[shift]->position)
+                ++shift;
+            ASSERT_LT(shift, 3) << "face " << f;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(got[k]->position, want[(k + shift) % 3]->position) << "face " << f;
+            EXPECT_EQ(got[2]->normal, want[0]->normal) << "face " << f;
+            EXPECT_EQ(got[2]->color, want[0]->color) << "face " << f;
+            lasts.push_back(m.indices[f * 3 + 2]);
+        }
+        std::sort(lasts.begin(), lasts.end());
+        EXPECT_EQ(std::adjacent_find(lasts.begin(), lasts.end()), lasts.end());
+    }
+}
+
 TEST(MeshBuilder, AppendedPartsMoveTintAndStayOutwardWhenMirrored) {
     const Mesh part = MeshBuilder::box(glm::vec3(1.0f), {1.0f, 0.5f, 0.5f, 1.0f});
     Mesh model;

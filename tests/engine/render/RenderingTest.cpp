@@ -146,6 +146,29 @@ TEST_P(Rendering, UnlitQuadCoversItsRectInItsColour) {
     }
 }
 
+// Two triangles sharing four corners: with flat facets each is its last corner's colour all over, without
+// them the corners' colours blend across both.
+TEST_P(Rendering, FlatFacetsColourEachFaceFromItsLastCorner) {
+    auto mesh = std::make_shared<Mesh>();
+    const glm::vec2 h = kQuadSize * 0.5f;
+    const glm::vec4 blue{0, 0, 1, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    for (auto [x, y, colour] :
+         {std::tuple{-h.x, -h.y, blue}, {h.x, -h.y, blue}, {h.x, h.y, red}, {-h.x, h.y, green}})
+        mesh->vertices.push_back({{x, y, -1.0f}, {0, 0, 1}, colour, {0, 0}});
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->markChanged();
+    auto material = Material::makeUnlit();
+    world.make("Facets").addComponent<MeshRenderer>(mesh, material);
+    const glm::ivec2 lowerRight(225, 125), upperLeft(95, 55);
+    for (bool flat : {true, false}) {
+        SCOPED_TRACE(flat ? "flat" : "blended");
+        material->flatFacets = flat;
+        const Bitmap b = frame();
+        EXPECT_EQ(near(b.pixel(lowerRight.x, lowerRight.y), {255, 0, 0, 255}), flat);
+        EXPECT_EQ(near(b.pixel(upperLeft.x, upperLeft.y), {0, 255, 0, 255}), flat);
+    }
+}
+
 TEST_P(Rendering, CullingMaskHidesALayer) {
     constexpr int kWeaponLayer = 8;
     quad({0.0f, 0.0f, -1.0f}, kQuadSize, Material::makeUnlit({0.0f, 1.0f, 0.0f, 1.0f}), kWeaponLayer);
