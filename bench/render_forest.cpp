@@ -97,8 +97,7 @@ void buildForest(Scene& scene, int trees, const Forest& forest) {
         SceneObject& forest = scene.createObject("Trees");
         auto& renderer =
             forest.addComponent<InstancedMeshRenderer>(ForestModels::tree(kind), Material::makeLit());
-        renderer.lodMesh = ForestModels::treeLod(kind);
-        renderer.lodDistance = 30.0f;
+        renderer.lods = {{30.0f, ForestModels::treeLod(kind)}};
         renderer.setInstances(scatter(trees, kind == TreeKind::Birch));
     }
 

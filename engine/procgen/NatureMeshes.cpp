@@ -82,6 +82,15 @@ Mesh coniferLod(const ConiferShape& s) {
     return tree;
 }
 
+Mesh coniferFar(const ConiferShape& s) {
+    // The trunk tapers to a point inside the cone: only its foot shows, as wide as the nearer versions'.
+    Mesh tree = MeshBuilder::cone(s.trunkRadius, s.trunkHeight * 1.5f, 3, s.bark, true, false);
+    const float top = s.trunkHeight + s.tierStep * float(s.tiers - 1) + s.tierHeight;
+    tree.append(MeshBuilder::cone(s.tierRadius * 1.05f, top - s.trunkHeight, 4, s.needles, true, false),
+                at({0.0f, s.trunkHeight, 0.0f}));
+    return tree;
+}
+
 Mesh broadleaf(const BroadleafShape& s) {
     Mesh tree = trunk(s.trunkRadius, s.trunkHeight, 5, s.bark);
     std::vector<Mesh> crown = {placed(blob(s.crownRadius, 3, s.leaves), at({0.0f, s.crownHeight, 0.0f}))};
@@ -102,6 +111,20 @@ Mesh broadleafLod(const BroadleafShape& s) {
     Mesh tree = trunk(s.trunkRadius, s.trunkHeight * 0.9f, 3, s.bark);
     tree.append(blob(s.crownRadius * 1.2f, 2, s.leaves),
                 at({0.0f, s.crownHeight + s.crownRadius * 0.3f, 0.0f}));
+    return tree;
+}
+
+Mesh broadleafFar(const BroadleafShape& s) {
+    const float crownBase = s.crownHeight + s.crownRadius * 0.3f;
+    Mesh tree = MeshBuilder::cone(s.trunkRadius, crownBase, 3, s.bark, true, false);
+    // Five sides round the middle, a low point on top and a deeper one below: the far version's ball seen
+    // from below and in the haze, widened a little so its outline covers as much.
+    const float r = s.crownRadius * 1.2f;
+    Mesh crown = MeshBuilder::sphere(1.0f, 5, 2, s.leaves, false);
+    for (Vertex& v : crown.vertices)
+        v.position *= glm::vec3(1.22f * r, (v.position.y > 0.0f ? 0.72f : 0.9f) * r, 1.22f * r);
+    crown.flatten();
+    tree.append(crown, at({0.0f, crownBase, 0.0f}));
     return tree;
 }
 

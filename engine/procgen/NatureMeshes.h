@@ -65,9 +65,15 @@ struct RockShape {
 Mesh conifer(const ConiferShape& shape);
 /// The far and shadow version of `conifer`: the trunk and one cone of the same outline, a few triangles.
 Mesh coniferLod(const ConiferShape& shape);
+/// The version of `conifer` for far off, where a tree is a few pixels wide and half lost in the haze: a
+/// trunk tapering into a four-sided cone of the same outline (7 triangles).
+Mesh coniferFar(const ConiferShape& shape);
 Mesh broadleaf(const BroadleafShape& shape);
 /// The far version of `broadleaf`: the trunk and one blob.
 Mesh broadleafLod(const BroadleafShape& shape);
+/// The version of `broadleaf` for far off: a trunk tapering into a crown of ten faces where the far
+/// version's blob stands, as wide and as tall (13 triangles).
+Mesh broadleafFar(const BroadleafShape& shape);
 Mesh bush(const BushShape& shape);
 /// The far and shadow version of `bush`: the same blobs without the faces under them (a quarter fewer).
 Mesh bushLod(const BushShape& shape);

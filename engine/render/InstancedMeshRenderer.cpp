@@ -25,6 +25,10 @@ InstancedMeshRenderer::InstancedMeshRenderer() : m_instanceVersion(nextVersion()
 InstancedMeshRenderer::InstancedMeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
     : mesh(std::move(m)), material(std::move(mat)), m_instanceVersion(nextVersion()) {}
 
+const Mesh* InstancedMeshRenderer::meshAt(float distance) const {
+    return lodAt(mesh.get(), lods, distance);
+}
+
 void InstancedMeshRenderer::setInstances(std::vector<Instance> instances) {
     m_instances = std::move(instances);
     m_spheresDirty = true;

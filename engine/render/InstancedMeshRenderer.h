@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace ww {
 
@@ -32,15 +33,25 @@ public:
     /// What is drawn and how it looks; nothing is drawn while either is null.
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
-    /// A simpler mesh drawn for instances farther than `lodDistance` metres from the camera, and for every
-    /// instance in the shadow map. Optional; it should have the same origin and size as `mesh`.
-    std::shared_ptr<Mesh> lodMesh;
-    float lodDistance = 40.0f;
+    /// A simpler version of `mesh` drawn for the instances `distance` metres or more from the camera
+    /// (measured to each instance's bounds).
+    using Lod = MeshRenderer::Lod;
+    /// Simpler meshes for farther off, nearest first; the first is also what every instance casts into the
+    /// shadow map. Optional; each should have the same origin and size as `mesh`.
+    std::vector<Lod> lods;
     /// Drawn into the sun's shadow map / darkened by the sun's shadows.
     bool castShadows = true;
     bool receiveShadows = true;
 
-    /// The instances, drawn in one call (two with a `lodMesh`).
+    /// The mesh drawn for an instance `distance` metres from the camera: `mesh` nearer than the first of
+    /// `lods`, else the farthest of `lods` whose distance it has reached.
+    const Mesh* meshAt(float distance) const;
+    /// The mesh drawn into the shadow map: the first of `lods`, else `mesh`.
+    const Mesh* shadowCaster() const {
+        return lods.empty() || !lods.front().mesh ? mesh.get() : lods.front().mesh.get();
+    }
+
+    /// The instances, drawn in one call per mesh of `mesh` and `lods` that some instance is drawn with.
     const std::vector<Instance>& instances() const { return m_instances; }
     /// Replaces, adds to or empties the instances.
     void setInstances(std::vector<Instance> instances);

@@ -12,8 +12,12 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> ma
     : mesh(std::move(m)), material(std::move(mat)) {}
 
 const Mesh* MeshRenderer::meshAt(float distance) const {
-    const Mesh* chosen = mesh.get();
-    for (const Lod& lod : lods) {
+    return lodAt(mesh.get(), lods, distance);
+}
+
+const Mesh* lodAt(const Mesh* mesh, const std::vector<MeshRenderer::Lod>& lods, float distance) {
+    const Mesh* chosen = mesh;
+    for (const MeshRenderer::Lod& lod : lods) {
         if (distance < lod.distance)
             break;
         chosen = lod.mesh.get();

@@ -63,4 +63,8 @@ public:
     void onDisable() override;
 };
 
+/// `mesh` nearer than the first of `lods` (nearest first), else the farthest of `lods` whose distance
+/// `distance` has reached.
+const Mesh* lodAt(const Mesh* mesh, const std::vector<MeshRenderer::Lod>& lods, float distance);
+
 }  // namespace ww

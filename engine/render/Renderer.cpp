@@ -569,7 +569,7 @@ void Renderer::Impl::drawShadowMap(const Camera& camera, const RenderSettings& s
         if (!r->castShadows || !r->mesh || !r->material || !onLayer(*r, mask))
             continue;
         casters.push_back(r);
-        const Mesh& drawn = r->lodMesh ? *r->lodMesh : *r->mesh;
+        const Mesh& drawn = *r->shadowCaster();
         mix(reinterpret_cast<uintptr_t>(r));
         mix(reinterpret_cast<uintptr_t>(&drawn));
         mix(drawn.version());
@@ -815,7 +815,11 @@ void Renderer::Impl::drawVisible(const VisibleMesh& v, const Material* material)
 void Renderer::Impl::drawInstanced(const InstancedMeshRenderer& r, const Cull& cull, bool shaded) {
     const glm::mat4 model = r.transform().localToWorldMatrix();
     const float scale = maxScale(model);
-    const float reach = r.material->fog ? cull.fogLimit : std::numeric_limits<float>::infinity();
+    float reach = r.material->fog ? cull.fogLimit : std::numeric_limits<float>::infinity();
+    // A farthest mesh with nothing in it ends the drawing there (grass, reeds): what lies past it is
+    // dropped before the view test and the sort.
+    if (shaded && !r.lods.empty() && (!r.lods.back().mesh || r.lods.back().mesh->indices.empty()))
+        reach = std::min(reach, r.lods.back().distance);
     const auto& spheres = r.instanceSpheres();
     nearest.clear();
     for (size_t i = 0; i < spheres.size(); ++i) {
@@ -828,15 +832,24 @@ void Renderer::Impl::drawInstanced(const InstancedMeshRenderer& r, const Cull& c
     // Near first: what they hide is then rejected by the depth test before it is shaded.
     if (cull.nearFirst)
         std::sort(nearest.begin(), nearest.end());
-    if (!r.lodMesh) {
-        drawBatch(r, *r.mesh, model, nearest.begin(), nearest.end(), shaded);
-    } else if (!shaded) {
-        drawBatch(r, *r.lodMesh, model, nearest.begin(), nearest.end(), shaded);
-    } else {
-        auto far = std::stable_partition(nearest.begin(), nearest.end(),
-                                         [&](const auto& n) { return n.first <= r.lodDistance; });
-        drawBatch(r, *r.mesh, model, nearest.begin(), far, shaded);
-        drawBatch(r, *r.lodMesh, model, far, nearest.end(), shaded);
+    if (!shaded) {
+        drawBatch(r, *r.shadowCaster(), model, nearest.begin(), nearest.end(), shaded);
+        return;
+    }
+    // Each of the meshes takes the instances whose distance has reached its own and not the next one's: a
+    // run of the list when it is sorted near first.
+    auto from = nearest.begin();
+    for (size_t tier = 0; tier <= r.lods.size() && from != nearest.end(); ++tier) {
+        auto to = nearest.end();
+        if (tier < r.lods.size()) {
+            auto nearer = [limit = r.lods[tier].distance](const auto& n) { return n.first < limit; };
+            to = cull.nearFirst ? std::partition_point(from, nearest.end(), nearer)
+                                : std::stable_partition(from, nearest.end(), nearer);
+        }
+        const Mesh* m = tier == 0 ? r.mesh.get() : r.lods[tier - 1].mesh.get();
+        if (m && !m->indices.empty())
+            drawBatch(r, *m, model, from, to, shaded);
+        from = to;
     }
 }
 

@@ -83,6 +83,11 @@ std::shared_ptr<ww::Mesh> mapleLod() {
     return mesh;
 }
 
+std::shared_ptr<ww::Mesh> mapleFar() {
+    static const std::shared_ptr<ww::Mesh> mesh = share(ww::nature::broadleafFar(mapleShape()));
+    return mesh;
+}
+
 std::shared_ptr<ww::Mesh> deadTree() {
     static const std::shared_ptr<ww::Mesh> mesh = share(snag(5, 5));
     return mesh;

@@ -13,6 +13,7 @@ namespace ForestFlora {
 /// A broad maple with a wide crown of orange leaves (instance colours shift it to red or gold).
 std::shared_ptr<ww::Mesh> maple();
 std::shared_ptr<ww::Mesh> mapleLod();
+std::shared_ptr<ww::Mesh> mapleFar();
 /// A bare grey snag with a few crooked branches, for the marsh.
 std::shared_ptr<ww::Mesh> deadTree();
 /// Its far and shadow version: three sides to the trunk and its three longest branches.

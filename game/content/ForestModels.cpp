@@ -51,11 +51,11 @@ float jitter(uint32_t n) {
 }
 
 /// The bush seen from 40 m on, and its shadow: one low lumpy dome over the near bush's blobs instead of
-/// the blobs themselves. Seven sides in two bands and a flat-topped cap, no underside (it sits in the
-/// ground), each corner pushed in or out so the outline stays ragged: 21 triangles for the near bush's 80.
-/// Far off a bush is a few dozen pixels across, and the forests draw a couple of hundred of them.
-ww::Mesh farBush(const ww::nature::BushShape& s) {
-    constexpr int kSides = 7;
+/// the blobs themselves. `kSides` sides (seven) in two bands and a flat-topped cap, no underside (it sits
+/// in the ground), each corner pushed in or out so the outline stays ragged: 21 triangles for the near
+/// bush's 80. Far off a bush is a few dozen pixels across, and the forests draw a couple of hundred of them;
+/// farther still (five sides, 15 triangles) it is a dozen.
+ww::Mesh farBush(const ww::nature::BushShape& s, int kSides) {
     // Rings from the ground up (radius, height, each as a fraction of the near bush's), then the top.
     const glm::vec2 rings[] = {{1.12f, -0.04f}, {1.02f, 0.5f}};
     const float top = 0.95f * s.height;
@@ -102,6 +102,13 @@ std::shared_ptr<ww::Mesh> treeLod(TreeKind kind) {
     return meshes[int(kind)];
 }
 
+std::shared_ptr<ww::Mesh> treeFar(TreeKind kind) {
+    static const std::shared_ptr<ww::Mesh> meshes[] = {share(ww::nature::coniferFar(pine())),
+                                                       share(ww::nature::broadleafFar(birch())),
+                                                       share(ww::nature::coniferFar(spruce()))};
+    return meshes[int(kind)];
+}
+
 std::shared_ptr<ww::Mesh> rock() {
     static const std::shared_ptr<ww::Mesh> mesh = share(ww::nature::rock({}));
     return mesh;
@@ -113,7 +120,12 @@ std::shared_ptr<ww::Mesh> bush() {
 }
 
 std::shared_ptr<ww::Mesh> bushLod() {
-    static const std::shared_ptr<ww::Mesh> mesh = share(farBush({}));
+    static const std::shared_ptr<ww::Mesh> mesh = share(farBush({}, 7));
+    return mesh;
+}
+
+std::shared_ptr<ww::Mesh> bushFar() {
+    static const std::shared_ptr<ww::Mesh> mesh = share(farBush({}, 5));
     return mesh;
 }
 

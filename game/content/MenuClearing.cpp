@@ -42,8 +42,7 @@ void plantForest(ww::Scene& scene) {
     ww::SceneObject& forest = scene.createObject("Pines");
     auto& pines = forest.addComponent<ww::InstancedMeshRenderer>(
         ForestModels::tree(Forests::of(1).trees.front()), ww::Material::makeLit());
-    pines.lodMesh = ForestModels::treeLod(Forests::of(1).trees.front());
-    pines.lodDistance = 40.0f;
+    pines.lods = {{40.0f, ForestModels::treeLod(Forests::of(1).trees.front())}};
     ww::SceneObject& stones = scene.createObject("Rocks");
     auto& rocks =
         stones.addComponent<ww::InstancedMeshRenderer>(ForestModels::rock(), ww::Material::makeLit());

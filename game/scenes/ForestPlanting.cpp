@@ -222,16 +222,22 @@ int treeCount(int envId) {
 
 const std::vector<Species>& species(int envId) {
     static const std::vector<Species> pinewood = {
-        {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine), 0.2f, 1.0f, 1.0f},
-        {ForestModels::tree(TreeKind::Spruce), ForestModels::treeLod(TreeKind::Spruce), 0.18f, 0.12f, 0.3f}};
+        {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine),
+         ForestModels::treeFar(TreeKind::Pine), 0.2f, 1.0f, 1.0f},
+        {ForestModels::tree(TreeKind::Spruce), ForestModels::treeLod(TreeKind::Spruce),
+         ForestModels::treeFar(TreeKind::Spruce), 0.18f, 0.12f, 0.3f}};
     static const std::vector<Species> birchHollow = {
-        {ForestModels::tree(TreeKind::Birch), ForestModels::treeLod(TreeKind::Birch), 0.14f, 0.5f, 0.6f},
-        {ForestFlora::maple(), ForestFlora::mapleLod(), 0.2f, 0.38f, 0.3f},
-        {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine), 0.2f, 0.12f, 0.1f}};
+        {ForestModels::tree(TreeKind::Birch), ForestModels::treeLod(TreeKind::Birch),
+         ForestModels::treeFar(TreeKind::Birch), 0.14f, 0.5f, 0.6f},
+        {ForestFlora::maple(), ForestFlora::mapleLod(), ForestFlora::mapleFar(), 0.2f, 0.38f, 0.3f},
+        {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine),
+         ForestModels::treeFar(TreeKind::Pine), 0.2f, 0.12f, 0.1f}};
     static const std::vector<Species> duskmire = {
-        {ForestModels::tree(TreeKind::Spruce), ForestModels::treeLod(TreeKind::Spruce), 0.18f, 0.62f, 0.15f},
-        {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine), 0.2f, 0.3f, 0.1f},
-        {ForestFlora::deadTree(), ForestFlora::deadTreeLod(), 0.22f, 0.08f, 0.75f}};
+        {ForestModels::tree(TreeKind::Spruce), ForestModels::treeLod(TreeKind::Spruce),
+         ForestModels::treeFar(TreeKind::Spruce), 0.18f, 0.62f, 0.15f},
+        {ForestModels::tree(TreeKind::Pine), ForestModels::treeLod(TreeKind::Pine),
+         ForestModels::treeFar(TreeKind::Pine), 0.2f, 0.3f, 0.1f},
+        {ForestFlora::deadTree(), ForestFlora::deadTreeLod(), nullptr, 0.22f, 0.08f, 0.75f}};
     const std::vector<Species>* all[] = {&pinewood, &birchHollow, &duskmire};
     return *all[envId - 1];
 }

@@ -18,7 +18,8 @@ namespace ForestPlanting {
 
 /// One kind of tree a forest grows, as drawn and as its trunk collides.
 struct Species {
-    std::shared_ptr<ww::Mesh> mesh, lod;
+    /// Near, far (also its shadow) and farther still (optional).
+    std::shared_ptr<ww::Mesh> mesh, lod, far;
     /// The mesh's trunk radius, which the collider matches.
     float trunkRadius;
     /// How often it grows, relative to the forest's other species; and near the water (the marsh's snags).

@@ -61,6 +61,8 @@ namespace {
 
 /// Bushes farther than this (metres) are drawn with their simpler mesh.
 constexpr float kBushLodDistance = 40.0f;
+/// From here trees and bushes are drawn from their plainest meshes: a few pixels wide, and in the haze.
+constexpr float kFarDistance = 70.0f;
 /// Trees planted per build step: a few milliseconds each.
 constexpr size_t kTreesPerStep = 300;
 constexpr float kTrunkHeight = 9.0f;
@@ -128,12 +130,11 @@ glm::mat4 placed(const Plant& p) {
 }
 
 InstancedMeshRenderer& drawn(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh,
-                             std::shared_ptr<Mesh> lod, float lodDistance,
+                             std::vector<InstancedMeshRenderer::Lod> lods,
                              std::shared_ptr<Material> material) {
     auto& r =
         scene.createObject(name).addComponent<InstancedMeshRenderer>(std::move(mesh), std::move(material));
-    r.lodMesh = std::move(lod);
-    r.lodDistance = lodDistance;
+    r.lods = std::move(lods);
     return r;
 }
 
@@ -244,7 +245,7 @@ void plantTrees(Scene& scene, int forest, const Floor& floor, size_t first, size
 
 /// The rocks, drawn instanced, each a "concrete" collider of the rock's own shape; and the fallen logs.
 void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
-    auto& rocks = drawn(scene, "Rocks", ForestModels::rock(), nullptr, 1000.0f, Material::makeLit(stone));
+    auto& rocks = drawn(scene, "Rocks", ForestModels::rock(), {}, Material::makeLit(stone));
     const Mesh& shape = *ForestModels::rock();
     for (const Plant& r : floor.rocks) {
         rocks.addInstance(placed(r), r.tint);
@@ -271,8 +272,10 @@ void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
 void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
     const ForestPalette& palette = Forests::of(forest).palette;
     const glm::vec4 leaf[] = {{1.0f, 1.0f, 1.0f, 1}, {2.4f, 1.3f, 0.5f, 1}, {0.75f, 0.8f, 0.75f, 1}};
-    auto& bushes = drawn(scene, "Bushes", ForestModels::bush(), ForestModels::bushLod(), kBushLodDistance,
-                         Material::makeLit(leaf[forest - 1]));
+    auto& bushes =
+        drawn(scene, "Bushes", ForestModels::bush(),
+              {{kBushLodDistance, ForestModels::bushLod()}, {kFarDistance, ForestModels::bushFar()}},
+              Material::makeLit(leaf[forest - 1]));
     for (const Plant& b : floor.bushes)
         bushes.addInstance(placed(b), b.tint);
     // Blades a little lighter than the ground they grow from; the dusk's darker still.
@@ -280,13 +283,13 @@ void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
     auto blades = Material::makeLit(
         glm::vec4(glm::mix(palette.grass, palette.grassPatch, 0.4f) * light[forest - 1], 1.0f));
     blades->doubleSided = true;
-    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), ForestFlora::nothing(), 45.0f, blades);
+    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), {{45.0f, ForestFlora::nothing()}}, blades);
     grass.castShadows = false;
     for (const Plant& g : floor.grass)
         grass.addInstance(placed(g), g.tint);
     auto stems = Material::makeLit();
     stems->doubleSided = true;
-    auto& reeds = drawn(scene, "Reeds", ForestFlora::reeds(), ForestFlora::nothing(), 60.0f, stems);
+    auto& reeds = drawn(scene, "Reeds", ForestFlora::reeds(), {{60.0f, ForestFlora::nothing()}}, stems);
     for (const Plant& r : floor.reeds)
         reeds.addInstance(placed(r), r.tint);
 }
@@ -393,9 +396,13 @@ void placeSun(Scene& scene) {
 
 void createRenderers(Scene& scene, int forest) {
     const auto& kinds = ForestPlanting::species(forest);
-    for (size_t k = 0; k < kinds.size(); ++k)
-        drawn(scene, ("Trees" + std::to_string(k)).c_str(), kinds[k].mesh, kinds[k].lod, 35.0f,
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        std::vector<InstancedMeshRenderer::Lod> lods = {{35.0f, kinds[k].lod}};
+        if (kinds[k].far)
+            lods.push_back({kFarDistance, kinds[k].far});
+        drawn(scene, ("Trees" + std::to_string(k)).c_str(), kinds[k].mesh, std::move(lods),
               Material::makeLit());
+    }
     scene.createObject("Trunks");
 }
 

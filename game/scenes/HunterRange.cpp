@@ -86,7 +86,7 @@ void plantTrees(Scene& scene) {
     SceneObject& wood = scene.createObject("Pines");
     auto& pines =
         wood.addComponent<InstancedMeshRenderer>(ForestModels::tree(TreeKind::Pine), Material::makeLit());
-    pines.lodMesh = ForestModels::treeLod(TreeKind::Pine);
+    pines.lods = {{40.0f, ForestModels::treeLod(TreeKind::Pine)}};
     for (int i = 0; i < 260; ++i) {
         const float angle = Random::range(0.0f, 6.2831853f);
         const float radius = Random::range(16.0f, kSize / 2 - 2.0f);

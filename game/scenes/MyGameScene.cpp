@@ -148,12 +148,11 @@ glm::mat4 placed(glm::vec3 base, float yaw, float scale) {
 }
 
 InstancedMeshRenderer& drawn(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh,
-                             std::shared_ptr<Mesh> lod, float lodDistance,
+                             std::vector<InstancedMeshRenderer::Lod> lods,
                              std::shared_ptr<Material> material) {
     auto& r =
         scene.createObject(name).addComponent<InstancedMeshRenderer>(std::move(mesh), std::move(material));
-    r.lodMesh = std::move(lod);
-    r.lodDistance = lodDistance;
+    r.lods = std::move(lods);
     return r;
 }
 
@@ -172,7 +171,7 @@ void plantTrees(Scene& scene, int envId, std::mt19937& random) {
     std::vector<InstancedMeshRenderer*> renderers;
     std::vector<float> weights;
     for (size_t k = 0; k < kinds.size(); ++k) {
-        renderers.push_back(&drawn(scene, "Trees" + std::to_string(k), kinds[k].mesh, kinds[k].lod, 35.0f,
+        renderers.push_back(&drawn(scene, "Trees" + std::to_string(k), kinds[k].mesh, {{35.0f, kinds[k].lod}},
                                    Material::makeLit()));
         weights.push_back(kinds[k].weight);
     }
@@ -212,7 +211,7 @@ void plantTrees(Scene& scene, int envId, std::mt19937& random) {
 /// A few boulders on the open floor to dodge round, bushes at the woods' edge, and grass all over.
 void dressFloor(Scene& scene, const Forest& forest, std::mt19937& random) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    auto& rocks = drawn(scene, "Rocks", ForestModels::rock(), nullptr, 1000.0f,
+    auto& rocks = drawn(scene, "Rocks", ForestModels::rock(), {},
                         Material::makeLit(glm::vec4(forest.palette.rock * 2.0f, 1.0f)));
     const Mesh& shape = *ForestModels::rock();
     for (int i = 0; i < 5; ++i) {
@@ -232,7 +231,7 @@ void dressFloor(Scene& scene, const Forest& forest, std::mt19937& random) {
             c.indices.push_back(int(index));
         c.navigationStatic = true;
     }
-    auto& bushes = drawn(scene, "Bushes", ForestModels::bush(), nullptr, 1000.0f, Material::makeLit());
+    auto& bushes = drawn(scene, "Bushes", ForestModels::bush(), {}, Material::makeLit());
     for (int i = 0; i < 70; ++i) {
         const glm::vec2 p = inRing(random, kOpen - 1.0f, kSolidTrees);
         bushes.addInstance(placed(onGround(p.x, p.y) - glm::vec3(0.0f, 0.1f, 0.0f), 6.3f * unit(random),
@@ -242,7 +241,7 @@ void dressFloor(Scene& scene, const Forest& forest, std::mt19937& random) {
         glm::mix(forest.palette.grass, forest.palette.grassPatch, 0.4f) * (forest.envId == 3 ? 0.8f : 1.2f),
         1.0f));
     blades->doubleSided = true;
-    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), ForestFlora::nothing(), 45.0f, blades);
+    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), {{45.0f, ForestFlora::nothing()}}, blades);
     grass.castShadows = false;
     for (int i = 0; i < 1800; ++i) {
         const glm::vec2 p = inRing(random, 0.0f, kSolidTrees);

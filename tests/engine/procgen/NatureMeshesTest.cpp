@@ -11,6 +11,7 @@
 namespace {
 
 using namespace ww;
+using namespace ww::nature;
 
 Mesh ballAt(float radius, glm::vec3 at) {
     Mesh placed;
@@ -42,6 +43,62 @@ TEST(NatureMeshes, JoinedShellsLeaveOutTheFacesInsideAnother) {
     EXPECT_EQ(apartFaces, apart.triangleCount());
     EXPECT_EQ(joined.bounds().min, big.bounds().min);
     EXPECT_EQ(joined.bounds().max, glm::vec3(apart.bounds().max.x, big.bounds().max.y, big.bounds().max.z));
+}
+
+// Some triangle of `m` spans every height from the ground to its top: no part floats over another.
+bool unbrokenFromTheGround(const Mesh& m) {
+    for (float y = 0.0f; y < m.bounds().max.y; y += 0.05f) {
+        bool spanned = false;
+        for (size_t t = 0; t + 2 < m.indices.size() && !spanned; t += 3) {
+            float low = 1e9f, high = -1e9f;
+            for (int k = 0; k < 3; ++k) {
+                low = std::min(low, m.vertices[m.indices[t + k]].position.y);
+                high = std::max(high, m.vertices[m.indices[t + k]].position.y);
+            }
+            spanned = low <= y && y <= high;
+        }
+        if (!spanned)
+            return false;
+    }
+    return true;
+}
+
+// Each simpler version of a tree stands on the ground with its trunk running into its crown, keeps the
+// tree's height within a fifth and its width, and has fewer triangles than the one before it.
+TEST(NatureMeshes, SimplerTreesStandWhereTheTreeStandsWithFewerTriangles) {
+    ConiferShape spruce;
+    spruce.trunkHeight = 1.0f;
+    spruce.tiers = 5;
+    spruce.tierRadius = 1.35f;
+    BroadleafShape maple;
+    maple.trunkHeight = 3.6f;
+    maple.crownHeight = 4.4f;
+    maple.crownRadius = 2.1f;
+    maple.blobs = 5;
+    const struct {
+        const char* name;
+        Mesh near, lod, far;
+    } trees[] = {{"pine", conifer({}), coniferLod({}), coniferFar({})},
+                 {"spruce", conifer(spruce), coniferLod(spruce), coniferFar(spruce)},
+                 {"birch", broadleaf({}), broadleafLod({}), broadleafFar({})},
+                 {"maple", broadleaf(maple), broadleafLod(maple), broadleafFar(maple)}};
+    for (const auto& t : trees) {
+        SCOPED_TRACE(t.name);
+        const Bounds whole = t.near.bounds();
+        const float width = std::max(whole.extents().x, whole.extents().z);
+        for (const Mesh* m : {&t.lod, &t.far}) {
+            EXPECT_NEAR(m->bounds().min.y, 0.0f, 1e-4f) << "stands on the ground";
+            EXPECT_TRUE(unbrokenFromTheGround(*m));
+            EXPECT_NEAR(m->bounds().max.y, whole.max.y, 0.2f * whole.max.y);
+            // A crown of fewer faces covers less inside its outline, so it may reach a little wider.
+            const float reach = std::max(m->bounds().extents().x, m->bounds().extents().z);
+            EXPECT_GE(reach, 0.8f * width);
+            EXPECT_LE(reach, 1.4f * width);
+        }
+        EXPECT_TRUE(unbrokenFromTheGround(t.near));
+        EXPECT_LT(t.lod.triangleCount(), t.near.triangleCount());
+        EXPECT_LT(t.far.triangleCount(), t.lod.triangleCount());
+    }
 }
 
 }  // namespace

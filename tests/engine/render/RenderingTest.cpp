@@ -463,6 +463,42 @@ TEST_P(Rendering, MeshRendererDrawsTheLodItsDistanceHasReached) {
     }
 }
 
+// An instanced renderer picks its mesh for each instance in the frame: red near, green from 10 m, blue from
+// 20 m, and nothing from 30 m (an empty farthest mesh). Three quads side by side, each as large on screen
+// at its distance, in whatever order their distances come.
+TEST_P(Rendering, InstancedRendererDrawsEachInstanceTheLodItsDistanceHasReached) {
+    auto quadMesh = [](glm::vec4 colour) {
+        auto m = std::make_shared<Mesh>(MeshBuilder::plane(kQuadSize * 0.25f));
+        m->setColor(colour);
+        return m;
+    };
+    auto& r = world.make("Quads").addComponent<InstancedMeshRenderer>(quadMesh({1, 0, 0, 1}),
+                                                                      Material::makeUnlit());
+    r.lods = {
+        {10.0f, quadMesh({0, 1, 0, 1})}, {20.0f, quadMesh({0, 0, 1, 1})}, {30.0f, std::make_shared<Mesh>()}};
+    const glm::u8vec4 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, none{0, 0, 0, 255};
+    // The distance that picks the mesh is to each quad's bounds, which reach a quarter of it nearer.
+    const struct {
+        float left, middle, right;
+        glm::u8vec4 seen[3];
+    } cases[] = {{5.0f, 15.0f, 25.0f, {red, green, blue}},
+                 {25.0f, 45.0f, 5.0f, {blue, none, red}},
+                 {11.0f, 10.0f, 13.0f, {red, red, green}}};
+    for (const auto& c : cases) {
+        r.clearInstances();
+        const float along[] = {-0.5f, 0.0f, 0.5f}, distance[] = {c.left, c.middle, c.right};
+        for (int i = 0; i < 3; ++i) {
+            glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(along[i], 0.0f, -1.0f) * distance[i]);
+            m = glm::rotate(m, glm::radians(90.0f), {1.0f, 0.0f, 0.0f});
+            r.addInstance(glm::scale(m, glm::vec3(distance[i])));
+        }
+        const Bitmap b = frame();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(near(b.pixel(160 + int(along[i] * 90.0f), 90), c.seen[i]))
+                << "instance " << i << " at " << distance[i] << " m";
+    }
+}
+
 TEST_P(Rendering, DrawsAgainAfterTheContextIsRemade) {
     auto material = Material::makeUnlit({0.5f, 1.0f, 1.0f, 1.0f});
     material->texture = Texture::solid(200, 100, 50);
