@@ -6,8 +6,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
-#include <map>
-#include <tuple>
 
 namespace ww {
 
@@ -190,8 +188,16 @@ Mesh MeshBuilder::terrainPatch(const std::vector<float>& heights, int gridCells,
         mesh.vertices.push_back({p, n, col, glm::vec2(p.x / size.x + 0.5f, p.z / size.y + 0.5f)});
         return uint32_t(mesh.vertices.size() - 1);
     };
-    // With shared corners, the latest vertex made at each corner, which the faces after it reuse.
-    std::map<std::tuple<float, float, float>, uint32_t> made;
+    // With shared corners, the latest vertex made at each corner, which the faces after it reuse: a slot per
+    // grid point of the patch, on the ground and at the foot of its skirt.
+    const int side = patch.cells + 1;
+    std::vector<uint32_t> made(patch.sharedCorners ? size_t(side) * side * 2 : 0, UINT32_MAX);
+    auto slot = [&](glm::vec3 p) -> uint32_t& {
+        const int x = int(std::lround((p.x / size.x + 0.5f) * float(gridCells))),
+                  z = int(std::lround((p.z / size.y + 0.5f) * float(gridCells)));
+        const bool foot = p.y != heights[size_t(z) * n + x];
+        return made[(size_t(z - patch.first.y) * side + size_t(x - patch.first.x)) * 2 + (foot ? 1 : 0)];
+    };
     auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n, glm::vec4 col) {
         if (!patch.sharedCorners) {
             for (glm::vec3 p : {a, b, c}) {
@@ -203,23 +209,21 @@ Mesh MeshBuilder::terrainPatch(const std::vector<float>& heights, int gridCells,
         // The face's own vertex goes last (it carries the normal and colour); it is made at a corner that
         // has none yet where there is one, so the other two can reuse theirs.
         std::array<glm::vec3, 3> corners{a, b, c};
-        auto key = [](glm::vec3 p) { return std::make_tuple(p.x, p.y, p.z); };
         int own = 2;
         for (int k = 0; k < 3; ++k)
-            if (!made.contains(key(corners[size_t(k)]))) {
+            if (slot(corners[size_t(k)]) == UINT32_MAX) {
                 own = k;
                 break;
             }
         std::rotate(corners.begin(), corners.begin() + (own + 1) % 3, corners.end());
         for (int k = 0; k < 2; ++k) {
-            const glm::vec3 p = corners[size_t(k)];
-            auto found = made.find(key(p));
-            const uint32_t i = found != made.end() ? found->second : vertex(p, n, col);
-            made[key(p)] = i;
-            mesh.indices.push_back(i);
+            uint32_t& at = slot(corners[size_t(k)]);
+            if (at == UINT32_MAX)
+                at = vertex(corners[size_t(k)], n, col);
+            mesh.indices.push_back(at);
         }
         const uint32_t last = vertex(corners[2], n, col);
-        made[key(corners[2])] = last;
+        slot(corners[2]) = last;
         mesh.indices.push_back(last);
     };
     auto face = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
