@@ -269,6 +269,8 @@ bool Renderer::Impl::buildMesh(int variant, int instanced) {
     for (const auto& [bit, name] : kDefines)
         if (variant & bit)
             defines += std::string("#define ") + name + "\n";
+    // FACET qualifies the normal and colour passed from the vertex to the fragment stage in both shaders.
+    defines += variant & kFlatFacets ? "#define FACET flat\n" : "#define FACET\n";
     ShaderProgram& shaded = mesh[variant][instanced];
     if (!shaded.build("mesh", gles, defines, ShaderSources::meshVertex(), ShaderSources::meshFragment()))
         return false;

@@ -33,11 +33,6 @@ uniform mat4 u_viewProjection;
 #define WORLD_POSITION
 out vec3 v_worldPos;
 #endif
-#ifdef FLAT_FACETS
-#define FACET flat
-#else
-#define FACET
-#endif
 #ifdef LIT
 FACET out vec3 v_normal;
 #endif
@@ -106,11 +101,6 @@ std::string_view ShaderSources::meshFragment() {
     return R"(
 #if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(SHADOWED) || defined(POINT_LIGHTS)
 in vec3 v_worldPos;
-#endif
-#ifdef FLAT_FACETS
-#define FACET flat
-#else
-#define FACET
 #endif
 #ifdef LIT
 FACET in vec3 v_normal;
