@@ -263,8 +263,23 @@ private:
             const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
             if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
                 continue;
-            btCollisionWorld::objectQuerySingle(&m_shape, a, b, const_cast<btCollisionObject*>(o),
-                                                o->getCollisionShape(), o->getWorldTransform(), cb, 0.0f);
+            auto* object = const_cast<btCollisionObject*>(o);
+            const btCollisionShape* shape = o->getCollisionShape();
+            if (!shape->isCompound()) {
+                btCollisionWorld::objectQuerySingle(&m_shape, a, b, object, shape, o->getWorldTransform(), cb,
+                                                    0.0f);
+                continue;
+            }
+            // A group (trunks): only the parts near the sweep are swept against, each on its own.
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                const btCollisionShape* part = compound->getChildShape(i);
+                const btTransform pose = o->getWorldTransform() * compound->getChildTransform(i);
+                btVector3 partLo, partHi;
+                part->getAabb(pose, partLo, partHi);
+                if (TestAabbAgainstAabb2(lo, hi, partLo, partHi))
+                    btCollisionWorld::objectQuerySingle(&m_shape, a, b, object, part, pose, cb, 0.0f);
+            }
         }
         if (!cb.hasHit())
             return {};

@@ -21,6 +21,8 @@ enum class BodyKind { Static = 0, Kinematic = 1, Dynamic = 2, Trigger = 3 };
 
 /// The Bullet objects of one collider and the data its shape points into.
 struct ColliderState {
+    /// The shapes a group's compound points into; declared first, so it outlives the compound.
+    std::vector<btCylinderShape> cylinders;
     std::unique_ptr<btCollisionShape> shape;
     /// Wraps `shape` at the centre offset when a rigid body moves the collider.
     std::unique_ptr<btCompoundShape> compound;

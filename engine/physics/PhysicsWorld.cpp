@@ -313,6 +313,7 @@ void PhysicsWorld::destroyBody(Collider& collider) {
     st.object.reset();
     st.compound.reset();
     st.shape.reset();
+    st.cylinders = {};
     st.meshArray.reset();
     st.edgeInfo.reset();
     st.shapeOffset = glm::vec3(0.0f);

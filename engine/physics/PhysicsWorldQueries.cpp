@@ -101,6 +101,18 @@ private:
             return;
         const btCollisionShape& shape = *o->getCollisionShape();
         const btTransform& pose = o->getWorldTransform();
+        if (shape.isCompound()) {
+            // A group (trunks) or a body's shape moved off its centre: each part as an object of its own.
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                test(o, *compound.getChildShape(i), pose * compound.getChildTransform(i));
+            return;
+        }
+        test(o, shape, pose);
+    }
+
+    /// The ray against one shape of object `o`, placed at `pose`.
+    void test(const btCollisionObject* o, const btCollisionShape& shape, const btTransform& pose) {
         if (hasPrimitiveRay(shape)) {
             auto hit =
                 rayPrimitive(shape, toGlm(pose.invXform(toBt(m_from))), toGlm(pose.invXform(toBt(m_to))));
@@ -111,8 +123,8 @@ private:
         }
         btCollisionWorld::ClosestRayResultCallback cb(toBt(m_from), toBt(m_to));
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), toBt(m_from)),
-                                        btTransform(btQuaternion::getIdentity(), toBt(m_to)), o, &shape, pose,
-                                        cb);
+                                        btTransform(btQuaternion::getIdentity(), toBt(m_to)),
+                                        const_cast<btCollisionObject*>(o), &shape, pose, cb);
         if (cb.hasHit() && (!m_found || cb.m_closestHitFraction < m_best.fraction))
             keep(toResult(o, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction));
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/CylinderGroupCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
@@ -66,6 +67,8 @@ constexpr float kFarDistance = 70.0f;
 /// Trees planted per build step: a few milliseconds each.
 constexpr size_t kTreesPerStep = 300;
 constexpr float kTrunkHeight = 9.0f;
+/// The side of the squares whose trunks make one collider, metres.
+constexpr float kTrunkSquare = 32.0f;
 /// Start points keep this much open ground round them; the other level points a little.
 constexpr float kStartClearance = 4.0f;
 constexpr float kPointClearance = 1.5f;
@@ -221,26 +224,46 @@ void buildLandmarks(Scene& scene, int forest) {
     stand.transform().setEulerAngles({0.0f, plan.standYaw, 0.0f});
 }
 
-/// Plants trees [first, last): an instance each, and for those inside the ridges a "wood" trunk collider.
+/// Plants trees [first, last): an instance each.
 void plantTrees(Scene& scene, int forest, const Floor& floor, size_t first, size_t last) {
     const auto& kinds = ForestPlanting::species(forest);
     std::vector<InstancedMeshRenderer*> renderers;
     for (size_t k = 0; k < kinds.size(); ++k)
         renderers.push_back(scene.find("Trees" + std::to_string(k))->getComponent<InstancedMeshRenderer>());
-    SceneObject* trunks = scene.find("Trunks");
     for (size_t i = first; i < last; ++i) {
         const Plant& t = floor.trees[i];
         renderers[size_t(t.species)]->addInstance(placed(t), t.tint);
-        if (!t.solid)
-            continue;
-        SceneObject& trunk = scene.createObject("Trunk", trunks);
-        trunk.setTag("wood");
-        trunk.transform().setPosition(t.base + glm::vec3(0.0f, kTrunkHeight * 0.5f, 0.0f));
-        auto& c = trunk.addComponent<CylinderCollider>();
-        c.radius = kinds[size_t(t.species)].trunkRadius * t.scale;
-        c.height = kTrunkHeight;
-        c.navigationStatic = true;
     }
+}
+
+/// The trunks of the trees inside the ridges, a "wood" collider for each square of `kTrunkSquare` metres
+/// holding its trunks' cylinders: a few hundred objects where one a trunk made thousands, built again
+/// with every level.
+void placeTrunks(Scene& scene, int forest, const Floor& floor) {
+    const auto& kinds = ForestPlanting::species(forest);
+    using Square = std::pair<int, int>;
+    auto squareOf = [](const Plant& t) {
+        return Square(int(std::floor(t.base.x / kTrunkSquare)), int(std::floor(t.base.z / kTrunkSquare)));
+    };
+    std::map<Square, size_t> counts;
+    for (const Plant& t : floor.trees)
+        if (t.solid)
+            ++counts[squareOf(t)];
+    std::map<Square, CylinderGroupCollider*> stands;
+    SceneObject* trunks = scene.find("Trunks");
+    for (auto [square, count] : counts) {
+        SceneObject& stand = scene.createObject("TrunkStand", trunks);
+        stand.setTag("wood");
+        auto& c = stand.addComponent<CylinderGroupCollider>();
+        c.cylinders.reserve(count);
+        c.navigationStatic = true;
+        stands[square] = &c;
+    }
+    for (const Plant& t : floor.trees)
+        if (t.solid)
+            stands[squareOf(t)]->cylinders.push_back({t.base + glm::vec3(0.0f, kTrunkHeight * 0.5f, 0.0f),
+                                                      kinds[size_t(t.species)].trunkRadius * t.scale,
+                                                      kTrunkHeight});
 }
 
 /// The rocks, drawn instanced, each a "concrete" collider of the rock's own shape; and the fallen logs.
@@ -455,6 +478,7 @@ void buildForestScene(Scene& scene, SceneSteps& steps, int forest) {
         });
     steps.add([forest, floor, &look](Scene& s) {
         buildColliders(s);
+        placeTrunks(s, forest, *floor);
         placeRocksAndLogs(s, *floor, glm::vec4(look.palette.rock * kStoneLight[forest - 1], 1.0f));
     });
     steps.add([forest, floor](Scene& s) {

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderGroupCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/InstancedMeshRenderer.h"
@@ -34,6 +35,16 @@
 using namespace ww;
 
 namespace {
+
+/// The middles of the trunks the scene's "Trunks" hold, in world space.
+std::vector<glm::vec3> trunkMiddles(Scene& scene) {
+    std::vector<glm::vec3> out;
+    for (Transform* t : scene.find("Trunks")->transform().children())
+        if (auto* stand = t->sceneObject().getComponent<CylinderGroupCollider>())
+            for (const CylinderGroupCollider::Cylinder& c : stand->cylinders)
+                out.push_back(t->transformPoint(c.center));
+    return out;
+}
 
 /// Every point of every level's layout lies on dry open ground: not in the water, not on a path, inside
 /// the ridges, with room round it for an animal.
@@ -129,8 +140,8 @@ TEST_P(ForestScene, TheLevelsPointsStandOnTheNavigationMesh) {
 TEST_P(ForestScene, NothingFloatsAndNoTreeStandsInWaterOrOnAPath) {
     const ForestGround& ground = ForestGround::of(GetParam());
     int trunks = 0;
-    for (Transform* t : world.scene().find("Trunks")->transform().children()) {
-        const glm::vec3 base = t->position() - glm::vec3(0.0f, 4.5f, 0.0f);
+    for (glm::vec3 middle : trunkMiddles(world.scene())) {
+        const glm::vec3 base = middle - glm::vec3(0.0f, 4.5f, 0.0f);
         const float under = terrainUnder(base.x, base.z);
         EXPECT_LE(base.y, under + 0.02f) << "trunk at " << base.x << ", " << base.z;
         EXPECT_GE(base.y, under - 0.8f) << "trunk at " << base.x << ", " << base.z;
@@ -318,8 +329,8 @@ TEST_P(ForestLevel, ItsStartLooksDownALaneClearOfTrunks) {
     const glm::vec2 start(level.layout->start.position.x, level.layout->start.position.z);
     const float yaw = glm::radians(level.layout->start.yaw);
     const glm::vec2 ahead(-std::sin(yaw), -std::cos(yaw));
-    for (Transform* t : world.scene().find("Trunks")->transform().children()) {
-        const glm::vec2 rel = glm::vec2(t->position().x, t->position().z) - start;
+    for (glm::vec3 middle : trunkMiddles(world.scene())) {
+        const glm::vec2 rel = glm::vec2(middle.x, middle.z) - start;
         const float along = glm::dot(rel, ahead);
         const float aside = std::abs(rel.x * ahead.y - rel.y * ahead.x);
         EXPECT_FALSE(along > 3.0f && along < 22.0f && aside < 1.5f)
