@@ -326,7 +326,15 @@ private:
     RayCaster m_ray;
     GroundTop m_groundTop;
     GroundDrop m_groundDrop;
-    std::vector<const btCollisionObject*> m_near;
+    /// What the broadphase holds near the move: one list per thread, kept between moves so a move
+    /// allocates nothing once it has grown.
+    std::vector<const btCollisionObject*>& m_near = nearList();
+
+    static std::vector<const btCollisionObject*>& nearList() {
+        thread_local std::vector<const btCollisionObject*> list;
+        list.clear();
+        return list;
+    }
     bool m_movingNear = false;
     bool m_groundNear = false;
     float m_skin;
@@ -376,24 +384,29 @@ void CharacterCapsule::move(glm::vec3 displacement) {
     const glm::vec3 startFeet = t.position();
     const glm::vec3 offset = t.rotation() * (center * st.builtScale);
     const uint32_t mask = w->layerMask(sceneObject().layer());
-    const QueryFilter rayFilter{mask, false, st.object.get()};
-    auto ray = [w, rayFilter](glm::vec3 from, glm::vec3 to, RayResult& out) {
-        return w->closestRay(from, to, rayFilter, out);
+    // The queries' state behind one pointer: captures that small are kept inside the std::functions, so
+    // a move allocates nothing (the hunter and every animal move each frame).
+    const struct {
+        PhysicsWorld* w;
+        QueryFilter filter;
+        float skin;
+    } query{w, {mask, false, st.object.get()}, std::clamp(skinWidth, 0.001f, 0.1f)};
+    auto ray = [q = &query](glm::vec3 from, glm::vec3 to, RayResult& out) {
+        return q->w->closestRay(from, to, q->filter, out);
     };
     btVector3 lo, hi;
     st.shape->getAabb(btTransform::getIdentity(), lo, hi);
     const float bottom = startFeet.y + offset.y + lo.y();
-    auto groundTop = [w, rayFilter](glm::vec3 lo, glm::vec3 hi) { return w->groundTop(lo, hi, rayFilter); };
-    const float skin = std::clamp(skinWidth, 0.001f, 0.1f);
-    auto groundDrop = [w, rayFilter, skin](glm::vec3 c, float r, float length, bool up) {
-        return w->dropOnGround(c, r, length, skin, rayFilter, up);
+    auto groundTop = [q = &query](glm::vec3 lo, glm::vec3 hi) { return q->w->groundTop(lo, hi, q->filter); };
+    auto groundDrop = [q = &query](glm::vec3 c, float r, float length, bool up) {
+        return q->w->dropOnGround(c, r, length, q->skin, q->filter, up);
     };
     CapsuleMover mover(w->bullet(), static_cast<const btConvexShape&>(*st.shape), *st.object, mask, ray,
                        groundTop, groundDrop, *this,
                        bottom + std::max(stepOffset, 0.0f) + std::max(displacement.y, 0.0f) + skinWidth);
     const bool teleported = st.teleported || startFeet != st.position;
-    mover.gatherNear(startFeet + offset,
-                     glm::length(displacement) + 2.0f * std::max(stepOffset, 0.0f) + 4.0f * skin + 0.05f);
+    mover.gatherNear(startFeet + offset, glm::length(displacement) + 2.0f * std::max(stepOffset, 0.0f) +
+                                             4.0f * query.skin + 0.05f);
     const glm::vec3 start = mover.depenetrate(startFeet + offset, teleported);
     const bool walking = glm::length(glm::vec2(displacement.x, displacement.z)) > 1e-6f;
     const float lift = m_grounded && walking ? std::max(stepOffset, 0.0f) : 0.0f;

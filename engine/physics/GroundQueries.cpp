@@ -134,13 +134,21 @@ std::optional<SphereDrop> moveSphere(const btCollisionObject& object, glm::vec3 
     const glm::vec3 reachLo = centre - glm::vec3(radius, sign < 0 ? length + radius : radius, radius);
     const glm::vec3 reachHi = centre + glm::vec3(radius, sign < 0 ? radius : length + radius, radius);
     auto flip = [sign](glm::vec3 v) { return glm::vec3(v.x, -sign * v.y, v.z); };
-    const glm::vec3 c = flip(centre);
-    std::optional<Rest> best;
-    forEachGroundTriangle(object, reachLo, reachHi, [&](glm::vec3 a, glm::vec3 b, glm::vec3 t) {
-        auto rest = restOnTriangle(flip(a), flip(b), flip(t), c.x, c.z, radius);
-        if (rest && rest->y <= c.y + tolerance)
-            best = higher(best, rest);
-    });
+    // What the visit reads and writes, behind one pointer: a capture that small is kept inside the
+    // std::function, so the query allocates nothing (the hunter and every animal ask several a frame).
+    struct Search {
+        glm::vec3 c;
+        float radius, tolerance;
+        std::optional<Rest> best;
+    } search{flip(centre), radius, tolerance, std::nullopt};
+    forEachGroundTriangle(
+        object, reachLo, reachHi, [s = &search, flip](glm::vec3 a, glm::vec3 b, glm::vec3 t) {
+            auto rest = restOnTriangle(flip(a), flip(b), flip(t), s->c.x, s->c.z, s->radius);
+            if (rest && rest->y <= s->c.y + s->tolerance)
+                s->best = higher(s->best, rest);
+        });
+    const glm::vec3 c = search.c;
+    const std::optional<Rest>& best = search.best;
     if (!best || best->y < c.y - length)
         return std::nullopt;
     const glm::vec3 rest(c.x, best->y, c.z);
