@@ -14,6 +14,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,9 +97,82 @@ glm::mat4 at(glm::vec3 p) {
 /// closed.
 constexpr LoftEnds kBuried = LoftEnds::OpenStart;
 
-/// Metres from the camera at which a part is drawn in its plainer version: a herd in a clearing is mostly
-/// farther off than this, where a facet less round a leg or the body changes a pixel or two.
-constexpr float kPlainFrom = 25.0f;
+/// Metres from the camera at which the animal is drawn in its plain version (the thin parts, legs, ears,
+/// antlers, a few pixels across from here, go round in fewer facets; the body keeps its outline), and its
+/// plainest (the body and head in fewer facets too, no eyes): a herd in a clearing is mostly farther off
+/// than the first, where a facet less round a leg changes a pixel or two.
+constexpr float kPlainFrom = 14.0f;
+constexpr float kPlainestFrom = 24.0f;
+
+/// A faceted `mesh` (each triangle's corners carrying its face's normal and colour) over shared corners,
+/// each triangle turned so that its last corner carries them, for a material with `flatFacets`: the two
+/// triangles of a four-cornered facet, or a fan across a tube's end, share that corner too. The software
+/// rasteriser shades a corner once for every face that meets there instead of once per face. A face whose
+/// corners disagree (a spot's cap, lit as a dome) takes the mean of their normals.
+Mesh sharedCorners(const Mesh& mesh) {
+    Mesh out;
+    // The vertices made at each position, bit for bit, and whether each is some face's last corner.
+    std::unordered_map<std::string, std::vector<uint32_t>> at;
+    std::vector<bool> carries;
+    const auto key = [](glm::vec3 p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); };
+    const auto same = [](const Vertex& a, glm::vec3 normal, glm::vec4 colour) {
+        return a.normal == normal && a.color == colour;
+    };
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vertex* v[3] = {&mesh.vertices[mesh.indices[t]], &mesh.vertices[mesh.indices[t + 1]],
+                              &mesh.vertices[mesh.indices[t + 2]]};
+        glm::vec3 normal = v[2]->normal;
+        if (v[0]->normal != normal || v[1]->normal != normal) {
+            const glm::vec3 sum = v[0]->normal + v[1]->normal + v[2]->normal;
+            normal = glm::length(sum) > 1e-6f ? glm::normalize(sum) : normal;
+        }
+        const glm::vec4 colour = v[2]->color;
+        std::vector<uint32_t>* made[3];
+        for (int k = 0; k < 3; ++k) {
+            made[k] = &at[key(v[k]->position)];
+            if (made[k]->empty()) {
+                made[k]->push_back(uint32_t(out.vertices.size()));
+                out.vertices.push_back(*v[k]);
+                carries.push_back(false);
+            }
+        }
+        // The last corner: one that already carries this face's look, else one that carries nothing yet,
+        // else a new vertex. The winding is kept by turning the triangle, never flipping it.
+        int last = -1;
+        uint32_t chosen = 0;
+        for (int pass = 0; pass < 2 && last < 0; ++pass) {
+            for (int k : {2, 0, 1}) {
+                for (uint32_t i : *made[k]) {
+                    const bool fits =
+                        pass == 0 ? carries[i] && same(out.vertices[i], normal, colour) : !carries[i];
+                    if (fits) {
+                        last = k;
+                        chosen = i;
+                        break;
+                    }
+                }
+                if (last >= 0)
+                    break;
+            }
+        }
+        if (last < 0) {
+            last = 2;
+            chosen = uint32_t(out.vertices.size());
+            made[2]->push_back(chosen);
+            out.vertices.push_back(*v[2]);
+            carries.push_back(false);
+        }
+        if (!carries[chosen]) {
+            carries[chosen] = true;
+            out.vertices[chosen].normal = normal;
+            out.vertices[chosen].color = colour;
+        }
+        const int first = (last + 1) % 3, second = (last + 2) % 3;
+        out.indices.insert(out.indices.end(), {made[first]->front(), made[second]->front(), chosen});
+    }
+    out.markChanged();
+    return out;
+}
 
 }  // namespace
 
@@ -106,8 +181,8 @@ struct QuadrupedRig::Part {
     std::shared_ptr<Mesh> mesh;
     /// `mesh` for the shadow map.
     std::shared_ptr<Mesh> shadow;
-    /// What is drawn of the part from `kPlainFrom` off.
-    std::shared_ptr<Mesh> plain;
+    /// What is drawn of the part from `kPlainFrom` and from `kPlainestFrom` off.
+    std::shared_ptr<Mesh> plain, plainest;
 };
 
 namespace {
@@ -119,15 +194,18 @@ public:
     enum class Detail {
         /// As seen near.
         Near,
-        /// Fewer facets round each tube, for farther off.
+        /// Fewer facets round the thin tubes, for farther off.
         Plain,
-        /// The plain tubes without what lies on their surface (the rump patch, spots, eyes): the outline
-        /// that casts the part's shadow.
+        /// Fewer still, the body and head too, and no eyes, for a herd across a clearing.
+        Plainest,
+        /// The plainest tubes without what lies on their surface (the rump patch, spots, eyes), each section
+        /// drawn in so that it stays inside every drawn version: the outline that casts the part's shadow.
         Outline
     };
 
-    RigGeometry(const QuadrupedShape& s, Detail detail)
-        : s(s), plain(detail != Detail::Near), outline(detail == Detail::Outline) {
+    RigGeometry(const QuadrupedShape& s, Detail detail) : s(s), detail(detail) {
+        plain = detail != Detail::Near;
+        outline = detail == Detail::Outline;
         bodyY = s.shoulderHeight - s.bodyDepth * 0.5f;
         frontLeg = bodyY - 0.12f * s.bodyDepth;
         hindLeg = bodyY - 0.08f * s.bodyDepth;
@@ -205,24 +283,63 @@ public:
     float bodyY, frontLeg, hindLeg, hock;
 
 private:
-    /// Every tube of the rig is lit in four-cornered facets: a herd is drawn from half the vertices that
-    /// triangle facets take, and a facet shades as one face rather than two with a crease between. The
-    /// plain version goes round in two facets fewer, four at the least.
-    Mesh quadLoft(const std::vector<LoftRing>& rings, int sides, glm::vec4 colour,
-                  LoftEnds ends = LoftEnds::Both) const {
-        if (!plain)
-            return loft(rings, sides, colour, LoftFacets::Quads, ends);
-        // Fewer corners on the same ellipse cut a thinner section: widen it to the same area, so a leg
-        // keeps its thickness from afar.
-        const int fewer = std::max(4, sides - 2);
-        const auto area = [](int n) { return float(n) * std::sin(glm::two_pi<float>() / float(n)); };
-        const float widen = std::sqrt(area(sides) / area(fewer));
-        std::vector<LoftRing> wider = rings;
-        for (LoftRing& r : wider) {
-            r.halfWidth *= widen;
-            r.halfHeight *= widen;
+    /// Facets round a tube in each drawn version; the shadow's outline goes round as the plainest does.
+    struct Sides {
+        int near, plain, plainest;
+    };
+    /// A thin tube (a leg, an ear, the tail) is a few pixels across from where the plain version takes
+    /// over: four facets round. A round one (an antler's beam, a tusk) is three in the plainest; a flat or
+    /// deep section would turn to a blade in three.
+    static constexpr Sides thin(int near) { return {near, 4, 4}; }
+    static constexpr Sides round(int near) { return {near, 4, 3}; }
+    /// A tube that makes the animal's outline (body, neck, head) keeps its facets in the plain version and
+    /// loses two in the plainest, four at the least.
+    static constexpr Sides outlining(int near) { return {near, near, std::max(4, near - 2)}; }
+
+    int sidesOf(Sides sides) const {
+        switch (detail) {
+            case Detail::Near:
+                return sides.near;
+            case Detail::Plain:
+                return sides.plain;
+            default:
+                return sides.plainest;
         }
-        return loft(wider, fewer, colour, LoftFacets::Quads, ends);
+    }
+
+    /// Every tube of the rig is lit in four-cornered facets: a herd is drawn from half the vertices that
+    /// triangle facets take, and a facet shades as one face rather than two with a crease between.
+    Mesh quadLoft(const std::vector<LoftRing>& rings, Sides sides, glm::vec4 colour,
+                  LoftEnds ends = LoftEnds::Both) const {
+        const int n = sidesOf(sides);
+        std::vector<LoftRing> path = rings;
+        // Fewer corners on the same ellipse cut a thinner section: a drawn version widens it to the near
+        // one's area, so a leg keeps its thickness from afar. The outline draws it in instead, until no
+        // corner stands out of any drawn version's faces: a shadow caster poking through the surface would
+        // shade the flank it stands out of.
+        const auto area = [](int k) { return float(k) * std::sin(glm::two_pi<float>() / float(k)); };
+        const auto widening = [&](int k) { return std::sqrt(area(sides.near) / area(k)); };
+        float scale = widening(n);
+        if (outline) {
+            // A k-sided section's faces lie cos(pi / k) of the way out to its corners' ellipse.
+            scale = 1.0f;
+            for (int k : {sides.near, sides.plain, sides.plainest})
+                scale = std::min(scale, widening(k) * std::cos(glm::pi<float>() / float(k)));
+            // A buried end can lie just under the faceted surface it grows from, or a hair out of it
+            // (a leg's top in the flank): the outline starts a little way in, inside the tube itself.
+            if (ends == LoftEnds::OpenStart) {
+                LoftRing& first = path.front();
+                const LoftRing& next = path[1];
+                first = {glm::mix(first.centre, next.centre, 0.2f),
+                         glm::mix(first.halfWidth, next.halfWidth, 0.2f),
+                         glm::mix(first.halfHeight, next.halfHeight, 0.2f)};
+            }
+        }
+        for (LoftRing& r : path) {
+            r.halfWidth *= scale;
+            r.halfHeight *= scale;
+        }
+        return loft(path, n, colour, LoftFacets::Quads, ends);
     }
 
     glm::vec3 headDir() const { return direction(-s.headDroop); }
@@ -237,7 +354,7 @@ private:
                                              {{0, 0.0f, -0.12f * L}, 0.50f * W, 0.50f * D},
                                              {{0, 0.06f * D, -0.36f * L}, 0.46f * W, 0.52f * D},
                                              {{0, 0.22f * D, -0.54f * L}, 0.22f * W, 0.26f * D}};
-        Mesh m = quadLoft(rings, 8, s.coat);
+        Mesh m = quadLoft(rings, outlining(8), s.coat);
         if (outline)
             return m;
         // A pale rump patch round the tail, just proud of the rump's end.
@@ -251,7 +368,7 @@ private:
                                {{0, 0.56f * D, -0.15f * L}, 0.09f * W, 0.1f * D},
                                {{0, 0.62f * D, -0.42f * L}, 0.1f * W, 0.14f * D},
                                {{0, 0.5f * D, -0.56f * L}, 0.06f * W, 0.06f * D}},
-                              4, s.neck));
+                              {4, 4, 3}, s.neck));
         return m;
     }
 
@@ -304,7 +421,8 @@ private:
                     const glm::vec3 along(0.0f, 0.0f, 1.0f), across = glm::cross(out, along);
                     const glm::mat4 frame(glm::vec4(across, 0.0f), glm::vec4(out, 0.0f),
                                           glm::vec4(along, 0.0f), glm::vec4(p - out * (0.3f * spot), 1.0f));
-                    m.append(spotCap(plain ? 4 : 6), glm::scale(frame, {spot, 1.1f * spot, 1.2f * spot}));
+                    m.append(spotCap(sidesOf({6, 4, 3})),
+                             glm::scale(frame, {spot, 1.1f * spot, 1.2f * spot}));
                 }
             }
         }
@@ -316,7 +434,7 @@ private:
         return quadLoft({{-n * 0.14f, 1.05f * t, 1.6f * t},
                          {n * (0.45f * l), 0.85f * t, 1.2f * t},
                          {n * (1.02f * l), 0.68f * t, 0.85f * t}},
-                        7, s.neck, kBuried);
+                        outlining(7), s.neck, kBuried);
     }
 
     Mesh head() const {
@@ -327,18 +445,19 @@ private:
                            {h * (0.22f * hl) + up * (0.04f * ht), 0.52f * ht, 0.55f * ht},
                            {h * (0.62f * hl), 0.34f * ht, 0.38f * ht},
                            {h * (0.90f * hl), 0.27f * ht, 0.30f * ht}},
-                          7, s.coat);
+                          outlining(7), s.coat);
         // The muzzle ends in a dark nose, or a boar's broad flat snout; the eyes sit high on the sides of
         // the skull.
         const float tip = s.snout ? 0.3f : 0.17f;
         m.append(quadLoft(
-            {{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), tip * ht, (tip + 0.01f) * ht}}, 7,
-            s.nose, kBuried));
+            {{h * (0.89f * hl), 0.26f * ht, 0.29f * ht}, {h * (1.02f * hl), tip * ht, (tip + 0.01f) * ht}},
+            {7, 5, 4}, s.nose, kBuried));
         if (s.tuskLength > 0.0f)
             for (float side : {-1.0f, 1.0f})
                 m.append(tusk(side, h * (0.8f * hl) + glm::vec3(side * 0.3f * ht, -0.12f * ht, 0.0f)));
+        // An eye is under a pixel across from where the plainest version takes over.
         for (float side : {-1.0f, 1.0f})
-            if (!outline)
+            if (detail < Detail::Plainest)
                 m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose),
                          at(h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f)));
         return m;
@@ -350,7 +469,7 @@ private:
         return quadLoft({{base, r, r},
                          {base + glm::vec3(side * 0.3f * l, 0.35f * l, -0.2f * l), 0.8f * r, 0.8f * r},
                          {base + glm::vec3(side * 0.5f * l, 0.8f * l, 0.1f * l), 0.15f * r, 0.15f * r}},
-                        5, s.tusk, kBuried);
+                        round(5), s.tusk, kBuried);
     }
 
     /// Both antlers, in the space of their part on the skull.
@@ -378,7 +497,7 @@ private:
             const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);
             rings.push_back({beam[i], r * k, r * k});
         }
-        Mesh m = quadLoft(rings, 5, s.antler, kBuried);
+        Mesh m = quadLoft(rings, round(5), s.antler, kBuried);
         for (int t = 1; t < s.tines; ++t) {
             // The brow tine low and long over the face, the rest up the beam, shorter and more upright.
             const float f = t == 1 ? 0.12f : 0.3f + 0.62f * float(t - 2) / float(std::max(1, s.tines - 2));
@@ -388,8 +507,8 @@ private:
             const glm::vec3 dir = t == 1 ? glm::normalize(glm::vec3(side * 0.15f, 0.45f, -1.0f))
                                          : glm::normalize(glm::vec3(side * 0.2f, 0.85f, -0.55f));
             const float length = (t == 1 ? 0.34f : 0.26f - 0.05f * float(t - 2) / float(s.tines)) * H;
-            m.append(quadLoft({{root, r * 0.7f, r * 0.7f}, {root + dir * length, r * 0.22f, r * 0.22f}}, 5,
-                              s.antler, kBuried));
+            m.append(quadLoft({{root, r * 0.7f, r * 0.7f}, {root + dir * length, r * 0.22f, r * 0.22f}},
+                              {5, 3, 3}, s.antler, kBuried));
         }
         return m;
     }
@@ -405,12 +524,12 @@ private:
             return quadLoft({{glm::vec3(0.0f), 0.06f * l, 0.32f * l},
                              {upright * (0.5f * l), 0.05f * l, 0.2f * l},
                              {upright * l, 0.02f * l, 0.03f * l}},
-                            6, s.coat);
+                            thin(6), s.coat);
         }
         return quadLoft({{glm::vec3(0.0f), 0.16f * l, 0.05f * l},
                          {e * (0.45f * l), 0.30f * l, 0.06f * l},
                          {e * l, 0.04f * l, 0.02f * l}},
-                        6, s.coat);
+                        thin(6), s.coat);
     }
 
     Mesh tail() const {
@@ -421,7 +540,7 @@ private:
         return quadLoft({{glm::vec3(0.0f), 0.06f * k, 0.05f * k},
                          {t * (0.5f * l), 0.07f * k, 0.06f * k},
                          {t * l, 0.025f * k, 0.025f * k}},
-                        6, s.rump);
+                        thin(6), s.rump);
     }
 
     /// A wolf's brush: thick with fur, hanging low behind the hocks, its tip dark.
@@ -431,9 +550,9 @@ private:
         Mesh m = quadLoft({{glm::vec3(0.0f), 0.16f * w, 0.17f * w},
                            {t * (0.4f * l), 0.28f * w, 0.3f * w},
                            {t * (0.8f * l), 0.24f * w, 0.26f * w}},
-                          6, s.coat);
-        m.append(quadLoft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, 6, s.hoof,
-                          kBuried));
+                          {6, 5, 4}, s.coat);
+        m.append(quadLoft({{t * (0.78f * l), 0.22f * w, 0.24f * w}, {t * l, 0.06f * w, 0.06f * w}}, {6, 5, 4},
+                          s.hoof, kBuried));
         return m;
     }
 
@@ -443,7 +562,7 @@ private:
         return quadLoft({{{0, 0.14f, 0}, 1.05f * lt, 2.1f * lt},
                          {{0, -0.35f * u, 0}, 1.15f * lt, 1.6f * lt},
                          {{0, -u, 0}, 0.8f * lt, 1.0f * lt}},
-                        6, s.coat, kBuried);
+                        thin(6), s.coat, kBuried);
     }
 
     Mesh upperHind() const {
@@ -451,7 +570,7 @@ private:
         return quadLoft({{{0, 0.14f, -0.04f}, 1.1f * lt, 2.8f * lt},
                          {{0, -0.3f * u, 0.35f * hock}, 1.3f * lt, 2.5f * lt},
                          {{0, -u, hock}, 0.8f * lt, 0.95f * lt}},
-                        6, s.coat, kBuried);
+                        thin(6), s.coat, kBuried);
     }
 
     /// A shin from its knee or hock down to the ground, ending in a hoof or a paw.
@@ -462,21 +581,22 @@ private:
         const float foot = lt * 1.1f;
         Mesh m = quadLoft(
             {{glm::vec3(0.0f), 0.75f * lt, 0.9f * lt}, {{0, -(drop - foot), back}, 0.58f * lt, 0.68f * lt}},
-            6, s.legs);
+            thin(6), s.legs);
         const glm::vec3 ankle(0.0f, -(drop - foot), back);
         if (s.hooves)
             m.append(quadLoft({{ankle + glm::vec3(0, 0.01f, 0), 0.66f * lt, 0.8f * lt},
                                {{0, -drop, back - 0.25f * lt}, 0.85f * lt, 1.25f * lt}},
-                              6, s.hoof));
+                              thin(6), s.hoof));
         else  // a rounded paw, its toes spread a little wider than the heel
             m.append(quadLoft({{{0, -drop + 0.55f * foot, back + 0.45f * lt}, 0.62f * lt, 0.45f * foot},
                                {{0, -drop + 0.5f * foot, back - 0.45f * lt}, 0.85f * lt, 0.5f * foot},
                                {{0, -drop + 0.42f * foot, back - 1.35f * lt}, 0.55f * lt, 0.38f * foot}},
-                              6, s.legs));
+                              thin(6), s.legs));
         return m;
     }
 
     const QuadrupedShape& s;
+    Detail detail;
     bool plain, outline;
 };
 
@@ -760,21 +880,23 @@ std::vector<std::shared_ptr<AnimationClip>> QuadrupedClips::all() const {
 
 QuadrupedRig::QuadrupedRig(QuadrupedShape shape)
     : m_shape(std::move(shape)), m_material(Material::makeLit()) {
+    m_material->flatFacets = true;
     assert(m_shape.shoulderHeight > 0.0f && m_shape.bodyLength > 0.0f && m_shape.tines >= 0 &&
            m_shape.tines <= 6);
     using Detail = RigGeometry::Detail;
     const RigGeometry geometry(m_shape, Detail::Near), plain(m_shape, Detail::Plain),
-        outline(m_shape, Detail::Outline);
+        plainest(m_shape, Detail::Plainest), outline(m_shape, Detail::Outline);
     const int parts = m_shape.tines > 0 ? kParts : kJoints;
     for (int j = 0; j < parts; ++j) {
         auto mesh = std::make_shared<Mesh>(geometry.mesh(Joint(j)));
-        m_parts.push_back(
-            {geometry.offset(Joint(j)), mesh, nullptr, std::make_shared<Mesh>(plain.mesh(Joint(j)))});
+        m_parts.push_back({geometry.offset(Joint(j)), mesh, nullptr,
+                           std::make_shared<Mesh>(plain.mesh(Joint(j))),
+                           std::make_shared<Mesh>(plainest.mesh(Joint(j)))});
     }
     for (int j = 0; j < parts; ++j) {
         if (castsInJoint(Joint(j)))
             continue;
-        // From the plain outline: a facet or a spot less does not show in the shadow map's texels.
+        // From the plainest outline: a facet or a spot less does not show in the shadow map's texels.
         Mesh caster = outline.mesh(Joint(j));
         for (int k = 0; k < parts; ++k)
             if (kParents[k] == j && castsInJoint(Joint(k)))
@@ -782,16 +904,18 @@ QuadrupedRig::QuadrupedRig(QuadrupedShape shape)
         m_parts[size_t(j)].shadow = std::make_shared<Mesh>(shadowCaster(caster));
     }
     // The whole animal is drawn in one draw per pass, each part placed by its joint.
-    Mesh drawn, plainer, shadow;
+    Mesh drawn, plainer, plainestMesh, shadow;
     for (int j = 0; j < parts; ++j) {
         const Part& part = m_parts[size_t(j)];
-        drawn.appendJoint(*part.mesh, j);
-        plainer.appendJoint(*part.plain, j);
+        drawn.appendJoint(sharedCorners(*part.mesh), j);
+        plainer.appendJoint(sharedCorners(*part.plain), j);
+        plainestMesh.appendJoint(sharedCorners(*part.plainest), j);
         if (part.shadow)
             shadow.appendJoint(*part.shadow, j);
     }
     m_drawn = std::make_shared<Mesh>(std::move(drawn));
     m_plain = std::make_shared<Mesh>(std::move(plainer));
+    m_plainest = std::make_shared<Mesh>(std::move(plainestMesh));
     m_shadow = std::make_shared<Mesh>(std::move(shadow));
     m_clips = ClipBook(m_shape, geometry).make();
 }
@@ -804,6 +928,7 @@ SceneObject& QuadrupedRig::build(Scene& scene) const {
     auto& drawn = root.addComponent<MeshRenderer>(m_drawn, m_material);
     drawn.shadowMesh = m_shadow;
     drawn.lods.push_back({kPlainFrom, m_plain});
+    drawn.lods.push_back({kPlainestFrom, m_plainest});
     for (int j = 0; j < int(m_parts.size()); ++j) {
         SceneObject* parent = kParents[j] < 0 ? &root : joints[size_t(kParents[j])];
         SceneObject& o = scene.createObject(kNames[j], parent);

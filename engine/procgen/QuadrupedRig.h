@@ -100,9 +100,10 @@ struct QuadrupedClips {
 /// A jointed four-legged animal made from a `QuadrupedShape`: faceted vertex-coloured parts on a hierarchy
 /// of joints (body, neck, head with muzzle or snout, eyes, ears, antlers and tusks, tail, legs in two
 /// segments ending in hooves or paws) and its clips. The meshes and clips are made once here and shared by
-/// every animal built; each part also has a plainer mesh drawn from 25 m off (fewer facets round) and a
-/// mesh of shared corners that casts its shadow. The parts are drawn together, by one renderer on the root
-/// whose joints are the part objects (one draw per animal in each pass).
+/// every animal built; each part also has two plainer meshes drawn from 14 m and 24 m off (fewer facets
+/// round) and a mesh of shared corners, inside every drawn one, that casts its shadow. The parts are drawn
+/// together, by one renderer on the root whose joints are the part objects (one draw per animal in each
+/// pass).
 ///
 /// Joints, relative to the animal's root: "Body"; "Body/Neck"; "Body/Neck/Head" and its "EarL", "EarR";
 /// "Body/Tail"; and the legs "Body/LegFL" with "Body/LegFL/ShinFL", likewise FR, BL (back left) and BR.
@@ -125,8 +126,8 @@ private:
     struct Part;
     QuadrupedShape m_shape;
     std::vector<Part> m_parts;
-    /// Every part in one jointed mesh: as seen near, from 25 m, and for the shadow map.
-    std::shared_ptr<Mesh> m_drawn, m_plain, m_shadow;
+    /// Every part in one jointed mesh: as seen near, from 14 m, from 24 m, and for the shadow map.
+    std::shared_ptr<Mesh> m_drawn, m_plain, m_plainest, m_shadow;
     std::shared_ptr<Material> m_material;
     QuadrupedClips m_clips;
 };

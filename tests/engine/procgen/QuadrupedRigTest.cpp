@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/TestEngine.h"
@@ -180,31 +183,40 @@ struct GaitCase {
     float strike;  // when the front left foot comes down, as a fraction of the cycle
 };
 
-// From afar a part is drawn plainer but about as big (fewer facets round a tube cannot keep its outline on
-// every axis, but none shrinks or swells by more than a fifth as the animal walks off), and the ears, tail
-// and antlers cast their shadows with the head's or the body's rather than apart.
+// From afar a part is drawn plainer, and plainer again farther off, but about as big (fewer facets round a
+// tube cannot keep its outline on every axis, but none shrinks or swells by more than a fifth as the animal
+// walks off), and the ears, tail and antlers cast their shadows with the head's or the body's rather than
+// apart.
 TEST_P(QuadrupedRigTest, PlainerFromAfarButAsBigAndSmallPartsCastWithTheirJoint) {
     // One renderer draws the whole animal, every part by its joint.
     const auto renderers = root.getComponentsInChildren<ww::MeshRenderer>();
     ASSERT_EQ(renderers.size(), 1u);
     const ww::MeshRenderer& drawn = *renderers[0];
     ASSERT_EQ(&drawn.sceneObject(), &root);
-    ASSERT_EQ(drawn.lods.size(), 1u);
+    ASSERT_EQ(drawn.lods.size(), 2u);
     ASSERT_NE(drawn.shadowMesh, nullptr);
     EXPECT_TRUE(drawn.castShadows);
-    const ww::Mesh &near = *drawn.mesh, &far = *drawn.lods[0].mesh, &shadow = *drawn.shadowMesh;
-    ASSERT_EQ(near.joints.size(), near.vertices.size());
-    ASSERT_EQ(far.joints.size(), far.vertices.size());
-    ASSERT_EQ(shadow.joints.size(), shadow.vertices.size());
+    EXPECT_LT(drawn.lods[0].distance, drawn.lods[1].distance);
+    const ww::Mesh &near = *drawn.mesh, &plain = *drawn.lods[0].mesh, &plainest = *drawn.lods[1].mesh;
+    const ww::Mesh& shadow = *drawn.shadowMesh;
+    for (const ww::Mesh* m : {&near, &plain, &plainest, &shadow})
+        ASSERT_EQ(m->joints.size(), m->vertices.size());
+    EXPECT_LT(plain.indices.size(), near.indices.size());
+    EXPECT_LT(plainest.indices.size(), plain.indices.size());
     ASSERT_GE(drawn.joints.size(), ww::QuadrupedRig::jointPaths().size());
     for (size_t j = 0; j < drawn.joints.size(); ++j) {
         const std::string name = drawn.joints[j]->name();
-        EXPECT_LT(partOf(far, j).size(), partOf(near, j).size()) << name;
-        const ww::Bounds nearBox = partBox(near, j), farBox = partBox(far, j);
-        const glm::vec3 nearSize = nearBox.max - nearBox.min, farSize = farBox.max - farBox.min;
-        for (int axis = 0; axis < 3; ++axis)
-            EXPECT_NEAR(farSize[axis], nearSize[axis], 0.2f * nearSize[axis] + 0.005f)
-                << name << " axis " << axis;
+        EXPECT_LE(partOf(plain, j).size(), partOf(near, j).size()) << name;
+        EXPECT_LE(partOf(plainest, j).size(), partOf(plain, j).size()) << name;
+        const ww::Bounds nearBox = partBox(near, j);
+        const glm::vec3 nearSize = nearBox.max - nearBox.min;
+        for (const ww::Mesh* far : {&plain, &plainest}) {
+            const ww::Bounds farBox = partBox(*far, j);
+            const glm::vec3 farSize = farBox.max - farBox.min;
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(farSize[axis], nearSize[axis], 0.2f * nearSize[axis] + 0.005f)
+                    << name << " axis " << axis << (far == &plain ? " plain" : " plainest");
+        }
         const bool small = name == "EarL" || name == "EarR" || name == "Tail" || name == "Antlers";
         EXPECT_EQ(partOf(shadow, j).empty(), small) << name;
     }
@@ -217,7 +229,87 @@ TEST_P(QuadrupedRigTest, PlainerFromAfarButAsBigAndSmallPartsCastWithTheirJoint)
     if (const SceneObject* antlers = root.findChild("Body/Neck/Head/Antlers"))
         highest = std::max(highest, top(*antlers));
     EXPECT_NEAR(partBox(shadow, headJoint).max.y, highest, 0.01f)
-        << "the head's shadow reaches its ears and antlers (in their plain outline)";
+        << "the head's shadow reaches its ears and antlers (in their plainest outline)";
+}
+
+// Every drawn version shares its corners between faces, fewer vertices than faces, and lights each face by
+// its last corner, which carries that face's own normal.
+TEST_P(QuadrupedRigTest, DrawnVersionsShareCornersAndLightEachFaceByItsLast) {
+    const ww::MeshRenderer& drawn = *root.getComponent<ww::MeshRenderer>();
+    ASSERT_TRUE(drawn.material->flatFacets);
+    std::vector<const ww::Mesh*> versions = {drawn.mesh.get()};
+    for (const ww::MeshRenderer::Lod& lod : drawn.lods)
+        versions.push_back(lod.mesh.get());
+    for (size_t v = 0; v < versions.size(); ++v) {
+        const ww::Mesh& m = *versions[v];
+        EXPECT_LT(m.vertices.size(), m.indices.size() / 3) << "version " << v;
+        int astray = 0;
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const glm::vec3 a = m.vertices[m.indices[t]].position, b = m.vertices[m.indices[t + 1]].position,
+                            c = m.vertices[m.indices[t + 2]].position;
+            const glm::vec3 facing = glm::cross(b - a, c - a);
+            if (glm::length(facing) < 1e-10f)
+                continue;
+            // A facet of four corners is lit as the plane through its diagonals, a little off each of its
+            // triangles where the tube twists; a neighbouring facet's normal is 45 degrees or more off.
+            if (glm::dot(glm::normalize(facing), m.vertices[m.indices[t + 2]].normal) < 0.75f)
+                ++astray;
+        }
+        EXPECT_EQ(astray, 0) << "faces of version " << v << " lit by a normal not their own";
+    }
+}
+
+/// `mesh`'s triangles where the animal's joints stand now.
+std::vector<std::array<glm::vec3, 3>> placed(const ww::Mesh& mesh, const ww::MeshRenderer& drawn) {
+    std::vector<std::array<glm::vec3, 3>> out;
+    const auto at = [&](uint32_t i) {
+        const glm::mat4 m = drawn.joints[size_t(mesh.joints[i])]->transform().localToWorldMatrix();
+        return glm::vec3(m * glm::vec4(mesh.vertices[i].position, 1.0f));
+    };
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+        out.push_back({at(mesh.indices[t]), at(mesh.indices[t + 1]), at(mesh.indices[t + 2])});
+    return out;
+}
+
+/// Whether a ray from `from` along `dir` meets any of `surface`'s triangles (one it starts on too).
+bool meets(const std::vector<std::array<glm::vec3, 3>>& surface, glm::vec3 from, glm::vec3 dir) {
+    for (const auto& [a, b, c] : surface) {
+        // Moeller-Trumbore.
+        const glm::vec3 e1 = b - a, e2 = c - a, p = glm::cross(dir, e2);
+        const float det = glm::dot(e1, p);
+        if (std::abs(det) < 1e-12f)
+            continue;
+        const glm::vec3 s = from - a, q = glm::cross(s, e1);
+        const float u = glm::dot(s, p) / det, v = glm::dot(dir, q) / det;
+        if (u >= -1e-4f && v >= -1e-4f && u + v <= 1.0001f && glm::dot(e2, q) / det >= -1e-5f)
+            return true;
+    }
+    return false;
+}
+
+// The shadow is cast from a plainer outline, but one that stays inside the animal as every version draws
+// it: a caster's corner standing out of the coat would throw a shadow onto the flank in sunlight. A corner
+// inside (or on) the surface has a face of it both ways along the caster's face there; one standing out
+// has nothing on its outer side.
+TEST_P(QuadrupedRigTest, ShadowOutlineStaysInsideEveryDrawnVersion) {
+    const ww::MeshRenderer& drawn = *root.getComponent<ww::MeshRenderer>();
+    const ww::Mesh& shadow = *drawn.shadowMesh;
+    std::vector<const ww::Mesh*> versions = {drawn.mesh.get()};
+    for (const ww::MeshRenderer::Lod& lod : drawn.lods)
+        versions.push_back(lod.mesh.get());
+    for (size_t v = 0; v < versions.size(); ++v) {
+        const auto surface = placed(*versions[v], drawn);
+        int outside = 0;
+        for (size_t i = 0; i < shadow.vertices.size(); ++i) {
+            const glm::mat4 m = drawn.joints[size_t(shadow.joints[i])]->transform().localToWorldMatrix();
+            const glm::vec3 p(m * glm::vec4(shadow.vertices[i].position, 1.0f));
+            const glm::vec3 n = glm::normalize(glm::mat3(m) * shadow.vertices[i].normal);
+            if (!meets(surface, p, n) || !meets(surface, p, -n))
+                ++outside;
+        }
+        EXPECT_EQ(outside, 0) << "of " << shadow.vertices.size() << " shadow corners stand out of version "
+                              << v;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, QuadrupedRigTest, testing::ValuesIn(kinds()),
