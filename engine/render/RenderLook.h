@@ -33,6 +33,10 @@ struct RenderLook {
     /// How dark shadows are: 0 none, 1 no sunlight at all.
     float shadowStrength = 0.85f;
 
+    /// How much of a colour `distance` metres from the eye the fog has replaced: 0 clear, 1 only fog, as
+    /// the mesh shaders work it out. [Limit: distance >= 0]
+    float fogAt(float distance) const;
+
     /// The direction sunlight travels for a sun `elevation` degrees above the horizon, seen at `azimuth`
     /// degrees (0 towards -Z, 90 towards +X). A unit vector.
     static glm::vec3 sunTravel(float elevation, float azimuth);

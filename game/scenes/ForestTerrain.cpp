@@ -2,10 +2,13 @@
 
 // The ground is drawn in patches of kPatchCells cells (20 m), each at the finest of kLodSteps (grid cells
 // per facet) that its distance allows. A simpler version takes over only from where its facets look as wide
-// as the near ones (kLodNear, so the ground keeps its look) and where its height errors stay under
-// kLodTolerance of the view's angle (so hills keep their outline and trees their footing). Skirts as deep as
-// the worst error hide the slits between patches drawn at two steps. At 1280x720 this draws about a sixth
-// of the ground's triangles, and the finest version is always the collider's own surface.
+// as the near ones (kLodNear, so the ground keeps its look and its paths their width) and where its height
+// errors stay under kLodTolerance of the view's angle (so hills keep their outline and trees their footing).
+// The errors are judged by what the forest's fog leaves of them: one half faded into the haze shows half as
+// much, so it may be twice as large (up to four times). An outline against the sky keeps the contrast
+// between the fog and the sky's horizon, so the fog never fades an error below that. Skirts as deep as the
+// worst error hide the slits between patches drawn at two steps. The finest version is always the collider's
+// own surface.
 
 #include <algorithm>
 #include <cassert>
@@ -28,9 +31,10 @@ namespace {
 
 constexpr int kPatchCells = 16;
 constexpr int kLodSteps[] = {1, 2, 4, 8};
+/// Where each version's facets look as wide as the near ones, in clear air (metres).
 constexpr float kLodNear[] = {0.0f, 30.0f, 60.0f, 120.0f};
 /// The most a simpler version's heights may stray, as a share of their distance: about a pixel at 720
-/// lines.
+/// lines in clear air.
 constexpr float kLodTolerance = 0.0015f;
 /// The shallowest skirt, metres.
 constexpr float kSkirt = 0.3f;
@@ -60,8 +64,38 @@ float patchError(const std::vector<float>& heights, const MeshBuilder::TerrainPa
     return worst;
 }
 
+/// How the forest's fog judges the ground's versions: the look, and the least share of an error that shows.
+struct Haze {
+    const RenderLook& look;
+    float least;
+};
+
+Haze hazeOf(const RenderLook& look) {
+    // The ground faded wholly into the fog still stands out from the sky by the gap between the two colours
+    // (twice the widest channel's gap, as unfaded ground and sky lie about half the range apart). And an
+    // error is never taken for less than a quarter of itself, so a tree far off in the haze keeps its
+    // footing.
+    const glm::vec3 gap = glm::abs(look.fogColor - look.skyHorizon);
+    return {look, look.fogMode == RenderLook::FogMode::None
+                      ? 1.0f
+                      : std::clamp(2.0f * std::max({gap.r, gap.g, gap.b}), 0.25f, 1.0f)};
+}
+
+/// The nearest distance (metres) from which a height error that passes the tolerance from `clear` metres in
+/// clear air passes it in `haze`, what shows of it scaled by the contrast the fog leaves.
+float fadedReach(const Haze& haze, float clear) {
+    // What shows falls with distance, so halve the span between a distance that passes and one that fails.
+    auto passes = [&](float d) { return clear * std::max(1.0f - haze.look.fogAt(d), haze.least) <= d; };
+    float fails = 0.0f, passing = clear;
+    for (int i = 0; i < 20; ++i) {
+        const float mid = 0.5f * (fails + passing);
+        (passes(mid) ? passing : fails) = mid;
+    }
+    return passing;
+}
+
 /// The patch at grid cell (px, pz) of a tile, in all its versions.
-ForestTerrain::Patch patchAt(const std::vector<float>& heights, int px, int pz,
+ForestTerrain::Patch patchAt(const std::vector<float>& heights, int px, int pz, const Haze& haze,
                              const MeshBuilder::ColorFunction& colour) {
     ForestTerrain::Patch patch;
     float skirt = kSkirt;
@@ -70,7 +104,8 @@ ForestTerrain::Patch patchAt(const std::vector<float>& heights, int px, int pz,
         skirt = std::max(skirt, error + kSkirt);
         // A version never takes over nearer than the finer one before it.
         const float from = patch.lods.empty() ? 0.0f : patch.lods.back().distance;
-        patch.lods.push_back({std::max({kLodNear[level], error / kLodTolerance, from}), nullptr});
+        patch.lods.push_back(
+            {std::max({kLodNear[level], fadedReach(haze, error / kLodTolerance), from}), nullptr});
     }
     auto build = [&](int step) {
         return std::make_shared<Mesh>(
@@ -119,7 +154,9 @@ ForestTerrain::Tile ForestTerrain::work(int envId, int tx, int tz) {
         for (int x = 0; x <= kTileCells; ++x)
             tile.heights.push_back(ground.height(centre.x + float(x) * cell - kTileSize * 0.5f,
                                                  centre.z + float(z) * cell - kTileSize * 0.5f));
-    const ForestPalette palette = Forests::of(envId).palette;
+    const Forest& forest = Forests::of(envId);
+    const ForestPalette palette = forest.palette;
+    const Haze haze = hazeOf(forest.look);
     const Waters waters = watersOf(envId);
     // Grass in patches, trodden either side of the paths, mud at the water and rock on the steep ridges.
     auto colour = [&ground, palette, waters, centre](glm::vec3 p, float up) {
@@ -133,7 +170,7 @@ ForestTerrain::Tile ForestTerrain::work(int envId, int tx, int tz) {
     };
     for (int pz = 0; pz < kTileCells; pz += kPatchCells)
         for (int px = 0; px < kTileCells; px += kPatchCells)
-            tile.patches.push_back(patchAt(tile.heights, px, pz, colour));
+            tile.patches.push_back(patchAt(tile.heights, px, pz, haze, colour));
     return tile;
 }
 
