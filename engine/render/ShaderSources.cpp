@@ -145,13 +145,16 @@ float sunVisibility() {
     p += v_shadowPush;
 #endif
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Past the faded ring the taps would change nothing: a draw that reaches across it (a ground patch)
+    // skips them there.
+    float fade = smoothstep(u_shadowFade.w * 0.75, u_shadowFade.w, length(v_worldPos.xz - u_shadowFade.xz));
+    if (fade >= 1.0) return 1.0;
     float t = u_shadow.x;
     // Four filtered taps: each is already a 2x2 comparison, so edges come out soft.
     float s = texture(u_shadowMap, vec3(p.xy + vec2(-0.75, -0.75) * t, p.z));
     s += texture(u_shadowMap, vec3(p.xy + vec2(0.75, -0.75) * t, p.z));
     s += texture(u_shadowMap, vec3(p.xy + vec2(-0.75, 0.75) * t, p.z));
     s += texture(u_shadowMap, vec3(p.xy + vec2(0.75, 0.75) * t, p.z));
-    float fade = smoothstep(u_shadowFade.w * 0.75, u_shadowFade.w, length(v_worldPos.xz - u_shadowFade.xz));
     return mix(1.0 - u_shadow.y * (1.0 - s * 0.25), 1.0, fade);
 }
 #endif
