@@ -292,8 +292,8 @@ private:
     /// deep section would turn to a blade in three.
     static constexpr Sides thin(int near) { return {near, 4, 4}; }
     static constexpr Sides round(int near) { return {near, 4, 3}; }
-    /// A tube that makes the animal's outline (body, neck, head) keeps its facets in the plain version and
-    /// loses two in the plainest, four at the least.
+    /// A tube that makes the animal's outline (the body) keeps its facets in the plain version and loses two
+    /// in the plainest, four at the least; the neck and head lose one, then two.
     static constexpr Sides outlining(int near) { return {near, near, std::max(4, near - 2)}; }
 
     int sidesOf(Sides sides) const {
@@ -375,13 +375,13 @@ private:
     /// A spot's cap in its own space: a low cone of `sides` round a unit base at y = 0 to its tip at y = 1,
     /// lit as a dome (the tip facing straight out, the rim leaning out a little), so it reads as a pale
     /// patch of the coat rather than a bead.
-    Mesh spotCap(int sides) const {
+    Mesh spotCap(int sides, glm::vec4 colour) const {
         Mesh m;
-        m.vertices.push_back({{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, s.rump, {}});
+        m.vertices.push_back({{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, colour, {}});
         for (int i = 0; i < sides; ++i) {
             const float a = glm::two_pi<float>() * float(i) / float(sides);
             const glm::vec3 rim(std::sin(a), 0.0f, std::cos(a));
-            m.vertices.push_back({rim, glm::normalize(rim * 0.5f + glm::vec3(0.0f, 1.0f, 0.0f)), s.rump, {}});
+            m.vertices.push_back({rim, glm::normalize(rim * 0.5f + glm::vec3(0.0f, 1.0f, 0.0f)), colour, {}});
         }
         for (int i = 0; i < sides; ++i)
             m.indices.insert(m.indices.end(), {0u, uint32_t(1 + i), uint32_t(1 + (i + 1) % sides)});
@@ -421,7 +421,7 @@ private:
                     const glm::vec3 along(0.0f, 0.0f, 1.0f), across = glm::cross(out, along);
                     const glm::mat4 frame(glm::vec4(across, 0.0f), glm::vec4(out, 0.0f),
                                           glm::vec4(along, 0.0f), glm::vec4(p - out * (0.3f * spot), 1.0f));
-                    m.append(spotCap(sidesOf({6, 4, 3})),
+                    m.append(spotCap(sidesOf({6, 4, 3}), s.rump),
                              glm::scale(frame, {spot, 1.1f * spot, 1.2f * spot}));
                 }
             }
@@ -434,7 +434,7 @@ private:
         return quadLoft({{-n * 0.14f, 1.05f * t, 1.6f * t},
                          {n * (0.45f * l), 0.85f * t, 1.2f * t},
                          {n * (1.02f * l), 0.68f * t, 0.85f * t}},
-                        outlining(7), s.neck, kBuried);
+                        {7, 6, 5}, s.neck, kBuried);
     }
 
     Mesh head() const {
@@ -445,7 +445,7 @@ private:
                            {h * (0.22f * hl) + up * (0.04f * ht), 0.52f * ht, 0.55f * ht},
                            {h * (0.62f * hl), 0.34f * ht, 0.38f * ht},
                            {h * (0.90f * hl), 0.27f * ht, 0.30f * ht}},
-                          outlining(7), s.coat);
+                          {7, 6, 5}, s.coat);
         // The muzzle ends in a dark nose, or a boar's broad flat snout; the eyes sit high on the sides of
         // the skull.
         const float tip = s.snout ? 0.3f : 0.17f;
@@ -455,11 +455,19 @@ private:
         if (s.tuskLength > 0.0f)
             for (float side : {-1.0f, 1.0f})
                 m.append(tusk(side, h * (0.8f * hl) + glm::vec3(side * 0.3f * ht, -0.12f * ht, 0.0f)));
-        // An eye is under a pixel across from where the plainest version takes over.
-        for (float side : {-1.0f, 1.0f})
-            if (detail < Detail::Plainest)
-                m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose),
-                         at(h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f)));
+        // An eye is a small dark box standing out of the skull; from where the plain version takes over, a
+        // four-sided point reaching as far out (a pixel or two across), and under a pixel from the
+        // plainest's distance, where it is left out.
+        for (float side : {-1.0f, 1.0f}) {
+            const glm::vec3 eye = h * (0.2f * hl) + glm::vec3(side * 0.47f * ht, 0.2f * ht, 0.0f);
+            if (detail == Detail::Near)
+                m.append(MeshBuilder::box(glm::vec3(0.16f * ht), s.nose), at(eye));
+            else if (detail == Detail::Plain)
+                m.append(MeshBuilder::cone(1.0f, 1.0f, 4, s.nose, true, false),
+                         glm::scale(glm::rotate(at(eye - glm::vec3(side * 0.04f * ht, 0.0f, 0.0f)),
+                                                -side * glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)),
+                                    glm::vec3(0.09f * ht, 0.12f * ht, 0.09f * ht)));
+        }
         return m;
     }
 
@@ -497,7 +505,7 @@ private:
             const float k = 1.0f - 0.55f * float(i) / float(beam.size() - 1);
             rings.push_back({beam[i], r * k, r * k});
         }
-        Mesh m = quadLoft(rings, round(5), s.antler, kBuried);
+        Mesh m = quadLoft(rings, {5, 3, 3}, s.antler, kBuried);
         for (int t = 1; t < s.tines; ++t) {
             // The brow tine low and long over the face, the rest up the beam, shorter and more upright.
             const float f = t == 1 ? 0.12f : 0.3f + 0.62f * float(t - 2) / float(std::max(1, s.tines - 2));
