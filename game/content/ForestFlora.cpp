@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
+#include "engine/core/SceneObject.h"
 #include "engine/procgen/NatureMeshes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/scene/Scene.h"
 
 namespace ForestFlora {
 
@@ -55,6 +58,14 @@ ww::Mesh tuft(int blades, float height, float spread, float width, glm::vec4 bas
     return mesh;
 }
 
+/// The grass tuft from `blades` blades: the first blades of the full tuft, which stand where they stand in
+/// it, each wider by the square root of what it stands for (wider still, they read as solid spikes).
+ww::Mesh grassBlades(int blades) {
+    constexpr int kFull = 9;
+    return tuft(blades, 0.55f, 0.22f, 0.05f * std::sqrt(float(kFull) / float(blades)),
+                {0.55f, 0.62f, 0.4f, 1.0f}, {1.0f, 1.0f, 0.85f, 1.0f});
+}
+
 /// A dead snag: a bare trunk of `sides` sides with its `branches` lowest (longest) crooked branches.
 ww::Mesh snag(int sides, int branches) {
     const glm::vec4 bark{0.42f, 0.4f, 0.37f, 1.0f};
@@ -100,9 +111,36 @@ std::shared_ptr<ww::Mesh> deadTreeLod() {
 }
 
 std::shared_ptr<ww::Mesh> grassTuft() {
-    static const std::shared_ptr<ww::Mesh> mesh =
-        share(tuft(9, 0.55f, 0.22f, 0.05f, {0.55f, 0.62f, 0.4f, 1.0f}, {1.0f, 1.0f, 0.85f, 1.0f}));
+    static const std::shared_ptr<ww::Mesh> mesh = share(grassBlades(9));
     return mesh;
+}
+
+std::shared_ptr<ww::Mesh> grassTuftLod() {
+    static const std::shared_ptr<ww::Mesh> mesh = share(grassBlades(5));
+    return mesh;
+}
+
+std::shared_ptr<ww::Mesh> grassTuftFar() {
+    static const std::shared_ptr<ww::Mesh> mesh = share(grassBlades(4));
+    return mesh;
+}
+
+void growGrass(ww::Scene& scene, std::shared_ptr<ww::Material> blades,
+               std::vector<ww::InstancedMeshRenderer::Instance> tufts) {
+    auto& near = scene.createObject("Grass").addComponent<ww::InstancedMeshRenderer>(grassTuft(), blades);
+    near.lods = {{kGrassLodDistance, nothing()}};
+    near.castShadows = false;
+    near.setInstances(tufts);
+    auto& far =
+        scene.createObject("GrassFar").addComponent<ww::InstancedMeshRenderer>(grassTuftLod(), blades);
+    // Never the renderer's own mesh: the near renderer draws the tufts there.
+    far.lods = {{-std::numeric_limits<float>::infinity(), nothing()},
+                {kGrassLodDistance, grassTuftLod()},
+                {kGrassFarDistance, grassTuftFar()},
+                {kGrassEnd, nothing()}};
+    far.castShadows = false;
+    far.receiveShadows = false;
+    far.setInstances(std::move(tufts));
 }
 
 std::shared_ptr<ww::Mesh> reeds() {

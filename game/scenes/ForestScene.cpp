@@ -290,8 +290,8 @@ void placeRocksAndLogs(Scene& scene, const Floor& floor, glm::vec4 stone) {
     mergeDrawnParts(logs);
 }
 
-/// Bushes, grass and reeds: many small instances; the bushes simpler far off, the grass and reeds not drawn
-/// there (their far mesh is empty).
+/// Bushes, grass and reeds: many small instances; the bushes and grass simpler far off, the grass and reeds
+/// not drawn farther still (their farthest mesh is empty).
 void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
     const ForestPalette& palette = Forests::of(forest).palette;
     const glm::vec4 leaf[] = {{1.0f, 1.0f, 1.0f, 1}, {2.4f, 1.3f, 0.5f, 1}, {0.75f, 0.8f, 0.75f, 1}};
@@ -306,10 +306,11 @@ void growUndergrowth(Scene& scene, int forest, const Floor& floor) {
     auto blades = Material::makeLit(
         glm::vec4(glm::mix(palette.grass, palette.grassPatch, 0.4f) * light[forest - 1], 1.0f));
     blades->doubleSided = true;
-    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), {{45.0f, ForestFlora::nothing()}}, blades);
-    grass.castShadows = false;
+    std::vector<InstancedMeshRenderer::Instance> tufts;
+    tufts.reserve(floor.grass.size());
     for (const Plant& g : floor.grass)
-        grass.addInstance(placed(g), g.tint);
+        tufts.push_back({placed(g), g.tint});
+    ForestFlora::growGrass(scene, blades, std::move(tufts));
     auto stems = Material::makeLit();
     stems->doubleSided = true;
     auto& reeds = drawn(scene, "Reeds", ForestFlora::reeds(), {{60.0f, ForestFlora::nothing()}}, stems);

@@ -241,13 +241,16 @@ void dressFloor(Scene& scene, const Forest& forest, std::mt19937& random) {
         glm::mix(forest.palette.grass, forest.palette.grassPatch, 0.4f) * (forest.envId == 3 ? 0.8f : 1.2f),
         1.0f));
     blades->doubleSided = true;
-    auto& grass = drawn(scene, "Grass", ForestFlora::grassTuft(), {{45.0f, ForestFlora::nothing()}}, blades);
-    grass.castShadows = false;
+    std::vector<InstancedMeshRenderer::Instance> tufts;
+    const auto tuft = [&tufts](const glm::mat4& matrix, glm::vec4 color) {
+        tufts.push_back({matrix, color});
+    };
     for (int i = 0; i < 1800; ++i) {
         const glm::vec2 p = inRing(random, 0.0f, kSolidTrees);
-        grass.addInstance(placed(onGround(p.x, p.y), 6.3f * unit(random), 0.7f + 0.6f * unit(random)),
-                          glm::vec4(glm::vec3(0.85f + 0.3f * unit(random)), 1.0f));
+        tuft(placed(onGround(p.x, p.y), 6.3f * unit(random), 0.7f + 0.6f * unit(random)),
+             glm::vec4(glm::vec3(0.85f + 0.3f * unit(random)), 1.0f));
     }
+    ForestFlora::growGrass(scene, blades, std::move(tufts));
     SceneObject& ambience = scene.createObject("Ambience");
     auto& source = ambience.addComponent<AudioSource>();
     source.setClip(synth::preset("forestAmbience"));
