@@ -31,25 +31,28 @@ build-sanitize/wildwood --headless --autoplay --levels "$levels" --unlock --seed
   --data-dir "$out/data" > "$log" 2>&1 &
 game=$!
 
-rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$game/status" 2> /dev/null || true; }
 level_lines() { grep -cE 'autoplay: forest [0-9]+, level [0-9]+: (won|lost)' "$log" || true; }
+# The game logs its own resident memory as each level ends ("autoplay: forest F, level L ended with N KB
+# resident"): read from outside, the figure would depend on when the poll came, and could fall after the
+# next scene's load or the game's shutdown had already given memory back.
+memory_lines() { grep -E 'autoplay: forest [0-9]+, level [0-9]+ ended with [0-9]+ KB resident' "$log" || true; }
 
 started=$SECONDS
 seen=0
-: > "$memory"
 while kill -0 "$game" 2> /dev/null; do
-  done_levels=$(level_lines)
-  if [ "$done_levels" -gt "$seen" ]; then
-    kb=$(rss)
-    seen=$done_levels
-    line=$(grep -E 'autoplay: forest [0-9]+, level [0-9]+: (won|lost)' "$log" | sed -n "${seen}p" | sed 's/.*autoplay: //')
-    [ -n "$kb" ] && echo "$seen $kb $line" >> "$memory"
-    printf 'soak: %3d s  %-40s  %6d MB resident\n' $((SECONDS - started)) "${line%% in *}" $((${kb:-0} / 1024))
-  fi
-  sleep 0.2
+  memory_lines | sed 's/.*autoplay: //' > "$memory.new"
+  while [ "$seen" -lt "$(wc -l < "$memory.new")" ]; do
+    seen=$((seen + 1))
+    line=$(sed -n "${seen}p" "$memory.new")
+    kb=$(echo "$line" | sed 's/.* ended with \([0-9]*\) KB resident/\1/')
+    printf 'soak: %3d s  %-22s  %6d MB resident\n' $((SECONDS - started)) "${line%% ended*}" $((kb / 1024))
+  done
+  sleep 1
 done
 status=0
 wait "$game" || status=$?
+memory_lines | sed 's/.*autoplay: \(.*\) ended with \([0-9]*\) KB resident/\2 \1/' > "$memory"
+rm -f "$memory.new"
 
 reports=$(grep -cE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log" || true)
 echo "soak: the game ended with status $status after $((SECONDS - started)) s; $(level_lines) level(s) played"
@@ -66,7 +69,7 @@ if [ -z "$planned" ] || [ "$(level_lines)" -lt "$planned" ] || [ "$status" -gt 1
   ok=0
 fi
 if [ "$(wc -l < "$memory")" -ge 2 ]; then
-  first=$(head -n 1 "$memory" | cut -d' ' -f2) last=$(tail -n 1 "$memory" | cut -d' ' -f2)
+  first=$(head -n 1 "$memory" | cut -d' ' -f1) last=$(tail -n 1 "$memory" | cut -d' ' -f1)
   growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", (b - a) * 100 / a }')
   echo "soak: resident memory $((first / 1024)) MB after the first level, $((last / 1024)) MB after the last ($growth %)"
   awk -v a="$first" -v b="$last" 'BEGIN { exit !(b <= a * 1.05) }' || ok=0

@@ -1,5 +1,8 @@
 #include "engine/platform/Device.h"
 
+#include <unistd.h>
+#include <fstream>
+
 #include <SDL_misc.h>
 #include <SDL_timer.h>
 #include <SDL_video.h>
@@ -20,6 +23,15 @@ void Device::setSleepTimeout(SleepTimeout timeout) {
 
 void Device::waitFor(double seconds) const {
     SDL_Delay(Uint32(seconds * 1000.0));
+}
+
+long Device::residentMemoryKb() const {
+    // statm gives the sizes in pages: the whole program's, then the resident part.
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident))
+        return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 static bool isWebAddress(std::string_view url) {

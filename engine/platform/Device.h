@@ -35,6 +35,10 @@ public:
     /// a headless loop on the real clock waits out the rest of its frame with it. [Limit: seconds >= 0]
     void waitFor(double seconds) const;
 
+    /// The game's resident memory right now, in KB (Linux and Android read it from /proc), or 0 where the
+    /// system does not say.
+    long residentMemoryKb() const;
+
     /// Whether a real display is in use (screen-saver calls only go to SDL then).
     void setHasDisplay(bool hasDisplay) { m_hasDisplay = hasDisplay; }
     /// Whether `openURL` launches the platform browser. Off by default, so tests, headless runs and

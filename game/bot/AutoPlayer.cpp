@@ -281,6 +281,10 @@ void AutoPlayer::onLevelOver(bool won) {
                   describe(record.level), won ? "won" : "lost", record.why, record.timeUsed,
                   record.timeLimit + record.extraTime, record.shots.empty() ? 0 : record.shots[0].hits,
                   record.shots.empty() ? 0 : record.shots[0].fired, record.damageTaken);
+        // The memory the game holds as each level ends, read here rather than from outside so it is taken
+        // before the next scene starts to replace this one: the soak's figure for growth over the run.
+        Log::info("autoplay: {} ended with {} KB resident", describe(record.level),
+                  ww::Engine::current().device().residentMemoryKb());
         m_report.add(record);
         ++m_next;
         if (!current())

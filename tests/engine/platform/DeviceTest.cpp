@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 
@@ -50,6 +53,17 @@ TEST(Device, QuitIsAskedForNotImmediate) {
     EXPECT_FALSE(device.quitRequested());
     device.quit();
     EXPECT_TRUE(device.quitRequested());
+}
+
+TEST(Device, ResidentMemoryCountsPagesTheGameHasTouched) {
+    Device device;
+    const long before = device.residentMemoryKb();
+    ASSERT_GT(before, 0);
+    // 64 MB written to become resident: the figure rises by about that much, not by its virtual size alone.
+    std::vector<char> block(64u << 20);
+    std::memset(block.data(), 1, block.size());
+    EXPECT_GE(device.residentMemoryKb() - before, 48l << 10);
+    EXPECT_EQ(block[block.size() / 2], 1);
 }
 
 }  // namespace
