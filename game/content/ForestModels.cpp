@@ -51,18 +51,18 @@ float jitter(uint32_t n) {
 }
 
 /// The bush seen from 40 m on, and its shadow: one low lumpy dome over the near bush's blobs instead of
-/// the blobs themselves. `kSides` sides (seven) in two bands and a flat-topped cap, no underside (it sits
+/// the blobs themselves. `sides` sides (seven) in two bands and a flat-topped cap, no underside (it sits
 /// in the ground), each corner pushed in or out so the outline stays ragged: 21 triangles for the near
 /// bush's 80. Far off a bush is a few dozen pixels across, and the forests draw a couple of hundred of them;
 /// farther still (five sides, 15 triangles) it is a dozen.
-ww::Mesh farBush(const ww::nature::BushShape& s, int kSides) {
+ww::Mesh farBush(const ww::nature::BushShape& s, int sides) {
     // Rings from the ground up (radius, height, each as a fraction of the near bush's), then the top.
     const glm::vec2 rings[] = {{1.12f, -0.04f}, {1.02f, 0.5f}};
     const float top = 0.95f * s.height;
     ww::Mesh dome;
     auto corner = [&](int ring, int side) {
-        const float turn = 6.2831853f * (float(side) + 0.5f * float(ring)) / float(kSides);
-        const float push = 0.88f + 0.24f * jitter(uint32_t(ring * kSides + side % kSides));
+        const float turn = 6.2831853f * (float(side) + 0.5f * float(ring)) / float(sides);
+        const float push = 0.88f + 0.24f * jitter(uint32_t(ring * sides + side % sides));
         const float r = rings[ring].x * s.radius * push;
         return glm::vec3(r * std::cos(turn), rings[ring].y * s.height, r * std::sin(turn));
     };
@@ -75,7 +75,7 @@ ww::Mesh farBush(const ww::nature::BushShape& s, int kSides) {
         dome.indices.insert(dome.indices.end(), {first, first + 1, first + 2});
     };
     const glm::vec3 apex(0.0f, top, 0.0f);
-    for (int i = 0; i < kSides; ++i) {
+    for (int i = 0; i < sides; ++i) {
         const float shade = 0.92f + 0.16f * jitter(uint32_t(100 + i));
         const glm::vec4 tint(glm::vec3(shade), 1.0f);
         triangle(corner(0, i), corner(1, i), corner(0, i + 1), low * tint);

@@ -242,28 +242,20 @@ void plantTrees(Scene& scene, int forest, const Floor& floor, size_t first, size
 void placeTrunks(Scene& scene, int forest, const Floor& floor) {
     const auto& kinds = ForestPlanting::species(forest);
     using Square = std::pair<int, int>;
-    auto squareOf = [](const Plant& t) {
-        return Square(int(std::floor(t.base.x / kTrunkSquare)), int(std::floor(t.base.z / kTrunkSquare)));
-    };
-    std::map<Square, size_t> counts;
+    std::map<Square, std::vector<CylinderGroupCollider::Cylinder>> squares;
     for (const Plant& t : floor.trees)
         if (t.solid)
-            ++counts[squareOf(t)];
-    std::map<Square, CylinderGroupCollider*> stands;
+            squares[{int(std::floor(t.base.x / kTrunkSquare)), int(std::floor(t.base.z / kTrunkSquare))}]
+                .push_back({t.base + glm::vec3(0.0f, kTrunkHeight * 0.5f, 0.0f),
+                            kinds[size_t(t.species)].trunkRadius * t.scale, kTrunkHeight});
     SceneObject* trunks = scene.find("Trunks");
-    for (auto [square, count] : counts) {
+    for (auto& [square, cylinders] : squares) {
         SceneObject& stand = scene.createObject("TrunkStand", trunks);
         stand.setTag("wood");
         auto& c = stand.addComponent<CylinderGroupCollider>();
-        c.cylinders.reserve(count);
+        c.cylinders = std::move(cylinders);
         c.navigationStatic = true;
-        stands[square] = &c;
     }
-    for (const Plant& t : floor.trees)
-        if (t.solid)
-            stands[squareOf(t)]->cylinders.push_back({t.base + glm::vec3(0.0f, kTrunkHeight * 0.5f, 0.0f),
-                                                      kinds[size_t(t.species)].trunkRadius * t.scale,
-                                                      kTrunkHeight});
 }
 
 /// The rocks, drawn instanced, each a "concrete" collider of the rock's own shape; and the fallen logs.
